@@ -1,0 +1,74 @@
+// Error values: a message, an optional cause (the error a "%w" wrapped), and, for an error the
+// PostgreSQL server reported, every field of its ErrorResponse. Immutable after construction;
+// safe to copy and share between threads.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bc2pg {
+
+// The fields of a PostgreSQL ErrorResponse, by protocol code.
+struct Pg_error_report {
+  std::string Severity;              // S
+  std::string Severity_unlocalized;  // V
+  std::string Code;                  // C
+  std::string Message;               // M
+  std::string Detail;                // D
+  std::string Hint;                  // H
+  int32_t Position = 0;              // P
+  int32_t Internal_position = 0;     // p
+  std::string Internal_query;        // q
+  std::string Where;                 // W
+  std::string Schema_name;           // s
+  std::string Table_name;            // t
+  std::string Column_name;           // c
+  std::string Data_type_name;        // d
+  std::string Constraint_name;       // n
+  std::string File;                  // F
+  int32_t Line = 0;                  // L
+  std::string Routine;               // R
+
+  // "<severity>: <message> (SQLSTATE <code>)".
+  std::string text() const;
+};
+
+class Error {
+ public:
+  explicit Error(std::string message) : message_(std::move(message)) {}
+
+  // An error whose text is `message` (which already holds the cause's text, as "%w" does)
+  // and that keeps `cause` for inspection.
+  static Error wrap(std::string message, const Error& cause);
+  // A server-reported error; its text is the report's text().
+  static Error from_pg(Pg_error_report report);
+
+  const std::string& message() const { return message_; }
+  // The wrapped error, or nullptr.
+  const Error* cause() const { return cause_.get(); }
+  // The server report when this error itself is one (not when it only wraps one), else nullptr.
+  const Pg_error_report* pg_report() const { return pg_.get(); }
+
+ private:
+  std::string message_;
+  std::shared_ptr<const Error> cause_;
+  std::shared_ptr<const Pg_error_report> pg_;
+};
+
+using Errors = std::vector<Error>;
+
+template <class T>
+using Result = std::expected<T, Error>;
+// For operations that return nothing but may fail.
+using Status = std::expected<void, Error>;
+
+inline std::unexpected<Error> fail(std::string message) { return std::unexpected(Error(std::move(message))); }
+inline std::unexpected<Error> fail(Error e) { return std::unexpected(std::move(e)); }
+
+// The texts of `errors` joined by line feeds.
+std::string join_errors(const Errors& errors);
+
+}  // namespace bc2pg

@@ -1,0 +1,22 @@
+// Pieces of a compact JSON writer, shared by the page clean-up and the rejected-row JSON.
+// Pure functions; callers own the output buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bc2pg::json {
+
+// Appends `v` as a JSON string literal. Quote, backslash and control characters are escaped;
+// with `html_safe` also "<", ">" and "&" (as \u003c, \u003e, \u0026). U+2028 and U+2029 are
+// always escaped; an invalid UTF-8 byte is written as U+FFFD.
+void append_string(std::string& out, std::string_view v, bool html_safe);
+
+// Appends a double in its shortest round-trip form: plain decimal digits (no fraction for an
+// integral value) when 1e-6 <= |v| < 1e21 or v is 0, else exponent form ("1e-7", "1.5e+21").
+void append_double(std::string& out, double v);
+
+void append_int(std::string& out, int64_t v);
+
+}  // namespace bc2pg::json

@@ -1,0 +1,103 @@
+#include "platform/log.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace bc2pg::log {
+
+namespace {
+
+std::mutex& log_mutex() {
+  static std::mutex mu;
+  return mu;
+}
+
+std::function<void(std::string_view)>& sink() {
+  static std::function<void(std::string_view)> s;
+  return s;
+}
+
+bool needs_quoting(std::string_view v) {
+  if (v.empty()) return false;
+  for (unsigned char c : v)
+    if (c <= ' ' || c == '"' || c == '=' || c == 0x7f) return true;
+  return false;
+}
+
+void append_quoted(std::string& out, std::string_view v) {
+  out += '"';
+  for (unsigned char c : v) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c == 0x7f)
+          out += fmt::format("\\x{:02x}", c);
+        else
+          out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+const char* level_name(Level l) {
+  switch (l) {
+    case Level::info: return "INFO";
+    case Level::warn: return "WARN";
+    case Level::error: return "ERROR";
+  }
+  return "INFO";
+}
+
+}  // namespace
+
+Attr::Attr(std::string k, double v) : key(std::move(k)), value(fmt::format("{}", v)) {}
+
+std::string format_entry(Level level, std::string_view message, std::initializer_list<Attr> attrs) {
+  std::string line = level_name(level);
+  line += ' ';
+  line += message;
+  for (const Attr& a : attrs) {
+    line += ' ';
+    line += a.key;
+    line += '=';
+    if (needs_quoting(a.value))
+      append_quoted(line, a.value);
+    else
+      line += a.value;
+  }
+  return line;
+}
+
+void write(Level level, std::string_view message, std::initializer_list<Attr> attrs) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
+  std::string line = stamp + format_entry(level, message, attrs) + '\n';
+  std::lock_guard lock(log_mutex());
+  if (sink()) {
+    sink()(line);
+    return;
+  }
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+void info(std::string_view m, std::initializer_list<Attr> a) { write(Level::info, m, a); }
+void warn(std::string_view m, std::initializer_list<Attr> a) { write(Level::warn, m, a); }
+void error(std::string_view m, std::initializer_list<Attr> a) { write(Level::error, m, a); }
+
+void set_sink_for_tests(std::function<void(std::string_view)> s) {
+  std::lock_guard lock(log_mutex());
+  sink() = std::move(s);
+}
+
+}  // namespace bc2pg::log

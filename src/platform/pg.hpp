@@ -1,0 +1,72 @@
+// PostgreSQL access over libpq: one connection pool per run, shared by every thread.
+// Statements use the extended protocol with text parameters (NULL for an absent value), honour
+// the caller's Context (the statement is cancelled on the server when it ends, and fails with
+// the context's own error text), and report server errors with every ErrorResponse field.
+// This header stays free of libpq so that table code including it compiles fast.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/context.hpp"
+#include "platform/error.hpp"
+
+namespace bc2pg::pg {
+
+struct Pool_settings {
+  int max_connections = 10;
+  int min_connections = 2;
+  std::chrono::seconds max_lifetime = std::chrono::hours(3);
+  std::chrono::seconds max_idle = std::chrono::minutes(30);
+};
+
+// A parameter in PostgreSQL's text input form, or NULL.
+using Param = std::optional<std::string>;
+
+struct Query_result {
+  // Each row's values in their text output form, NULL as nullopt.
+  std::vector<std::vector<std::optional<std::string>>> rows;
+  // The command tag, e.g. "INSERT 0 1", "CALL", "COPY 10".
+  std::string command_tag;
+};
+
+class Pool {
+ public:
+  // Parses the connection string and starts opening connections in the background; does not
+  // wait for the server, so an unreachable server shows as the first statement's error.
+  // Fails only when the string cannot be parsed; the error never holds the password.
+  static Result<std::shared_ptr<Pool>> create(const Context& ctx, std::string_view conn_str,
+                                              Pool_settings settings = {});
+  ~Pool();
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
+  // Runs one statement on one pooled connection; waits for a free connection until `ctx` ends.
+  Result<Query_result> exec(const Context& ctx, std::string_view sql, std::span<const Param> params = {});
+  // COPY schema.table (columns) FROM STDIN in text format; `copy_text` holds whole lines.
+  // Returns the row count the server reports.
+  Result<int64_t> copy_from(const Context& ctx, std::string_view schema, std::string_view table,
+                            std::span<const std::string> columns, std::string_view copy_text);
+  // Waits until every connection in use is given back, then closes them all. Idempotent.
+  void close();
+
+  struct Impl;
+
+ private:
+  explicit Pool(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+using Pool_ptr = std::shared_ptr<Pool>;
+
+// Appends `v` as one field of COPY's text format (backslash, tab, line feed and carriage
+// return escaped). NULL is written by the caller as "\\N".
+void append_copy_text(std::string& out, std::string_view v);
+
+}  // namespace bc2pg::pg

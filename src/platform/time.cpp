@@ -1,0 +1,173 @@
+#include "platform/time.hpp"
+
+#include <fmt/format.h>
+
+namespace bc2pg {
+
+namespace {
+
+// Howard Hinnant's days-from-civil, valid for every proleptic Gregorian date.
+int64_t days_from_civil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void civil_from_days(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  y = static_cast<int64_t>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp + (mp < 10 ? 3 : -9);
+  y += m <= 2;
+}
+
+bool is_leap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+unsigned days_in_month(int64_t y, unsigned m) {
+  static const unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && is_leap(y) ? 29 : days[m - 1];
+}
+
+struct Cursor {
+  std::string_view s;
+  size_t i = 0;
+  bool at_end() const { return i >= s.size(); }
+  bool digits(size_t n, int64_t& out) {
+    if (i + n > s.size()) return false;
+    out = 0;
+    for (size_t k = 0; k < n; ++k) {
+      char c = s[i + k];
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    i += n;
+    return true;
+  }
+  bool lit(char c) {
+    if (i < s.size() && s[i] == c) {
+      ++i;
+      return true;
+    }
+    return false;
+  }
+};
+
+// Shared by both parsers: date, separator, time, optional fraction; the offset is parsed by
+// the caller's rule.
+bool parse_date_time(Cursor& c, char sep, int64_t& secs, int32_t& nanos) {
+  int64_t y, mo, d, h, mi, s;
+  if (!c.digits(4, y) || !c.lit('-') || !c.digits(2, mo) || !c.lit('-') || !c.digits(2, d)) return false;
+  if (!c.lit(sep)) return false;
+  if (!c.digits(2, h) || !c.lit(':') || !c.digits(2, mi) || !c.lit(':') || !c.digits(2, s)) return false;
+  if (mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, static_cast<unsigned>(mo)) || h > 23 || mi > 59 || s > 59)
+    return false;
+  nanos = 0;
+  if (c.lit('.')) {
+    size_t start = c.i;
+    int64_t frac = 0;
+    int n = 0;
+    while (!c.at_end() && c.s[c.i] >= '0' && c.s[c.i] <= '9') {
+      if (n < 9) {
+        frac = frac * 10 + (c.s[c.i] - '0');
+        ++n;
+      }
+      ++c.i;
+    }
+    if (c.i == start || c.i - start > 9) return false;
+    for (; n < 9; ++n) frac *= 10;
+    nanos = static_cast<int32_t>(frac);
+  }
+  secs = days_from_civil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
+  return true;
+}
+
+}  // namespace
+
+Timestamp Timestamp::now() { return from_system(std::chrono::system_clock::now()); }
+
+Timestamp Timestamp::from_system(std::chrono::system_clock::time_point tp) {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(tp.time_since_epoch()).count();
+  Timestamp t;
+  t.seconds = ns / 1'000'000'000;
+  int64_t rem = ns % 1'000'000'000;
+  if (rem < 0) {
+    rem += 1'000'000'000;
+    --t.seconds;
+  }
+  t.nanos = static_cast<int32_t>(rem);
+  t.offset_seconds = 0;
+  return t;
+}
+
+Result<Timestamp> Timestamp::parse_rfc3339(std::string_view text) {
+  auto bad = [&] { return fail(fmt::format("parsing time \"{}\" as RFC 3339: invalid date-time", text)); };
+  Cursor c{text};
+  int64_t local;
+  int32_t nanos;
+  if (!parse_date_time(c, 'T', local, nanos)) return bad();
+  int32_t offset = 0;
+  if (c.lit('Z')) {
+    offset = 0;
+  } else {
+    int sign = c.lit('+') ? 1 : (c.lit('-') ? -1 : 0);
+    int64_t oh, om;
+    if (sign == 0 || !c.digits(2, oh) || !c.lit(':') || !c.digits(2, om) || oh > 23 || om > 59) return bad();
+    offset = static_cast<int32_t>(sign * (oh * 3600 + om * 60));
+  }
+  if (!c.at_end()) return bad();
+  return Timestamp{local - offset, nanos, offset};
+}
+
+Result<Timestamp> Timestamp::parse_pg(std::string_view text) {
+  auto bad = [&] { return fail(fmt::format("cannot read timestamptz \"{}\"", text)); };
+  Cursor c{text};
+  int64_t local;
+  int32_t nanos;
+  if (!parse_date_time(c, ' ', local, nanos)) return bad();
+  int sign = c.lit('+') ? 1 : (c.lit('-') ? -1 : 0);
+  int64_t oh, om = 0, os = 0;
+  if (sign == 0 || !c.digits(2, oh)) return bad();
+  if (c.lit(':') && !c.digits(2, om)) return bad();
+  if (c.lit(':') && !c.digits(2, os)) return bad();
+  if (!c.at_end()) return bad();
+  int32_t offset = static_cast<int32_t>(sign * (oh * 3600 + om * 60 + os));
+  return Timestamp{local - offset, nanos, offset};
+}
+
+std::string Timestamp::rfc3339() const {
+  int64_t local = seconds + offset_seconds;
+  int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+  int64_t sod = local - days * 86400;
+  int64_t y;
+  unsigned m, d;
+  civil_from_days(days, y, m, d);
+  std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, m, d, sod / 3600, sod / 60 % 60, sod % 60);
+  if (nanos != 0) {
+    std::string frac = fmt::format("{:09}", nanos);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    out += '.';
+    out += frac;
+  }
+  if (offset_seconds == 0) {
+    out += 'Z';
+  } else {
+    int32_t o = offset_seconds < 0 ? -offset_seconds : offset_seconds;
+    out += fmt::format("{}{:02}:{:02}", offset_seconds < 0 ? '-' : '+', o / 3600, o / 60 % 60);
+  }
+  return out;
+}
+
+std::string Timestamp::rfc3339_utc_seconds() const {
+  Timestamp t{seconds, 0, 0};
+  return t.rfc3339();
+}
+
+}  // namespace bc2pg

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/context.hpp"
+#include "platform/json_write.hpp"
+#include "platform/log.hpp"
+#include "platform/time.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Timestamp, RoundTripsRfc3339) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00Z"},
+      {"2024-02-29T23:59:59.123456789+05:30", "2024-02-29T23:59:59.123456789+05:30"},
+      {"2024-05-01T10:20:30.500-02:00", "2024-05-01T10:20:30.5-02:00"},
+      {"1969-12-31T23:59:59.9Z", "1969-12-31T23:59:59.9Z"},
+      {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
+  };
+  for (auto& c : cases) {
+    auto t = Timestamp::parse_rfc3339(c.in);
+    ASSERT_TRUE(t.has_value()) << c.in;
+    EXPECT_EQ(t->rfc3339(), c.out);
+  }
+  EXPECT_TRUE(Timestamp::parse_rfc3339("0001-01-01T00:00:00Z")->is_zero());
+  EXPECT_EQ(Timestamp::parse_rfc3339("2024-05-01T10:20:30.9+02:00")->rfc3339_utc_seconds(), "2024-05-01T08:20:30Z");
+}
+
+TEST(Timestamp, RejectsWhatIsNotRfc3339) {
+  for (const char* in : {"", "2024-05-01", "2024-05-01 10:20:30Z", "2024-05-01T10:20:30", "2024-13-01T00:00:00Z",
+                         "2023-02-29T00:00:00Z", "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+0200", "x"})
+    EXPECT_FALSE(Timestamp::parse_rfc3339(in).has_value()) << in;
+}
+
+TEST(Timestamp, ReadsPostgresOutput) {
+  EXPECT_EQ(Timestamp::parse_pg("2024-05-01 08:20:30.25+00")->rfc3339(), "2024-05-01T08:20:30.25Z");
+  EXPECT_EQ(Timestamp::parse_pg("0001-01-01 00:00:00+00")->is_zero(), true);
+  EXPECT_EQ(*Timestamp::parse_pg("2024-05-01 13:50:30+05:30"), *Timestamp::parse_rfc3339("2024-05-01T08:20:30Z"));
+}
+
+TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
+  struct Case {
+    double v;
+    const char* out;
+  } cases[] = {{0, "0"},         {5.0, "5"},         {-1.5, "-1.5"},     {0.1, "0.1"},
+               {1e-6, "0.000001"}, {1e-7, "1e-7"},   {1e20, "100000000000000000000"},
+               {1e21, "1e+21"},  {123456.789, "123456.789"}, {-2.5e-9, "-2.5e-9"}, {1.5e300, "1.5e+300"}};
+  for (auto& c : cases) {
+    std::string s;
+    json::append_double(s, c.v);
+    EXPECT_EQ(s, c.out) << c.v;
+  }
+}
+
+TEST(JsonWrite, StringEscapes) {
+  struct Case {
+    std::string in;
+    bool html;
+    std::string out;
+  } cases[] = {
+      {"a\"b\\c", false, R"("a\"b\\c")"},
+      {"\n\r\t\x01", false, R"("\n\r\t\u0001")"},
+      {"<a&b>", true, R"("\u003ca\u0026b\u003e")"},
+      {"<a&b>", false, R"("<a&b>")"},
+      {"x\u2028y\u2029", false, R"("x\u2028y\u2029")"},
+      {"caf\xc3\xa9", false, "\"caf\xc3\xa9\""},
+      {"bad\xff", false, "\"bad\xef\xbf\xbd\""},
+  };
+  for (auto& c : cases) {
+    std::string s;
+    json::append_string(s, c.in, c.html);
+    EXPECT_EQ(s, c.out);
+  }
+}
+
+TEST(Context, CancelReachesChildrenAndEndsWaits) {
+  auto [parent, cancel] = Context::with_cancel(Context::background());
+  auto [child, cancel_child] = Context::with_timeout(parent, 1h);
+  EXPECT_FALSE(child.done());
+  std::thread t([c = cancel] { std::this_thread::sleep_for(20ms); c(); });
+  auto err = child.sleep(1h);
+  t.join();
+  ASSERT_TRUE(err.has_value());
+  EXPECT_EQ(err->message(), "context canceled");
+  EXPECT_EQ(parent.err()->message(), "context canceled");
+  cancel_child();
+  EXPECT_EQ(child.err()->message(), "context canceled");
+}
+
+TEST(Context, DeadlineEndsWaitWithItsText) {
+  auto [ctx, cancel] = Context::with_timeout(Context::background(), 10ms);
+  auto err = ctx.sleep(1h);
+  ASSERT_TRUE(err.has_value());
+  EXPECT_EQ(err->message(), "context deadline exceeded");
+  auto [child, c2] = Context::with_cancel(ctx);
+  EXPECT_EQ(child.err()->message(), "context deadline exceeded");
+  EXPECT_FALSE(Context::background().done());
+}
+
+TEST(Log, QuotesValuesThatNeedIt) {
+  EXPECT_EQ(log::format_entry(log::Level::warn, "Copier failed",
+                              {{"api_name", "gl_entries"}, {"error", "a b"}, {"n", 3}, {"q", "x\"y"}, {"e", ""}}),
+            R"(WARN Copier failed api_name=gl_entries error="a b" n=3 q="x\"y" e=)");
+  std::string got;
+  log::set_sink_for_tests([&](std::string_view line) { got = line; });
+  log::info("hello", {{"k", "v"}});
+  log::set_sink_for_tests(nullptr);
+  // "2026/12/15 20:17:46 INFO hello k=v\n"
+  ASSERT_EQ(got.size(), 20 + std::string("INFO hello k=v\n").size());
+  EXPECT_EQ(got.substr(19), " INFO hello k=v\n");
+  EXPECT_EQ(got[4], '/');
+}
+
+}  // namespace
+}  // namespace bc2pg

@@ -1,0 +1,38 @@
+// The PostgreSQL side of the tests: scripts/test starts a throwaway cluster, loads db/ into the
+// database "bc2pg" and exports its connection string as BC2PG_TEST_PG. Each test that writes
+// takes a fresh copy of that database so that tests can run in parallel without seeing each
+// other's rows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bc2pg::testing {
+
+// The template database's connection string; fails the calling test when unset.
+std::string template_conn_str();
+
+// A database copied from the template for one test, dropped when this goes out of scope.
+class Fresh_database {
+ public:
+  Fresh_database();
+  ~Fresh_database();
+  Fresh_database(const Fresh_database&) = delete;
+  Fresh_database& operator=(const Fresh_database&) = delete;
+
+  const std::string& conn_str() const { return conn_str_; }
+  const std::string& name() const { return name_; }
+
+  // Runs SQL (no parameters) and returns the rows as text, NULL as nullopt; fails the test on error.
+  std::vector<std::vector<std::optional<std::string>>> query(const std::string& sql) const;
+  // The single value of a one-row, one-column query ("" for NULL).
+  std::string scalar(const std::string& sql) const;
+  void exec(const std::string& sql) const;
+
+ private:
+  std::string name_;
+  std::string conn_str_;
+};
+
+}  // namespace bc2pg::testing
