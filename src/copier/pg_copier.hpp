@@ -1,0 +1,79 @@
+// The copier base embedded in every table copier, and the interface through which the table
+// sync, the conductor and the registry drive a copier. A copier is used by one thread at a
+// time; copiers share nothing but the connection pool.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "enum/load_scope.hpp"
+#include "platform/context.hpp"
+#include "platform/error.hpp"
+#include "platform/pg.hpp"
+#include "platform/time.hpp"
+
+namespace bc2pg {
+
+struct Pg_schema_table {
+  std::string Schema;  // "q"
+  std::string Table;   // "bc_" + Db_table_name
+};
+
+struct Pg_copier {
+  int64_t Source_table_id = 0;  // the negative of the BC table number
+  int64_t Sink_table_id = 0;    // the BC table number: the table's key in the ledger
+  std::string Db_table_name;    // staging table name without "bc_"
+  std::string Api_name;         // the entity set's name in the BC API
+  Pg_schema_table Schema_table;  // q.bc_<Db_table_name>
+  std::vector<std::string> Column_names;  // record columns in field order, then "load_id"
+  pg::Pool_ptr Db;                        // the loader's pool, shared
+  std::string Insert_sql;
+  std::optional<Timestamp> Prior_modified_at;
+  std::optional<int64_t> Prior_load_id;  // always absent
+  int64_t Parent_load_id = 0;
+  int64_t Load_id = 0;
+  Load_Scope Load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
+  Load_Scope Preferred_load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
+  std::optional<int64_t> Row_count;  // always absent
+  std::string Next_uri;
+  std::vector<Error> Errors;
+
+  // Records one rejected row in etl.row_error under `ctx`; returns the recording's error.
+  Status Handle_row_error(const Context& ctx, const Error& err, std::string_view source_uid,
+                          std::string_view json_row_data);
+};
+
+// What Load_rows gives back: on success the record count and the page's next link; on
+// failure count 0, link "" and the error.
+struct Load_rows_result {
+  int64_t count = 0;
+  std::string next_uri;
+  std::optional<Error> error;
+};
+
+class Pg_copier_interface {
+ public:
+  virtual ~Pg_copier_interface() = default;
+  // Drops the page in hand (Rows) and nothing else.
+  virtual void Close() = 0;
+  // One bulk COPY of Rows; the rows the server reports copied, and the COPY's error.
+  virtual std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) = 0;
+  // COPY, else one INSERT per row with each rejected row recorded; rows staged and the
+  // page's errors (empty when the COPY went through).
+  virtual std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) = 0;
+  // Decodes a cleaned page into Rows; on failure Rows keeps the previous page.
+  virtual Load_rows_result Load_rows(std::string_view page) = 0;
+  // The embedded base itself, for reading and writing its fields.
+  virtual Pg_copier& Pg_copier_get() = 0;
+  // Appends `errors` to the base's Errors.
+  virtual void Track_errors(const std::vector<Error>& errors) = 0;
+};
+
+// Renders a server error report as "Severity: ERROR, Code: 42P01, ..." ("" when no field is set).
+std::string PgError_to_string(const Pg_error_report& report);
+
+}  // namespace bc2pg
