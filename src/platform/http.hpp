@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ struct Client_settings {
   int max_idle_connections = 100;
   int max_connections_per_host = 10;
   std::chrono::seconds idle_connection_timeout{90};
+  // A body beyond this size fails as a body read error, so a broken server cannot exhaust memory.
+  size_t max_body_bytes = size_t{1} << 30;
 };
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -30,7 +33,22 @@ using Headers = std::vector<std::pair<std::string, std::string>>;
 struct Response {
   long status = 0;
   std::string body;  // read to its end
+  // Set when the status arrived but the body could not be read to its end; `body` then holds
+  // the part that was read.
+  std::optional<Error> body_error;
 };
+
+// The parts of an absolute http or https URI that decide where a request goes.
+struct Uri_parts {
+  std::string scheme;  // lower case
+  std::string host;    // as written; an IPv6 address keeps its brackets
+  long port = 0;       // the scheme's default port when the URI names none
+};
+
+// Parses `uri` as a request would; fails with the parser's reason.
+Result<Uri_parts> parse_uri(const std::string& uri);
+// True for the loopback names 127.0.0.1, localhost and ::1.
+bool is_loopback_host(const std::string& host);
 
 class Client {
  public:
