@@ -1,39 +1,36 @@
-// Configuration readers: values from the process environment (filled from the encrypted env
-// file), their decryption, and the loading of the whole configuration record.
-// Call from any thread once the configuration is loaded; the Must_ functions stop the run
-// (message on standard error, exit status 2) when a value is missing or unusable.
+// Readers of configuration keys in the process environment (filled from the encrypted env file):
+// required, optional and encrypted values. Called on the main thread while the run is set up;
+// the Must_ functions stop the run (one line on standard error, exit status 2) instead of
+// returning an error. The process-wide decrypter is made at the first encrypted value.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "config/uid.hpp"
 #include "platform/error.hpp"
-#include "system/config.hpp"
+#include "system/load_config.hpp"
 
 namespace bc2pg {
 
-// The value of `key`; stops the run when it is not set or empty.
+// The value of `key`; stops the run with "Missing environment variable: <key>" when it is not
+// set or empty.
 std::string Must_have_env(const std::string& key);
-// The value of `key` as an integer; stops the run when not set, empty or not an integer.
+// The value of `key` as a decimal integer; stops the run when missing or empty, or with
+// "Invalid integer value for environment variable: <key>" when it is not an integer.
 int64_t Must_have_env_int(const std::string& key);
-// The value of `key` as an integer, or `default_value` when not set or empty; stops the run
-// when it is set but not an integer.
-int64_t Get_env_int(const std::string& key, int64_t default_value);
+// The value of `key` as a decimal integer, or 0 when missing, empty or not an integer.
+int64_t Get_env_int(const std::string& key);
 
-// The decrypted value of the encrypted setting `key`.
+// The decrypted value of the encrypted key: read from the variable `key` when it begins with
+// "S_", else from "S_" followed by `key`. Stops the run when USER_KEY or the variable is missing.
 Result<std::string> Decrypt_vlot_prop(const std::string& key);
-// The decrypted value of `key`; stops the run when it is missing or cannot be decrypted.
+// Decrypt_vlot_prop; stops the run with "error decrypting environment variable: <reason>".
 std::string Must_decrypt_vlot_prop(const std::string& key);
-// The decrypted value of `key` as a valid Uid; stops the run otherwise.
+// Must_decrypt_vlot_prop as a Uid; stops the run when the value is not exactly 36 bytes long.
 Uid Must_decrypt_vlot_uid(const std::string& key);
 
-// The env file for `environment` (see Determine_env_file's definition for the choice).
-std::string Determine_env_file(const std::string& environment);
-// Loads `env_file` into the environment and fills the configuration record.
-Result<Config> Load_config(const std::string& env_file);
-// As Load_config; stops the run on failure.
-Config Must_load_config(const std::string& env_file);
+// Tests only: forgets the process-wide decrypter so that the next value makes a new one.
+void Reset_decrypter_for_testing();
 
 }  // namespace bc2pg

@@ -24,7 +24,8 @@ struct Ms_client_config {
   std::string Client_secret;
 };
 
-// Decrypts MS_TENANT_ID, MS_CLIENT_ID and MS_CLIENT_SECRET; stops the run on failure.
+// Decrypts MS_TENANT_UID, MS_CLIENT_UID (36 bytes each) and MS_CLIENT_SECRET; stops the run on
+// failure.
 Ms_client_config New_ms_client_config();
 
 class Ms_client {
@@ -45,7 +46,7 @@ class Ms_client {
   // The scope requested for this holder's usage.
   const std::string& Scope() const { return scope_; }
 
-  // For tests only: replaces the clock that dates tokens.
+  // For tests only, before the first call: replaces the clock that dates tokens.
   void Set_clock_for_testing(Clock_function now);
 
  private:
@@ -59,10 +60,15 @@ class Ms_client {
   std::unique_ptr<http::Client> http_;
   Clock_function clock_;
 
-  // Guards token_ and issued_at_ only; the token request runs outside the lock.
+  std::string authority_url_;
+  std::once_flag http_once_;
+
+  // Guards token_, issued_at_ and is_valid_ only; the token request runs outside the lock.
+  // Invariant: is_valid_ implies token_ is not empty and issued_at_ is when it was obtained.
   mutable std::mutex mutex_;
   std::string token_;
   std::chrono::system_clock::time_point issued_at_{};
+  bool is_valid_ = false;
 };
 
 // A holder for `usage` built from New_ms_client_config().

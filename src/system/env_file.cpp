@@ -1,0 +1,79 @@
+#include "system/env_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace bc2pg {
+
+namespace {
+
+std::string trim_blanks(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\f\v");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\f\v") - first + 1);
+}
+
+Result<std::string> read_whole(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::string("open ") + path + ": " + std::strerror(errno));
+  std::string text;
+  char buffer[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string reason = std::string("read ") + path + ": " + std::strerror(errno);
+      ::close(fd);
+      return fail(reason);
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
+Status Load_env_file(const std::string& path) {
+  auto text = read_whole(path);
+  if (!text) return fail(text.error());
+
+  std::vector<std::pair<std::string, std::string>> pairs;
+  size_t start = 0;
+  int number = 0;
+  while (start <= text->size()) {
+    size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    std::string line = text->substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string trimmed = trim_blanks(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    if (trimmed.starts_with("export ") || trimmed.starts_with("export\t"))
+      trimmed = trim_blanks(trimmed.substr(7));
+    size_t equals = trimmed.find('=');
+    if (equals == std::string::npos)
+      return fail("line " + std::to_string(number) + ": no \"=\" after the key");
+    std::string key = trim_blanks(trimmed.substr(0, equals));
+    if (key.empty() || key.find_first_of(" \t\f\v\r") != std::string::npos)
+      return fail("line " + std::to_string(number) + ": invalid key");
+    std::string value = trim_blanks(trimmed.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    pairs.emplace_back(std::move(key), std::move(value));
+  }
+  for (const auto& [key, value] : pairs)
+    if (::setenv(key.c_str(), value.c_str(), 0) != 0)
+      return fail("cannot set " + key + ": " + std::strerror(errno));
+  return {};
+}
+
+}  // namespace bc2pg

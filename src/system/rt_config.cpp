@@ -1,0 +1,54 @@
+#include "system/rt_config.hpp"
+
+#include "config/text.hpp"
+#include "system/load_config.hpp"
+
+namespace bc2pg {
+
+Options Runtime_options() {
+  Options options;
+  options.Add(New_required_option_list("action", "Action to perform",
+                                       "sync_one_at_a_time, sync_concurrent, sync_concurrent_with_retry, "
+                                       "sync_concurrent_minimal, profile, vlot"));
+  options.Add(New_option_list_with_default("env", "Environment to use", "dev, test, prod", "prod"));
+  options.Add(
+      New_option_list_with_default("load_scope", "Load scope", "f:full, i:incremental, d:differential", "f"));
+  options.Add(New_option_string("restart_at", "Restart sync at the specified copier name"));
+  options.Add(New_option_int("parent_load_id", "Use specified parent_load_id instead of creating a new one"));
+  options.Add(New_option_string("copiers", "Only sync specified copiers (comma-separated)"));
+  return options;
+}
+
+std::vector<std::string> split_copier_names(const std::string& copiers) {
+  std::vector<std::string> names;
+  if (copiers.empty()) return names;
+  size_t start = 0;
+  while (true) {
+    size_t comma = copiers.find(',', start);
+    names.push_back(
+        trim_space(copiers.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) return names;
+    start = comma + 1;
+  }
+}
+
+std::pair<std::optional<Rt_config>, Errors> New_rt_config_from_command_prompt(
+    const std::vector<std::string>& args) {
+  Options options = Runtime_options();
+  if (!options.Parse(args)) return {std::nullopt, options.Errors()};
+  options.Log_values();
+
+  Rt_config rt;
+  std::string load_scope = options.Get_value("load_scope");
+  rt.Copier_names = split_copier_names(options.Get_value("copiers"));
+  rt.Environment = options.Get_value("env");
+  rt.Action = options.Get_value("action");
+  // Writing the encrypted env file must not need one already: a new installation has none yet.
+  if (rt.Action != "vlot") rt.config = Must_load_config(rt.Environment);
+  rt.Load_scope = String_to_load_scope(load_scope);
+  rt.Restart_at = options.Get_value("restart_at");
+  rt.Parent_load_id = options.Get_int_value("parent_load_id");
+  return {std::move(rt), {}};
+}
+
+}  // namespace bc2pg
