@@ -1,0 +1,188 @@
+#include "copier/table.hpp"
+
+#include <cstring>
+#include <new>
+
+#include "copier/table_engine.hpp"
+
+namespace bc2pg {
+
+using table_engine::with_field_type;
+
+std::string table_engine::column_of(const char* name) {
+  std::string column(name);
+  if (!column.empty() && column[0] >= 'A' && column[0] <= 'Z')
+    column[0] = static_cast<char>(column[0] - 'A' + 'a');
+  return column;
+}
+
+std::string Field_def::Column() const { return table_engine::column_of(Name); }
+
+std::string Field_def::Api_key() const { return Key ? std::string(Key) : Column(); }
+
+std::vector<std::string> Table_def::Column_names() const {
+  std::vector<std::string> columns;
+  columns.reserve(Fields.size() + 1);
+  for (const Field_def& f : Fields) columns.push_back(f.Column());
+  columns.emplace_back("load_id");
+  return columns;
+}
+
+std::string Table_def::Insert_sql() const {
+  std::vector<std::string> columns = Column_names();
+  std::string sql = "\nINSERT INTO q.bc_";
+  sql += Db_table_name;
+  sql += " (";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i) sql += ", ";
+    sql += columns[i];
+  }
+  sql += ") \nVALUES \n(";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i) sql += ", ";
+    sql += '$';
+    sql += std::to_string(i + 1);
+  }
+  sql += ')';
+  return sql;
+}
+
+std::string Table_def::Copy_message() const {
+  return std::string("failed ") + Record_name + "s Copy_using_pg: %w";
+}
+
+std::string Table_def::Row_message() const {
+  return std::string("failed to insert row into q.bc_") + Db_table_name + ": %w";
+}
+
+std::string Table_def::Row_recording_message() const {
+  return std::string(Db_table_name) + " Handle_row_error failed: %w, source_uid: %s, j_row_data: %s";
+}
+
+std::string_view Sql_type(Field_kind kind) {
+  switch (kind) {
+    case Field_kind::Text:
+    case Field_kind::Date_only:
+    case Field_kind::Time_only:
+    case Field_kind::Common_text:
+      return "text";
+    case Field_kind::Number:
+      return "double precision";
+    case Field_kind::Boolean:
+      return "boolean";
+    case Field_kind::Integer:
+      return "bigint";
+    case Field_kind::Date_time:
+    case Field_kind::Common_date_time:
+      return "timestamptz";
+    case Field_kind::Bytes:
+      return "bytea";
+  }
+  return "text";
+}
+
+std::string_view Kind_name(Field_kind kind) {
+  switch (kind) {
+    case Field_kind::Text:
+    case Field_kind::Common_text:
+      return "text";
+    case Field_kind::Number:
+      return "number";
+    case Field_kind::Boolean:
+      return "boolean";
+    case Field_kind::Integer:
+      return "integer";
+    case Field_kind::Date_time:
+    case Field_kind::Common_date_time:
+      return "date-time";
+    case Field_kind::Date_only:
+      return "Date_only";
+    case Field_kind::Time_only:
+      return "Time_only";
+    case Field_kind::Bytes:
+      return "bytes";
+  }
+  return "text";
+}
+
+// ---- Record_store ----
+
+namespace {
+
+void construct_record(const Table_def& table, std::byte* record) {
+  for (const Field_def& f : table.Fields)
+    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) { new (record + f.Offset) T(); });
+}
+
+void destroy_record(const Table_def& table, std::byte* record) {
+  for (const Field_def& f : table.Fields)
+    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) {
+      std::destroy_at(reinterpret_cast<T*>(record + f.Offset));
+    });
+}
+
+void relocate_record(const Table_def& table, std::byte* to, std::byte* from) {
+  for (const Field_def& f : table.Fields)
+    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) {
+      T* source = reinterpret_cast<T*>(from + f.Offset);
+      new (to + f.Offset) T(std::move(*source));
+      std::destroy_at(source);
+    });
+}
+
+}  // namespace
+
+Record_store::Record_store(const Table_def& table) : table_(&table), size_of_record_(table.Record_size) {}
+
+Record_store::Record_store(Record_store&& other) noexcept
+    : table_(other.table_),
+      size_of_record_(other.size_of_record_),
+      data_(std::exchange(other.data_, nullptr)),
+      count_(std::exchange(other.count_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+Record_store& Record_store::operator=(Record_store&& other) noexcept {
+  if (this != &other) {
+    release();
+    table_ = other.table_;
+    size_of_record_ = other.size_of_record_;
+    data_ = std::exchange(other.data_, nullptr);
+    count_ = std::exchange(other.count_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+  }
+  return *this;
+}
+
+Record_store::~Record_store() { release(); }
+
+void Record_store::clear() {
+  for (size_t i = 0; i < count_; ++i) destroy_record(*table_, at(i));
+  count_ = 0;
+}
+
+void Record_store::release() {
+  clear();
+  if (data_) ::operator delete(data_, std::align_val_t(table_->Record_align));
+  data_ = nullptr;
+  capacity_ = 0;
+}
+
+void Record_store::reserve(size_t n) {
+  if (n <= capacity_) return;
+  auto* fresh =
+      static_cast<std::byte*>(::operator new(n* size_of_record_, std::align_val_t(table_->Record_align)));
+  for (size_t i = 0; i < count_; ++i) relocate_record(*table_, fresh + i * size_of_record_, at(i));
+  if (data_) ::operator delete(data_, std::align_val_t(table_->Record_align));
+  data_ = fresh;
+  capacity_ = n;
+}
+
+std::byte* Record_store::append() {
+  if (count_ == capacity_) reserve(capacity_ ? capacity_ * 2 : 16);
+  std::byte* record = at(count_);
+  construct_record(*table_, record);
+  ++count_;
+  return record;
+}
+
+}  // namespace bc2pg

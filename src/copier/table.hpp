@@ -1,0 +1,345 @@
+// The generic table engine's declaration side: field kinds, the static field table of a table
+// (Table_def), the table copier template and the macros with which each src/bc/<table>.hpp
+// declares its table. A copier is used by one thread at a time; Table_defs are immutable.
+//
+// A table is declared once, in its header, as an X-macro list (see src/bc/object_profile.hpp):
+//   #define BC2PG_TABLE_GL_ENTRY(TABLE, F, K)       (each line ends in a backslash)
+//     TABLE(Gl_entry, gl_entry, 17, "gl_entry")
+//     F(Entry_no, Integer)
+//     K(Change_type_1, Text, "change_type")
+//   namespace bc2pg { BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_ENTRY) }
+// and its source file holds only
+//   namespace bc2pg { BC2PG_DEFINE_TABLE(BC2PG_TABLE_GL_ENTRY) }
+// TABLE gives the record name, the table name (Db_table_name), the BC table number and the API
+// name; F a field whose API key is its column, K one whose API key differs. A field's column is
+// its name with the first letter in lower case. The six common fields are added by the macros.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "copier/pg_copier.hpp"
+
+namespace bc2pg {
+
+// A BC date without time, held exactly as the API sent it (never parsed), or absent.
+struct Date_only : std::optional<std::string> {
+  using std::optional<std::string>::optional;
+  using std::optional<std::string>::operator=;
+};
+
+// A BC time of day without date, held exactly as the API sent it (never parsed), or absent.
+struct Time_only : std::optional<std::string> {
+  using std::optional<std::string>::optional;
+  using std::optional<std::string>::operator=;
+};
+
+// A BC BLOB or media value (Base64 in the page).
+using Bytes = std::vector<uint8_t>;
+
+enum class Field_kind : uint8_t {
+  // A table's own fields: optional.
+  Text,
+  Number,
+  Boolean,
+  Integer,
+  Date_time,
+  Date_only,
+  Time_only,
+  Bytes,
+  // The six common fields: always hold a value ("" or the zero point in time when absent).
+  Common_text,
+  Common_date_time,
+};
+
+template <Field_kind K>
+struct Field_type;
+template <>
+struct Field_type<Field_kind::Text> {
+  using type = std::optional<std::string>;
+};
+template <>
+struct Field_type<Field_kind::Number> {
+  using type = std::optional<double>;
+};
+template <>
+struct Field_type<Field_kind::Boolean> {
+  using type = std::optional<bool>;
+};
+template <>
+struct Field_type<Field_kind::Integer> {
+  using type = std::optional<int64_t>;
+};
+template <>
+struct Field_type<Field_kind::Date_time> {
+  using type = std::optional<Timestamp>;
+};
+template <>
+struct Field_type<Field_kind::Date_only> {
+  using type = ::bc2pg::Date_only;
+};
+template <>
+struct Field_type<Field_kind::Time_only> {
+  using type = ::bc2pg::Time_only;
+};
+template <>
+struct Field_type<Field_kind::Bytes> {
+  using type = std::optional<::bc2pg::Bytes>;
+};
+template <>
+struct Field_type<Field_kind::Common_text> {
+  using type = std::string;
+};
+template <>
+struct Field_type<Field_kind::Common_date_time> {
+  using type = Timestamp;
+};
+template <Field_kind K>
+using Field_type_t = typename Field_type<K>::type;
+
+// One field of a table record, in column order.
+struct Field_def {
+  const char* Name;  // the record's field name, "Entry_no"
+  Field_kind Kind;
+  const char* Key;  // the API key when it differs from the column, else nullptr
+  uint32_t Offset;  // the field's offset in the record
+
+  // The staging column: Name with its first letter in lower case ("entry_no").
+  std::string Column() const;
+  // The name of the page member that fills the field.
+  std::string Api_key() const;
+};
+
+// The fixed values of one table, from its declaration.
+struct Table_def {
+  const char* Record_name;            // "Gl_entry"
+  const char* Db_table_name;          // "gl_entry": the staging table without "bc_"
+  const char* Api_name;               // "gl_entry"
+  int64_t Table_no;                   // the BC table number
+  std::span<const Field_def> Fields;  // every field, the six common ones included
+  uint32_t Record_size;               // sizeof and alignof the record
+  uint32_t Record_align;
+
+  // The staging columns: the fields' columns in order, then "load_id".
+  std::vector<std::string> Column_names() const;
+  // "\nINSERT INTO q.bc_<table> (<columns>) \nVALUES \n($1, ..., $c)".
+  std::string Insert_sql() const;
+  // The per-table messages, with their placeholders as written: "failed <Record>s Copy_using_pg: %w",
+  // "failed to insert row into q.bc_<table>: %w",
+  // "<table> Handle_row_error failed: %w, source_uid: %s, j_row_data: %s".
+  std::string Copy_message() const;
+  std::string Row_message() const;
+  std::string Row_recording_message() const;
+};
+
+// The staging column type of a kind in PostgreSQL ("text", "double precision", ...).
+std::string_view Sql_type(Field_kind kind);
+// The kind's name as table lines write it ("text", "number", ..., "date-time", "Date_only").
+std::string_view Kind_name(Field_kind kind);
+
+// Every table's definition, specialised by its declaration.
+template <class Record>
+const Table_def& Table_def_of();
+
+// The records of one page, built and destroyed field by field from the table's Field_defs, so
+// that no table file has to compile its record's constructors, destructor or moves (the costly
+// part of a 100-field record). Contiguous; move-only.
+class Record_store {
+ public:
+  explicit Record_store(const Table_def& table);
+  Record_store(Record_store&& other) noexcept;
+  Record_store& operator=(Record_store&& other) noexcept;
+  Record_store(const Record_store&) = delete;
+  Record_store& operator=(const Record_store&) = delete;
+  ~Record_store();
+
+  const Table_def& Table() const { return *table_; }
+  size_t size() const { return count_; }
+  std::byte* at(size_t i) const { return data_ + i * size_of_record_; }
+  void reserve(size_t n);
+  // Appends a record whose optional fields are absent and whose common fields are "" or zero.
+  std::byte* append();
+  void clear();
+
+ private:
+  void release();
+  const Table_def* table_;
+  size_t size_of_record_;
+  std::byte* data_ = nullptr;
+  size_t count_ = 0;
+  size_t capacity_ = 0;
+};
+
+// A page's records in page order: Rows of a table copier.
+template <class Record>
+class Record_list {
+ public:
+  Record_list() : store_(Table_def_of<Record>()) {}
+
+  size_t size() const { return store_.size(); }
+  bool empty() const { return store_.size() == 0; }
+  Record& operator[](size_t i) { return *reinterpret_cast<Record*>(store_.at(i)); }
+  const Record& operator[](size_t i) const { return *reinterpret_cast<const Record*>(store_.at(i)); }
+  Record* begin() { return size() ? &(*this)[0] : nullptr; }
+  Record* end() { return begin() + size(); }
+  const Record* begin() const { return size() ? &(*this)[0] : nullptr; }
+  const Record* end() const { return begin() + size(); }
+  // Appends a record with every field absent (common fields "" or the zero point in time).
+  Record& add() { return *reinterpret_cast<Record*>(store_.append()); }
+
+  Record_store& store() { return store_; }
+  const Record_store& store() const { return store_; }
+
+ private:
+  Record_store store_;
+};
+
+// Everything of a table copier that does not depend on its record type. Not for direct use:
+// each table's copier is Table_copier<Record>.
+class Table_copier_base : public Pg_copier, public Pg_copier_interface {
+ public:
+  const Table_def& Table() const { return *table_; }
+
+  Pg_copier& Pg_copier_get() override { return *this; }
+  void Track_errors(const std::vector<Error>& errors) override;
+
+  ~Table_copier_base() override;
+
+ protected:
+  Table_copier_base(const Table_def& table, pg::Pool_ptr db);
+
+  // Decodes `page` into `rows` (which must be empty); on failure `rows` is to be discarded.
+  Load_rows_result decode_page(std::string_view page, Record_store& rows);
+  // `rows` is nullptr when no page is in hand.
+  std::pair<int64_t, std::optional<Error>> copy_rows(const Context& ctx, const Record_store* rows);
+  std::pair<int64_t, std::vector<Error>> copy_rows_fallback(const Context& ctx, const Record_store* rows);
+
+ public:
+  struct Key_index;  // the decoder's lookup from member names to fields
+  struct Key_index_deleter {
+    void operator()(Key_index* keys) const;
+  };
+
+ private:
+  const Table_def* table_;
+  std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
+};
+
+// The copier of one table: the base, then Rows (absent until a page is loaded, and after Close).
+template <class Record>
+class Table_copier final : public Table_copier_base {
+ public:
+  explicit Table_copier(pg::Pool_ptr db) : Table_copier_base(Table_def_of<Record>(), std::move(db)) {}
+
+  std::optional<Record_list<Record>> Rows;
+
+  void Close() override { Rows.reset(); }
+  std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override {
+    return copy_rows(ctx, Rows ? &Rows->store() : nullptr);
+  }
+  std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override {
+    return copy_rows_fallback(ctx, Rows ? &Rows->store() : nullptr);
+  }
+  Load_rows_result Load_rows(std::string_view page) override {
+    Record_list<Record> fresh;
+    Load_rows_result result = decode_page(page, fresh.store());
+    if (!result.error) Rows = std::move(fresh);
+    return result;
+  }
+};
+
+// The table definition behind a copier built by a table's constructor, or nullptr.
+inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
+  auto* table_copier = dynamic_cast<Table_copier_base*>(&copier);
+  return table_copier ? &table_copier->Table() : nullptr;
+}
+
+}  // namespace bc2pg
+
+// ---- The declaration macros. ----
+// Inside the record nothing but the fields may be named: a field may carry the record's own
+// name (record Retention_period has a field Retention_period), which hides the record's name
+// within its braces; the record therefore declares no constructor and no member function.
+
+#define BC2PG_FIELD_MEMBER_(Name, Kind) ::bc2pg::Field_type_t<::bc2pg::Field_kind::Kind> Name;
+#define BC2PG_KEY_FIELD_MEMBER_(Name, Kind, Key) BC2PG_FIELD_MEMBER_(Name, Kind)
+#define BC2PG_RECORD_OPEN_(Record, table, number, api_name) \
+  struct Record {                                           \
+    ::std::string Source_uid;
+#define BC2PG_IGNORE_TABLE_(Record, table, number, api_name)
+#define BC2PG_IGNORE_FIELD_(Name, Kind)
+#define BC2PG_IGNORE_KEY_FIELD_(Name, Kind, Key)
+#define BC2PG_RECORD_TRAILER_(Record, table, number, api_name)                       \
+  static_assert(::std::is_standard_layout_v<Record>);                                \
+  template <>                                                                        \
+  const ::bc2pg::Table_def& Table_def_of<Record>();                                  \
+  using Record##_copier = ::bc2pg::Table_copier<Record>;                             \
+  extern template class ::bc2pg::Table_copier<Record>;                               \
+  /* A new copier of the table; touches no database and cannot fail. */              \
+  ::std::unique_ptr<Record##_copier> New_##table##_copier(::bc2pg::pg::Pool_ptr db); \
+  /* The same, as the registry holds it. */                                          \
+  ::std::unique_ptr<::bc2pg::Pg_copier_interface> Registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db);
+
+// The record struct, the copier type and the constructor's declaration.
+#define BC2PG_DECLARE_TABLE(X)                                        \
+  X(BC2PG_RECORD_OPEN_, BC2PG_FIELD_MEMBER_, BC2PG_KEY_FIELD_MEMBER_) \
+  ::bc2pg::Timestamp Created_at;                                      \
+  ::std::string Created_by_uid;                                       \
+  ::bc2pg::Timestamp Modified_at;                                     \
+  ::std::string Modified_by_uid;                                      \
+  ::std::string Source_hash;                                          \
+  }                                                                   \
+  ;                                                                   \
+  X(BC2PG_RECORD_TRAILER_, BC2PG_IGNORE_FIELD_, BC2PG_IGNORE_KEY_FIELD_)
+
+#define BC2PG_FIELD_DEF_(Name, Kind) \
+  {#Name, ::bc2pg::Field_kind::Kind, nullptr, static_cast<uint32_t>(offsetof(record_type, Name))},
+#define BC2PG_KEY_FIELD_DEF_(Name, Kind, Key) \
+  {#Name, ::bc2pg::Field_kind::Kind, Key, static_cast<uint32_t>(offsetof(record_type, Name))},
+#define BC2PG_DEF_OPEN_(Record, table, number, api_name)            \
+  namespace table##_table_ {                                        \
+    using record_type = Record;                                     \
+    constexpr ::bc2pg::Field_def fields[] = {                       \
+      {"Source_uid", ::bc2pg::Field_kind::Common_text, "system_id", \
+       static_cast<uint32_t>(offsetof(record_type, Source_uid))},
+#define BC2PG_DEF_TRAILER_(Record, table, number, api_name)                                                 \
+  template <>                                                                                               \
+  const ::bc2pg::Table_def& Table_def_of<Record>() {                                                        \
+    static constexpr ::bc2pg::Table_def def{                                                                \
+        #Record, #table, api_name, number, table##_table_::fields, sizeof(Record), alignof(Record)};        \
+    return def;                                                                                             \
+  }                                                                                                         \
+  template class ::bc2pg::Table_copier<Record>;                                                             \
+  ::std::unique_ptr<Record##_copier> New_##table##_copier(::bc2pg::pg::Pool_ptr db) {                       \
+    return ::std::make_unique<Record##_copier>(::std::move(db));                                            \
+  }                                                                                                         \
+  /* The registry's entry: lets the registry build every table without including its header. */             \
+  ::std::unique_ptr<::bc2pg::Pg_copier_interface> Registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db) { \
+    return New_##table##_copier(::std::move(db));                                                           \
+  }
+
+// The field table, the copier's instantiation and the constructor.
+#define BC2PG_DEFINE_TABLE(X)                                                      \
+  X(BC2PG_DEF_OPEN_, BC2PG_FIELD_DEF_, BC2PG_KEY_FIELD_DEF_){                      \
+      "Created_at", ::bc2pg::Field_kind::Common_date_time, "system_created_at",    \
+      static_cast<uint32_t>(offsetof(record_type, Created_at))},                   \
+      {"Created_by_uid", ::bc2pg::Field_kind::Common_text, "system_created_by",    \
+       static_cast<uint32_t>(offsetof(record_type, Created_by_uid))},              \
+      {"Modified_at", ::bc2pg::Field_kind::Common_date_time, "system_modified_at", \
+       static_cast<uint32_t>(offsetof(record_type, Modified_at))},                 \
+      {"Modified_by_uid", ::bc2pg::Field_kind::Common_text, "system_modified_by",  \
+       static_cast<uint32_t>(offsetof(record_type, Modified_by_uid))},             \
+      {"Source_hash", ::bc2pg::Field_kind::Common_text, "@odata.etag",             \
+       static_cast<uint32_t>(offsetof(record_type, Source_hash))},                 \
+  }                                                                                \
+  ;                                                                                \
+  }                                                                                \
+  X(BC2PG_DEF_TRAILER_, BC2PG_IGNORE_FIELD_, BC2PG_IGNORE_KEY_FIELD_)

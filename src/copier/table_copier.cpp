@@ -1,0 +1,98 @@
+// The staging side of a table copier: one bulk COPY of the page, and the row-by-row INSERT
+// fallback that records each rejected row.
+#include <cctype>
+
+#include "copier/table_engine.hpp"
+
+namespace bc2pg {
+
+namespace {
+
+// The row count at the end of a command tag ("INSERT 0 1" gives 1; no digits give 0).
+int64_t tag_row_count(std::string_view tag) {
+  size_t end = tag.size(), begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(tag[begin - 1]))) --begin;
+  int64_t n = 0;
+  for (size_t i = begin; i < end; ++i) n = n * 10 + (tag[i] - '0');
+  return n;
+}
+
+// The COPY text of a page can be large; one buffer per thread is reused from page to page
+// and from table to table, so a worker holds at most its largest page.
+std::string& copy_buffer() {
+  thread_local std::string buffer;
+  return buffer;
+}
+
+}  // namespace
+
+Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db) : table_(&table) {
+  Source_table_id = -table.Table_no;
+  Sink_table_id = table.Table_no;
+  Db_table_name = table.Db_table_name;
+  Api_name = table.Api_name;
+  Schema_table = {"q", std::string("bc_") + table.Db_table_name};
+  Column_names = table.Column_names();
+  Db = std::move(db);
+  Insert_sql = table.Insert_sql();
+}
+
+Table_copier_base::~Table_copier_base() = default;
+
+void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
+  Errors.insert(Errors.end(), errors.begin(), errors.end());
+}
+
+std::pair<int64_t, std::optional<Error>> Table_copier_base::copy_rows(const Context& ctx,
+                                                                      const Record_store* rows) {
+  if (!rows || rows->size() == 0) return {0, std::nullopt};
+  if (!Db) return {0, Error("no connection pool for " + Db_table_name)};
+  std::string& buffer = copy_buffer();
+  buffer.clear();
+  for (size_t i = 0; i < rows->size(); ++i)
+    table_engine::append_copy_row(buffer, *table_, rows->at(i), Load_id);
+  auto copied = Db->copy_from(ctx, Schema_table.Schema, Schema_table.Table, Column_names, buffer);
+  // A page far above the usual size should not pin its buffer for the rest of the run.
+  if (buffer.capacity() > (size_t{256} << 20)) std::string().swap(buffer);
+  if (!copied) return {0, copied.error()};
+  return {*copied, std::nullopt};
+}
+
+std::pair<int64_t, std::vector<Error>> Table_copier_base::copy_rows_fallback(const Context& ctx,
+                                                                             const Record_store* rows) {
+  auto [count, copy_error] = copy_rows(ctx, rows);
+  if (!copy_error) return {count, {}};
+  std::vector<Error> errors;
+  errors.push_back(
+      Error::wrap(std::string("failed ") + table_->Record_name + "s Copy_using_pg: " + copy_error->message(),
+                  *copy_error));
+  for (size_t i = 0; rows && i < rows->size(); ++i) {
+    if (auto ended = ctx.err()) {
+      errors.push_back(*ended);
+      return {count, std::move(errors)};
+    }
+    const std::byte* record = rows->at(i);
+    std::vector<pg::Param> params = table_engine::insert_params(*table_, record, Load_id);
+    auto inserted = Db ? Db->exec(ctx, Insert_sql, params)
+                       : Result<pg::Query_result>(fail("no connection pool for " + Db_table_name));
+    if (inserted) {
+      count += tag_row_count(inserted->command_tag);
+      continue;
+    }
+    const Error& insert_error = inserted.error();
+    // The first field is always Source_uid.
+    const std::string& source_uid = table_engine::field<std::string>(record, table_->Fields.front());
+    std::string json = table_engine::row_json(*table_, record);
+    Status recorded = Db ? Handle_row_error(ctx, insert_error, source_uid, json)
+                         : Status(fail("no connection pool for " + Db_table_name));
+    if (!recorded)
+      errors.push_back(Error::wrap(Db_table_name + " Handle_row_error failed: " + recorded.error().message() +
+                                       ", source_uid: " + source_uid + ", j_row_data: " + json,
+                                   recorded.error()));
+    errors.push_back(Error::wrap(
+        "failed to insert row into q.bc_" + Db_table_name + ": " + insert_error.message(), insert_error));
+  }
+  return {count, std::move(errors)};
+}
+
+}  // namespace bc2pg

@@ -1,0 +1,329 @@
+// The three forms in which a record leaves the engine: a COPY text line, INSERT parameters and
+// the row's JSON. All follow the field table in column order.
+#include <charconv>
+#include <cstring>
+
+#include "copier/table_engine.hpp"
+#include "platform/json_write.hpp"
+
+namespace bc2pg::table_engine {
+
+namespace {
+
+const char hex_digits[] = "0123456789abcdef";
+const char base64_alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+void append_double_text(std::string& out, double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void append_int_text(std::string& out, int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void append_hex(std::string& out, const Bytes& bytes) {
+  size_t at = out.size();
+  out.resize(at + 2 * bytes.size());
+  for (uint8_t b : bytes) {
+    out[at++] = hex_digits[b >> 4];
+    out[at++] = hex_digits[b & 0xf];
+  }
+}
+
+const std::optional<std::string>& text_of(const std::byte* record, const Field_def& f) {
+  return field<std::optional<std::string>>(record, f);
+}
+
+}  // namespace
+
+void append_copy_row(std::string& out, const Table_def& table, const std::byte* record, int64_t load_id) {
+  for (const Field_def& f : table.Fields) {
+    switch (f.Kind) {
+      case Field_kind::Text:
+      case Field_kind::Date_only:
+      case Field_kind::Time_only: {
+        // Date_only and Time_only derive from optional<string> and are held at the same address.
+        const auto& v = text_of(record, f);
+        if (v)
+          pg::append_copy_text(out, *v);
+        else
+          out += "\\N";
+        break;
+      }
+      case Field_kind::Number: {
+        const auto& v = field<std::optional<double>>(record, f);
+        if (v)
+          append_double_text(out, *v);
+        else
+          out += "\\N";
+        break;
+      }
+      case Field_kind::Boolean: {
+        const auto& v = field<std::optional<bool>>(record, f);
+        out += v ? (*v ? "t" : "f") : "\\N";
+        break;
+      }
+      case Field_kind::Integer: {
+        const auto& v = field<std::optional<int64_t>>(record, f);
+        if (v)
+          append_int_text(out, *v);
+        else
+          out += "\\N";
+        break;
+      }
+      case Field_kind::Date_time: {
+        const auto& v = field<std::optional<Timestamp>>(record, f);
+        if (v)
+          out += v->rfc3339();
+        else
+          out += "\\N";
+        break;
+      }
+      case Field_kind::Bytes: {
+        const auto& v = field<std::optional<Bytes>>(record, f);
+        if (v) {
+          // "\\x" in COPY's text format is the bytea input "\x" followed by hex digits.
+          out += "\\\\x";
+          append_hex(out, *v);
+        } else {
+          out += "\\N";
+        }
+        break;
+      }
+      case Field_kind::Common_text:
+        pg::append_copy_text(out, field<std::string>(record, f));
+        break;
+      case Field_kind::Common_date_time:
+        out += field<Timestamp>(record, f).rfc3339();
+        break;
+    }
+    out += '\t';
+  }
+  append_int_text(out, load_id);
+  out += '\n';
+}
+
+std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id) {
+  std::vector<pg::Param> params;
+  params.reserve(table.Fields.size() + 1);
+  for (const Field_def& f : table.Fields) {
+    switch (f.Kind) {
+      case Field_kind::Text:
+      case Field_kind::Date_only:
+      case Field_kind::Time_only:
+        params.push_back(text_of(record, f));
+        break;
+      case Field_kind::Number: {
+        const auto& v = field<std::optional<double>>(record, f);
+        if (!v) {
+          params.emplace_back();
+          break;
+        }
+        std::string s;
+        append_double_text(s, *v);
+        params.push_back(std::move(s));
+        break;
+      }
+      case Field_kind::Boolean: {
+        const auto& v = field<std::optional<bool>>(record, f);
+        if (v)
+          params.emplace_back(*v ? "true" : "false");
+        else
+          params.emplace_back();
+        break;
+      }
+      case Field_kind::Integer: {
+        const auto& v = field<std::optional<int64_t>>(record, f);
+        if (v)
+          params.push_back(std::to_string(*v));
+        else
+          params.emplace_back();
+        break;
+      }
+      case Field_kind::Date_time: {
+        const auto& v = field<std::optional<Timestamp>>(record, f);
+        if (v)
+          params.push_back(v->rfc3339());
+        else
+          params.emplace_back();
+        break;
+      }
+      case Field_kind::Bytes: {
+        const auto& v = field<std::optional<Bytes>>(record, f);
+        if (!v) {
+          params.emplace_back();
+          break;
+        }
+        std::string s = "\\x";
+        append_hex(s, *v);
+        params.push_back(std::move(s));
+        break;
+      }
+      case Field_kind::Common_text:
+        params.push_back(field<std::string>(record, f));
+        break;
+      case Field_kind::Common_date_time:
+        params.push_back(field<Timestamp>(record, f).rfc3339());
+        break;
+    }
+  }
+  params.push_back(std::to_string(load_id));
+  return params;
+}
+
+std::string row_json(const Table_def& table, const std::byte* record) {
+  std::string out = "{";
+  bool first = true;
+  auto key = [&](const Field_def& f) {
+    if (!first) out += ',';
+    first = false;
+    json::append_string(out, f.Api_key(), true);
+    out += ':';
+  };
+  for (const Field_def& f : table.Fields) {
+    switch (f.Kind) {
+      case Field_kind::Text:
+      case Field_kind::Date_only:
+      case Field_kind::Time_only: {
+        const auto& v = text_of(record, f);
+        if (!v) break;
+        key(f);
+        json::append_string(out, *v, true);
+        break;
+      }
+      case Field_kind::Number: {
+        const auto& v = field<std::optional<double>>(record, f);
+        if (!v) break;
+        key(f);
+        json::append_double(out, *v);
+        break;
+      }
+      case Field_kind::Boolean: {
+        const auto& v = field<std::optional<bool>>(record, f);
+        if (!v) break;
+        key(f);
+        out += *v ? "true" : "false";
+        break;
+      }
+      case Field_kind::Integer: {
+        const auto& v = field<std::optional<int64_t>>(record, f);
+        if (!v) break;
+        key(f);
+        json::append_int(out, *v);
+        break;
+      }
+      case Field_kind::Date_time: {
+        const auto& v = field<std::optional<Timestamp>>(record, f);
+        if (!v) break;
+        key(f);
+        json::append_string(out, v->rfc3339(), true);
+        break;
+      }
+      case Field_kind::Bytes: {
+        const auto& v = field<std::optional<Bytes>>(record, f);
+        if (!v) break;
+        key(f);
+        std::string b64;
+        append_base64(b64, *v);
+        json::append_string(out, b64, true);
+        break;
+      }
+      case Field_kind::Common_text: {
+        // Source_hash is written also when empty; the three uid fields only when not.
+        const auto& v = field<std::string>(record, f);
+        if (v.empty() && std::strcmp(f.Name, "Source_hash") != 0) break;
+        key(f);
+        json::append_string(out, v, true);
+        break;
+      }
+      case Field_kind::Common_date_time:
+        key(f);
+        json::append_string(out, field<Timestamp>(record, f).rfc3339(), true);
+        break;
+    }
+  }
+  out += '}';
+  return out;
+}
+
+void append_base64(std::string& out, const Bytes& bytes) {
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
+    out += base64_alphabet[n >> 18];
+    out += base64_alphabet[(n >> 12) & 63];
+    out += base64_alphabet[(n >> 6) & 63];
+    out += base64_alphabet[n & 63];
+  }
+  size_t rest = bytes.size() - i;
+  if (rest == 1) {
+    uint32_t n = uint32_t(bytes[i]) << 16;
+    out += base64_alphabet[n >> 18];
+    out += base64_alphabet[(n >> 12) & 63];
+    out += "==";
+  } else if (rest == 2) {
+    uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
+    out += base64_alphabet[n >> 18];
+    out += base64_alphabet[(n >> 12) & 63];
+    out += base64_alphabet[(n >> 6) & 63];
+    out += '=';
+  }
+}
+
+bool decode_base64(std::string_view text, Bytes& out) {
+  out.clear();
+  out.reserve(text.size() / 4 * 3);
+  uint32_t quad[4];
+  int filled = 0;
+  int padding = 0;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') continue;
+    if (padding) {
+      // After "=" only the rest of the padding may follow.
+      if (c != '=' || filled == 4) return false;
+      ++padding;
+      ++filled;
+      continue;
+    }
+    int v;
+    if (c >= 'A' && c <= 'Z')
+      v = c - 'A';
+    else if (c >= 'a' && c <= 'z')
+      v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9')
+      v = c - '0' + 52;
+    else if (c == '+')
+      v = 62;
+    else if (c == '/')
+      v = 63;
+    else if (c == '=' && filled >= 2) {
+      padding = 1;
+      ++filled;
+      continue;
+    } else
+      return false;
+    quad[filled++] = static_cast<uint32_t>(v);
+    if (filled == 4) {
+      uint32_t n = (quad[0] << 18) | (quad[1] << 12) | (quad[2] << 6) | quad[3];
+      out.push_back(static_cast<uint8_t>(n >> 16));
+      out.push_back(static_cast<uint8_t>(n >> 8));
+      out.push_back(static_cast<uint8_t>(n));
+      filled = 0;
+    }
+  }
+  if (padding) {
+    if (filled != 4) return false;
+    int data = 4 - padding;  // 2 or 3 symbols
+    uint32_t n = (quad[0] << 18) | (quad[1] << 12) | (data == 3 ? quad[2] << 6 : 0);
+    out.push_back(static_cast<uint8_t>(n >> 16));
+    if (data == 3) out.push_back(static_cast<uint8_t>(n >> 8));
+    return true;
+  }
+  return filled == 0;
+}
+
+}  // namespace bc2pg::table_engine

@@ -1,0 +1,75 @@
+// Internal pieces of the generic table engine shared by its source files: typed access to a
+// record's fields through the field table, and the encoders of one record. Not for table files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "copier/table.hpp"
+
+namespace bc2pg::table_engine {
+
+template <class T>
+T& field(std::byte* record, const Field_def& f) {
+  return *reinterpret_cast<T*>(record + f.Offset);
+}
+template <class T>
+const T& field(const std::byte* record, const Field_def& f) {
+  return *reinterpret_cast<const T*>(record + f.Offset);
+}
+
+// Calls fn(std::type_identity<T>{}) with T the field type of `kind`.
+template <class Fn>
+void with_field_type(Field_kind kind, Fn&& fn) {
+  switch (kind) {
+    case Field_kind::Text:
+      fn(std::type_identity<Field_type_t<Field_kind::Text>>{});
+      break;
+    case Field_kind::Number:
+      fn(std::type_identity<Field_type_t<Field_kind::Number>>{});
+      break;
+    case Field_kind::Boolean:
+      fn(std::type_identity<Field_type_t<Field_kind::Boolean>>{});
+      break;
+    case Field_kind::Integer:
+      fn(std::type_identity<Field_type_t<Field_kind::Integer>>{});
+      break;
+    case Field_kind::Date_time:
+      fn(std::type_identity<Field_type_t<Field_kind::Date_time>>{});
+      break;
+    case Field_kind::Date_only:
+      fn(std::type_identity<Field_type_t<Field_kind::Date_only>>{});
+      break;
+    case Field_kind::Time_only:
+      fn(std::type_identity<Field_type_t<Field_kind::Time_only>>{});
+      break;
+    case Field_kind::Bytes:
+      fn(std::type_identity<Field_type_t<Field_kind::Bytes>>{});
+      break;
+    case Field_kind::Common_text:
+      fn(std::type_identity<Field_type_t<Field_kind::Common_text>>{});
+      break;
+    case Field_kind::Common_date_time:
+      fn(std::type_identity<Field_type_t<Field_kind::Common_date_time>>{});
+      break;
+  }
+}
+
+// Appends one record as a line of COPY's text format, `load_id` last.
+void append_copy_row(std::string& out, const Table_def& table, const std::byte* record, int64_t load_id);
+// The record's values in PostgreSQL's text input form for Insert_sql, NULL for absent fields.
+std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id);
+// The record as its row's JSON for etl.row_error.
+std::string row_json(const Table_def& table, const std::byte* record);
+
+// Standard Base64 with padding.
+void append_base64(std::string& out, const Bytes& bytes);
+// Decodes standard Base64 with padding; line feeds and carriage returns are skipped.
+bool decode_base64(std::string_view text, Bytes& out);
+
+// The staging column of a field name ("Entry_no" -> "entry_no").
+std::string column_of(const char* name);
+
+}  // namespace bc2pg::table_engine
