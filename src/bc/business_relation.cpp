@@ -1,0 +1,5 @@
+#include "bc/business_relation.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_BUSINESS_RELATION)
+}  // namespace bc2pg

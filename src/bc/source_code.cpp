@@ -1,0 +1,5 @@
+#include "bc/source_code.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_SOURCE_CODE)
+}  // namespace bc2pg

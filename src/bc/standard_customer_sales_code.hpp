@@ -1,0 +1,26 @@
+// The standard_customer_sales_code table (BC table 172): its record Standard_customer_sales_code and its
+// copier, staged in q.bc_standard_customer_sales_code. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_STANDARD_CUSTOMER_SALES_CODE(TABLE, F, K)                                            \
+  TABLE(Standard_customer_sales_code, standard_customer_sales_code, 172, "standard_customer_sales_code") \
+  F(Customer_no, Text)                                                                                   \
+  F(Code, Text)                                                                                          \
+  F(Description, Text)                                                                                   \
+  F(Valid_from_date, Date_only)                                                                          \
+  F(Valid_to_date, Date_only)                                                                            \
+  F(Payment_method_code, Text)                                                                           \
+  F(Payment_terms_code, Text)                                                                            \
+  F(Direct_debit_mandate_id, Text)                                                                       \
+  F(Blocked, Boolean)                                                                                    \
+  F(Currency_code, Text)                                                                                 \
+  F(Insert_rec_lines_on_quotes, Text)                                                                    \
+  F(Insert_rec_lines_on_orders, Text)                                                                    \
+  F(Insert_rec_lines_on_invoices, Text)                                                                  \
+  F(Insert_rec_lines_on_cr_memos, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_CUSTOMER_SALES_CODE)
+}  // namespace bc2pg
