@@ -1,0 +1,21 @@
+// The item_journal_batch table (BC table 233): its record Item_journal_batch and its copier, staged in
+// q.bc_item_journal_batch. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_ITEM_JOURNAL_BATCH(TABLE, F, K)                        \
+  TABLE(Item_journal_batch, item_journal_batch, 233, "item_journal_batch") \
+  F(Journal_template_name, Text)                                           \
+  F(Name, Text)                                                            \
+  F(Description, Text)                                                     \
+  F(Reason_code, Text)                                                     \
+  F(No_series, Text)                                                       \
+  F(Posting_no_series, Text)                                               \
+  F(Template_type, Text)                                                   \
+  F(Recurring, Boolean)                                                    \
+  F(Item_tracking_on_lines, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_JOURNAL_BATCH)
+}  // namespace bc2pg

@@ -1,0 +1,27 @@
+// The item_register table (BC table 46): its record Item_register and its copier, staged in
+// q.bc_item_register. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_ITEM_REGISTER(TABLE, F, K)             \
+  TABLE(Item_register, item_register, 46, "item_register") \
+  F(No, Integer)                                           \
+  F(From_entry_no, Integer)                                \
+  F(To_entry_no, Integer)                                  \
+  F(Creation_date, Date_only)                              \
+  F(Source_code, Text)                                     \
+  F(User_id, Text)                                         \
+  F(Journal_batch_name, Text)                              \
+  F(Creation_time, Time_only)                              \
+  F(From_phys_inventory_entry_no, Integer)                 \
+  F(To_phys_inventory_entry_no, Integer)                   \
+  F(From_value_entry_no, Integer)                          \
+  F(To_value_entry_no, Integer)                            \
+  F(From_capacity_entry_no, Integer)                       \
+  F(To_capacity_entry_no, Integer)                         \
+  F(Cost_adjustment_run_guid, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_REGISTER)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/purch_comment_line_archive.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_PURCH_COMMENT_LINE_ARCHIVE)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/purch_inv_entity_aggregate.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_PURCH_INV_ENTITY_AGGREGATE)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/return_shipment_header.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_RETURN_SHIPMENT_HEADER)
+}  // namespace bc2pg

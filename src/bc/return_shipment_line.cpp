@@ -1,0 +1,5 @@
+#include "bc/return_shipment_line.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_RETURN_SHIPMENT_LINE)
+}  // namespace bc2pg
