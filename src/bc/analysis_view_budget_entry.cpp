@@ -1,0 +1,5 @@
+#include "bc/analysis_view_budget_entry.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_ANALYSIS_VIEW_BUDGET_ENTRY)
+}  // namespace bc2pg

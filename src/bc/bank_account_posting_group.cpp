@@ -1,0 +1,5 @@
+#include "bc/bank_account_posting_group.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_BANK_ACCOUNT_POSTING_GROUP)
+}  // namespace bc2pg

@@ -1,0 +1,23 @@
+// The bank_account_statement table (BC table 275): its record Bank_account_statement and its copier, staged
+// in q.bc_bank_account_statement. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_BANK_ACCOUNT_STATEMENT(TABLE, F, K)                                \
+  TABLE(Bank_account_statement, bank_account_statement, 275, "bank_account_statement") \
+  F(Bank_account_no, Text)                                                             \
+  F(Statement_no, Text)                                                                \
+  F(Statement_ending_balance, Number)                                                  \
+  F(Statement_date, Date_only)                                                         \
+  F(Balance_last_statement, Number)                                                    \
+  F(Bank_account_name, Text)                                                           \
+  F(G_l_balance_at_posting_date, Number)                                               \
+  F(Outstd_payments_at_posting, Number)                                                \
+  F(Outstd_transact_at_posting, Number)                                                \
+  F(Total_pos_diff_at_posting, Number)                                                 \
+  F(Total_neg_diff_at_posting, Number)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_ACCOUNT_STATEMENT)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/bank_account_statement_line.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_BANK_ACCOUNT_STATEMENT_LINE)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/check_ledger_entry.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_CHECK_LEDGER_ENTRY)
+}  // namespace bc2pg

@@ -1,0 +1,60 @@
+// The eft_export_workset table (BC table 10811): its record Eft_export_workset and its copier, staged in
+// q.bc_eft_export_workset. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_EFT_EXPORT_WORKSET(TABLE, F, K)                          \
+  TABLE(Eft_export_workset, eft_export_workset, 10811, "eft_export_workset") \
+  F(Journal_template_name, Text)                                             \
+  F(Journal_batch_name, Text)                                                \
+  F(Line_no, Integer)                                                        \
+  F(Sequence_no, Integer)                                                    \
+  F(Bank_account_no, Text)                                                   \
+  F(Settle_date, Date_only)                                                  \
+  F(Posting_date_option, Text)                                               \
+  F(Bank_payment_type, Text)                                                 \
+  F(Transaction_code, Text)                                                  \
+  F(Document_type, Text)                                                     \
+  F(Posting_date, Date_only)                                                 \
+  F(Account_type, Text)                                                      \
+  F(Account_no, Text)                                                        \
+  F(Payment_reference, Text)                                                 \
+  F(External_document_no, Text)                                              \
+  F(Applies_to_id, Text)                                                     \
+  F(Document_no, Text)                                                       \
+  F(Description, Text)                                                       \
+  F(Currency_code, Text)                                                     \
+  F(Bal_account_no, Text)                                                    \
+  F(Bal_account_type, Text)                                                  \
+  F(Applies_to_doc_type, Text)                                               \
+  F(Applies_to_doc_no, Text)                                                 \
+  F(Check_exported, Boolean)                                                 \
+  F(Check_printed, Boolean)                                                  \
+  F(Exported_to_payment_file, Boolean)                                       \
+  F(Amount_lcy, Number)                                                      \
+  F(Foreign_exchange_reference, Text)                                        \
+  F(Foreign_exchange_indicator, Text)                                        \
+  F(Foreign_exchange_ref_indicator, Text)                                    \
+  F(Country_region_code, Text)                                               \
+  F(Source_code, Text)                                                       \
+  F(Company_entry_description, Text)                                         \
+  F(Transaction_type_code, Text)                                             \
+  F(Payment_related_information_1, Text)                                     \
+  F(Payment_related_information_2, Text)                                     \
+  F(Gateway_operator_ofac_scr_inc, Text)                                     \
+  F(Secondary_ofac_scr_indicator, Text)                                      \
+  F(Origin_dfi_id_qualifier, Text)                                           \
+  F(Receiv_dfi_id_qualifier, Text)                                           \
+  F(Document_date, Date_only)                                                \
+  F(Transmitted, Boolean)                                                    \
+  F(Include, Boolean)                                                        \
+  F(Pathname, Text)                                                          \
+  F(User_settle_date, Date_only)                                             \
+  F(Trace_number, Text)                                                      \
+  F(Process_order, Integer)                                                  \
+  F(Bssi_entity_id, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_EFT_EXPORT_WORKSET)
+}  // namespace bc2pg

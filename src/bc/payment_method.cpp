@@ -1,0 +1,5 @@
+#include "bc/payment_method.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_PAYMENT_METHOD)
+}  // namespace bc2pg

@@ -1,0 +1,23 @@
+// The positive_pay_entry table (BC table 1231): its record Positive_pay_entry and its copier, staged in
+// q.bc_positive_pay_entry. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_POSITIVE_PAY_ENTRY(TABLE, F, K)                         \
+  TABLE(Positive_pay_entry, positive_pay_entry, 1231, "positive_pay_entry") \
+  F(Bank_account_no, Text)                                                  \
+  F(Upload_date_time, Date_time)                                            \
+  F(Last_upload_date, Date_only)                                            \
+  F(Last_upload_time, Time_only)                                            \
+  F(Number_of_uploads, Integer)                                             \
+  F(Number_of_checks, Integer)                                              \
+  F(Number_of_voids, Integer)                                               \
+  F(Check_amount, Number)                                                   \
+  F(Void_amount, Number)                                                    \
+  F(Confirmation_number, Text)                                              \
+  F(Exported_file, Bytes)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSITIVE_PAY_ENTRY)
+}  // namespace bc2pg

@@ -1,0 +1,20 @@
+// The reservation_wksh_batch table (BC table 345): its record Reservation_wksh_batch and its copier, staged
+// in q.bc_reservation_wksh_batch. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_RESERVATION_WKSH_BATCH(TABLE, F, K)                                \
+  TABLE(Reservation_wksh_batch, reservation_wksh_batch, 345, "reservation_wksh_batch") \
+  F(Name, Text)                                                                        \
+  F(Description, Text)                                                                 \
+  F(Demand_type, Text)                                                                 \
+  F(Start_date_formula, Text)                                                          \
+  F(End_date_formula, Text)                                                            \
+  F(Item_filter, Bytes)                                                                \
+  F(Variant_filter, Bytes)                                                             \
+  F(Location_filter, Bytes)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_RESERVATION_WKSH_BATCH)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/tax_area.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_TAX_AREA)
+}  // namespace bc2pg

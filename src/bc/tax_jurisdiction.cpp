@@ -1,0 +1,5 @@
+#include "bc/tax_jurisdiction.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_TAX_JURISDICTION)
+}  // namespace bc2pg

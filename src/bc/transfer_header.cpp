@@ -1,0 +1,5 @@
+#include "bc/transfer_header.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_TRANSFER_HEADER)
+}  // namespace bc2pg

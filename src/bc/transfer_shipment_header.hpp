@@ -1,0 +1,97 @@
+// The transfer_shipment_header table (BC table 5744): its record Transfer_shipment_header and its copier,
+// staged in q.bc_transfer_shipment_header. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_TRANSFER_SHIPMENT_HEADER(TABLE, F, K)                                     \
+  TABLE(Transfer_shipment_header, transfer_shipment_header, 5744, "transfer_shipment_header") \
+  F(No, Text)                                                                                 \
+  F(Transfer_from_code, Text)                                                                 \
+  F(Transfer_from_name, Text)                                                                 \
+  F(Transfer_from_name_2, Text)                                                               \
+  F(Transfer_from_address, Text)                                                              \
+  F(Transfer_from_address_2, Text)                                                            \
+  F(Transfer_from_post_code, Text)                                                            \
+  F(Transfer_from_city, Text)                                                                 \
+  F(Transfer_from_county, Text)                                                               \
+  F(Trsf_from_country_region_code, Text)                                                      \
+  F(Transfer_to_code, Text)                                                                   \
+  F(Transfer_to_name, Text)                                                                   \
+  F(Transfer_to_name_2, Text)                                                                 \
+  F(Transfer_to_address, Text)                                                                \
+  F(Transfer_to_address_2, Text)                                                              \
+  F(Transfer_to_post_code, Text)                                                              \
+  F(Transfer_to_city, Text)                                                                   \
+  F(Transfer_to_county, Text)                                                                 \
+  F(Trsf_to_country_region_code, Text)                                                        \
+  F(Transfer_order_date, Date_only)                                                           \
+  F(Posting_date, Date_only)                                                                  \
+  F(Comment, Boolean)                                                                         \
+  F(Shortcut_dimension_1_code, Text)                                                          \
+  F(Shortcut_dimension_2_code, Text)                                                          \
+  F(Transfer_order_no, Text)                                                                  \
+  F(No_series, Text)                                                                          \
+  F(Shipment_date, Date_only)                                                                 \
+  F(Receipt_date, Date_only)                                                                  \
+  F(In_transit_code, Text)                                                                    \
+  F(Transfer_from_contact, Text)                                                              \
+  F(Transfer_to_contact, Text)                                                                \
+  F(External_document_no, Text)                                                               \
+  F(Shipping_agent_code, Text)                                                                \
+  F(Shipping_agent_service_code, Text)                                                        \
+  F(Shipment_method_code, Text)                                                               \
+  F(Transaction_type, Text)                                                                   \
+  F(Transport_method, Text)                                                                   \
+  F(Partner_vat_id, Text)                                                                     \
+  F(Entry_exit_point, Text)                                                                   \
+  K(Area, Text, "area_1")                                                                     \
+  F(Transaction_specification, Text)                                                          \
+  F(Direct_transfer, Boolean)                                                                 \
+  F(Dimension_set_id, Integer)                                                                \
+  F(Sustainability_lines_exist, Boolean)                                                      \
+  F(Total_co2e, Number)                                                                       \
+  F(Original_document_xml, Bytes)                                                             \
+  F(Original_string, Bytes)                                                                   \
+  F(Digital_stamp_sat, Bytes)                                                                 \
+  F(Certificate_serial_no, Text)                                                              \
+  F(Signed_document_xml, Bytes)                                                               \
+  F(Digital_stamp_pac, Bytes)                                                                 \
+  F(Electronic_document_status, Text)                                                         \
+  F(Date_time_stamped, Text)                                                                  \
+  F(Date_time_canceled, Text)                                                                 \
+  F(Error_code, Text)                                                                         \
+  F(Error_description, Text)                                                                  \
+  F(Date_time_stamp_received, Date_time)                                                      \
+  F(Date_time_cancel_sent, Date_time)                                                         \
+  F(Identifier_id_ccp, Text)                                                                  \
+  F(Pac_web_service_name, Text)                                                               \
+  F(Qr_code, Bytes)                                                                           \
+  F(Fiscal_invoice_number_pac, Text)                                                          \
+  F(Date_time_first_req_sent, Text)                                                           \
+  F(Transport_operators, Integer)                                                             \
+  F(Transit_from_date_time, Date_time)                                                        \
+  F(Transit_hours, Integer)                                                                   \
+  F(Transit_distance, Number)                                                                 \
+  F(Insurer_name, Text)                                                                       \
+  F(Insurer_policy_number, Text)                                                              \
+  F(Foreign_trade, Boolean)                                                                   \
+  F(Vehicle_code, Text)                                                                       \
+  F(Trailer_1, Text)                                                                          \
+  F(Trailer_2, Text)                                                                          \
+  F(Medical_insurer_name, Text)                                                               \
+  F(Medical_ins_policy_number, Text)                                                          \
+  F(Sat_weight_unit_of_measure, Text)                                                         \
+  F(Sat_international_trade_term, Text)                                                       \
+  F(Exchange_rate_usd, Number)                                                                \
+  F(Sat_customs_regime, Text)                                                                 \
+  F(Sat_transfer_reason, Text)                                                                \
+  F(Cfdi_cancellation_reason_code, Text)                                                      \
+  F(Substitution_document_no, Text)                                                           \
+  F(Cfdi_export_code, Text)                                                                   \
+  F(Cfdi_cancellation_id, Text)                                                               \
+  F(Marked_as_canceled, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRANSFER_SHIPMENT_HEADER)
+}  // namespace bc2pg
