@@ -1,0 +1,5 @@
+#include "bc/assembly_setup.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_ASSEMBLY_SETUP)
+}  // namespace bc2pg

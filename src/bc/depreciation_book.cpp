@@ -1,0 +1,5 @@
+#include "bc/depreciation_book.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_DEPRECIATION_BOOK)
+}  // namespace bc2pg

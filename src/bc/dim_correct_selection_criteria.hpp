@@ -1,0 +1,22 @@
+// The dim_correct_selection_criteria table (BC table 2585): its record Dim_correct_selection_criteria and its
+// copier, staged in q.bc_dim_correct_selection_criteria. Declared once here; copier/table.hpp builds the
+// rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_DIM_CORRECT_SELECTION_CRITERIA(TABLE, F, K)               \
+  TABLE(Dim_correct_selection_criteria, dim_correct_selection_criteria, 2585, \
+        "dim_correct_selection_criteria")                                     \
+  F(Entry_no, Integer)                                                        \
+  F(Dimension_correction_entry_no, Integer)                                   \
+  F(Selection_filter, Bytes)                                                  \
+  F(Filter_type, Text)                                                        \
+  F(Dimension_set_ids, Bytes)                                                 \
+  F(Last_entry_no, Integer)                                                   \
+  F(Language_id, Integer)                                                     \
+  F(Utf16_encoding, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_CORRECT_SELECTION_CRITERIA)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/fa_posting_type.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_FA_POSTING_TYPE)
+}  // namespace bc2pg

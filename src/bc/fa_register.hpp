@@ -1,0 +1,24 @@
+// The fa_register table (BC table 5617): its record Fa_register and its copier, staged in
+// q.bc_fa_register. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_FA_REGISTER(TABLE, F, K)           \
+  TABLE(Fa_register, fa_register, 5617, "fa_register") \
+  F(No, Integer)                                       \
+  F(From_entry_no, Integer)                            \
+  F(To_entry_no, Integer)                              \
+  F(Creation_date, Date_only)                          \
+  F(Source_code, Text)                                 \
+  F(User_id, Text)                                     \
+  F(Journal_batch_name, Text)                          \
+  F(Journal_type, Text)                                \
+  F(G_l_register_no, Integer)                          \
+  F(From_maintenance_entry_no, Integer)                \
+  F(To_maintenance_entry_no, Integer)                  \
+  F(Creation_time, Time_only)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_REGISTER)
+}  // namespace bc2pg

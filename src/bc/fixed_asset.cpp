@@ -1,0 +1,5 @@
+#include "bc/fixed_asset.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_FIXED_ASSET)
+}  // namespace bc2pg

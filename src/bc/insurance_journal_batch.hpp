@@ -1,0 +1,18 @@
+// The insurance_journal_batch table (BC table 5634): its record Insurance_journal_batch and its copier,
+// staged in q.bc_insurance_journal_batch. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_INSURANCE_JOURNAL_BATCH(TABLE, F, K)                                   \
+  TABLE(Insurance_journal_batch, insurance_journal_batch, 5634, "insurance_journal_batch") \
+  F(Journal_template_name, Text)                                                           \
+  F(Name, Text)                                                                            \
+  F(Description, Text)                                                                     \
+  F(Reason_code, Text)                                                                     \
+  F(No_series, Text)                                                                       \
+  F(Posting_no_series, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_INSURANCE_JOURNAL_BATCH)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/job_journal_batch.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_JOB_JOURNAL_BATCH)
+}  // namespace bc2pg

@@ -1,0 +1,24 @@
+// The posted_assemble_to_order_link table (BC table 914): its record Posted_assemble_to_order_link and its
+// copier, staged in q.bc_posted_assemble_to_order_link. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_POSTED_ASSEMBLE_TO_ORDER_LINK(TABLE, F, K)                                              \
+  TABLE(Posted_assemble_to_order_link, posted_assemble_to_order_link, 914, "posted_assemble_to_order_link") \
+  F(Assembly_document_type, Text)                                                                           \
+  F(Assembly_document_no, Text)                                                                             \
+  F(Document_type, Text)                                                                                    \
+  F(Document_no, Text)                                                                                      \
+  F(Document_line_no, Integer)                                                                              \
+  F(Assembled_quantity, Number)                                                                             \
+  F(Assembled_quantity_base, Number)                                                                        \
+  F(Assembly_order_no, Text)                                                                                \
+  F(Order_no, Text)                                                                                         \
+  F(Order_line_no, Integer)                                                                                 \
+  F(Job_no, Text)                                                                                           \
+  F(Job_task_no, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSTED_ASSEMBLE_TO_ORDER_LINK)
+}  // namespace bc2pg

@@ -1,0 +1,24 @@
+// The qox_dim_change_combination table (BC table 54113): its record Qox_dim_change_combination and its
+// copier, staged in q.bc_qox_dim_change_combination. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_QOX_DIM_CHANGE_COMBINATION(TABLE, F, K)                                          \
+  TABLE(Qox_dim_change_combination, qox_dim_change_combination, 54113, "qox_dim_change_combination") \
+  F(No, Integer)                                                                                     \
+  F(Orig_dim_patterns, Text)                                                                         \
+  F(New_dim_values, Text)                                                                            \
+  F(Orig_dim_set_ids, Text)                                                                          \
+  F(New_dim_set_ids, Text)                                                                           \
+  F(Changed_dims, Text)                                                                              \
+  F(Note, Text)                                                                                      \
+  F(Dim_correction_description, Text)                                                                \
+  F(Change_pattern_modified_at, Date_time)                                                           \
+  F(Transfer_errors, Text)                                                                           \
+  F(Created_by, Text)                                                                                \
+  F(Modified_by, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_DIM_CHANGE_COMBINATION)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/qox_scope_dim_change_table.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_QOX_SCOPE_DIM_CHANGE_TABLE)
+}  // namespace bc2pg
