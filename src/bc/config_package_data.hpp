@@ -1,0 +1,19 @@
+// The config_package_data table (BC table 8615): its record Config_package_data and its copier, staged in
+// q.bc_config_package_data. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_CONFIG_PACKAGE_DATA(TABLE, F, K)                           \
+  TABLE(Config_package_data, config_package_data, 8615, "config_package_data") \
+  F(Package_code, Text)                                                        \
+  F(Table_id, Integer)                                                         \
+  F(No, Integer)                                                               \
+  F(Field_id, Integer)                                                         \
+  F(Value, Text)                                                               \
+  F(Invalid, Boolean)                                                          \
+  F(Blob_value, Bytes)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_DATA)
+}  // namespace bc2pg

@@ -1,0 +1,15 @@
+// The data_exch_table_filter table (BC table 1233): its record Data_exch_table_filter and its copier, staged
+// in q.bc_data_exch_table_filter. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_DATA_EXCH_TABLE_FILTER(TABLE, F, K)                                 \
+  TABLE(Data_exch_table_filter, data_exch_table_filter, 1233, "data_exch_table_filter") \
+  F(Data_exch_no, Integer)                                                              \
+  F(Table_id, Integer)                                                                  \
+  F(Table_filters, Bytes)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_TABLE_FILTER)
+}  // namespace bc2pg

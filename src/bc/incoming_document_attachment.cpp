@@ -1,0 +1,5 @@
+#include "bc/incoming_document_attachment.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_INCOMING_DOCUMENT_ATTACHMENT)
+}  // namespace bc2pg

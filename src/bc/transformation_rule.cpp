@@ -1,0 +1,5 @@
+#include "bc/transformation_rule.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_TRANSFORMATION_RULE)
+}  // namespace bc2pg
