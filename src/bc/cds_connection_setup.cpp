@@ -1,0 +1,5 @@
+#include "bc/cds_connection_setup.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_CDS_CONNECTION_SETUP)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/designer_diagnostic.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_DESIGNER_DIAGNOSTIC)
+}  // namespace bc2pg

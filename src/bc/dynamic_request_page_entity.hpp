@@ -1,0 +1,21 @@
+// The dynamic_request_page_entity table (BC table 1515): its record Dynamic_request_page_entity and its
+// copier, staged in q.bc_dynamic_request_page_entity. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_ENTITY(TABLE, F, K)                                           \
+  TABLE(Dynamic_request_page_entity, dynamic_request_page_entity, 1515, "dynamic_request_page_entity") \
+  F(Name, Text)                                                                                        \
+  F(Description, Text)                                                                                 \
+  F(Table_id, Integer)                                                                                 \
+  F(Table_name, Text)                                                                                  \
+  F(Table_caption, Text)                                                                               \
+  F(Related_table_id, Integer)                                                                         \
+  F(Related_table_name, Text)                                                                          \
+  F(Related_table_caption, Text)                                                                       \
+  F(Sequence_no, Integer)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_ENTITY)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/dynamic_request_page_field.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_FIELD)
+}  // namespace bc2pg

@@ -1,0 +1,16 @@
+// The job_queue_category table (BC table 471): its record Job_queue_category and its copier, staged in
+// q.bc_job_queue_category. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_JOB_QUEUE_CATEGORY(TABLE, F, K)                        \
+  TABLE(Job_queue_category, job_queue_category, 471, "job_queue_category") \
+  F(Code, Text)                                                            \
+  F(Description, Text)                                                     \
+  F(Recovery_task_id, Text)                                                \
+  F(Recovery_task_start_time, Date_time)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_QUEUE_CATEGORY)
+}  // namespace bc2pg

@@ -1,0 +1,5 @@
+#include "bc/job_queue_log_entry.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_JOB_QUEUE_LOG_ENTRY)
+}  // namespace bc2pg

@@ -1,0 +1,19 @@
+// The my_notifications table (BC table 1518): its record My_notifications and its copier, staged in
+// q.bc_my_notifications. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_MY_NOTIFICATIONS(TABLE, F, K)                     \
+  TABLE(My_notifications, my_notifications, 1518, "my_notifications") \
+  F(User_id, Text)                                                    \
+  F(Notification_id, Text)                                            \
+  F(Apply_to_table_id, Integer)                                       \
+  K(Enabled, Boolean, "enabled_1")                                    \
+  F(Apply_to_table_filter, Bytes)                                     \
+  F(Name, Text)                                                       \
+  F(Description, Bytes)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_MY_NOTIFICATIONS)
+}  // namespace bc2pg

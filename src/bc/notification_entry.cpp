@@ -1,0 +1,5 @@
+#include "bc/notification_entry.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_NOTIFICATION_ENTRY)
+}  // namespace bc2pg

@@ -1,0 +1,16 @@
+// The notification_setup table (BC table 1512): its record Notification_setup and its copier, staged in
+// q.bc_notification_setup. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_NOTIFICATION_SETUP(TABLE, F, K)                         \
+  TABLE(Notification_setup, notification_setup, 1512, "notification_setup") \
+  F(User_id, Text)                                                          \
+  F(Notification_type, Text)                                                \
+  F(Notification_method, Text)                                              \
+  F(Schedule, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_NOTIFICATION_SETUP)
+}  // namespace bc2pg

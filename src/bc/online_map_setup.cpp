@@ -1,0 +1,5 @@
+#include "bc/online_map_setup.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_ONLINE_MAP_SETUP)
+}  // namespace bc2pg

@@ -1,0 +1,23 @@
+// The power_bi_displayed_element table (BC table 6312): its record Power_bi_displayed_element and its copier,
+// staged in q.bc_power_bi_displayed_element. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_POWER_BI_DISPLAYED_ELEMENT(TABLE, F, K)                                         \
+  TABLE(Power_bi_displayed_element, power_bi_displayed_element, 6312, "power_bi_displayed_element") \
+  F(User_sid, Text)                                                                                 \
+  F(Context, Text)                                                                                  \
+  F(Element_id, Text)                                                                               \
+  F(Element_type, Text)                                                                             \
+  F(Element_name, Text)                                                                             \
+  F(Element_embed_url, Text)                                                                        \
+  F(Workspace_id, Text)                                                                             \
+  F(Workspace_name, Text)                                                                           \
+  F(Report_page, Text)                                                                              \
+  F(Show_panes_in_normal_mode, Boolean)                                                             \
+  F(Show_panes_in_expanded_mode, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_POWER_BI_DISPLAYED_ELEMENT)
+}  // namespace bc2pg

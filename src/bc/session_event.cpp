@@ -1,0 +1,5 @@
+#include "bc/session_event.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_SESSION_EVENT)
+}  // namespace bc2pg

@@ -1,0 +1,29 @@
+// The user_1 table (BC table 2000000120): its record User and its copier, staged in
+// q.bc_user_1. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_USER_1(TABLE, F, K)   \
+  TABLE(User, user_1, 2000000120, "user") \
+  F(User_security_id, Text)               \
+  F(User_name, Text)                      \
+  F(Full_name, Text)                      \
+  F(State, Text)                          \
+  F(Expiry_date, Date_time)               \
+  F(Windows_security_id, Text)            \
+  F(Change_password, Boolean)             \
+  F(License_type, Text)                   \
+  F(Authentication_email, Text)           \
+  F(Contact_email, Text)                  \
+  F(Exchange_identifier, Text)            \
+  F(Application_id, Text)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_1)
+
+// The constructor follows the record's name, "user", while the staging table keeps user_1.
+inline std::unique_ptr<User_copier> New_user_copier(pg::Pool_ptr db) {
+  return New_user_1_copier(std::move(db));
+}
+}  // namespace bc2pg

@@ -1,0 +1,15 @@
+// The user_time_register table (BC table 51): its record User_time_register and its copier, staged in
+// q.bc_user_time_register. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_USER_TIME_REGISTER(TABLE, F, K)                       \
+  TABLE(User_time_register, user_time_register, 51, "user_time_register") \
+  F(User_id, Text)                                                        \
+  F(Date, Date_only)                                                      \
+  F(Minutes, Number)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_TIME_REGISTER)
+}  // namespace bc2pg

@@ -1,0 +1,19 @@
+// The workflow_event_queue table (BC table 1522): its record Workflow_event_queue and its copier, staged in
+// q.bc_workflow_event_queue. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_WORKFLOW_EVENT_QUEUE(TABLE, F, K)                             \
+  TABLE(Workflow_event_queue, workflow_event_queue, 1522, "workflow_event_queue") \
+  F(Id, Integer)                                                                  \
+  F(Session_id, Integer)                                                          \
+  F(Step_record_id, Text)                                                         \
+  F(Record_id, Text)                                                              \
+  F(Status, Text)                                                                 \
+  F(Record_index, Integer)                                                        \
+  F(X_record_index, Integer)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_EVENT_QUEUE)
+}  // namespace bc2pg

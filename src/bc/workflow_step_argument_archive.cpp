@@ -1,0 +1,5 @@
+#include "bc/workflow_step_argument_archive.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_WORKFLOW_STEP_ARGUMENT_ARCHIVE)
+}  // namespace bc2pg

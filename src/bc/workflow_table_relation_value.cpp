@@ -1,0 +1,5 @@
+#include "bc/workflow_table_relation_value.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_WORKFLOW_TABLE_RELATION_VALUE)
+}  // namespace bc2pg

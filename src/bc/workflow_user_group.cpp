@@ -1,0 +1,5 @@
+#include "bc/workflow_user_group.hpp"
+
+namespace bc2pg {
+BC2PG_DEFINE_TABLE(BC2PG_TABLE_WORKFLOW_USER_GROUP)
+}  // namespace bc2pg
