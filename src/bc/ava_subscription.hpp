@@ -1,0 +1,17 @@
+// The ava_subscription table (BC table 70004822): its record Ava_subscription and its copier, staged in
+// q.bc_ava_subscription. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_AVA_SUBSCRIPTION(TABLE, F, K)                         \
+  TABLE(Ava_subscription, ava_subscription, 70004822, "ava_subscription") \
+  F(Sr_no, Integer)                                                       \
+  F(Id, Integer)                                                          \
+  F(Description, Text)                                                    \
+  F(Effective_date, Date_only)                                            \
+  F(End_date, Date_only)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_SUBSCRIPTION)
+}  // namespace bc2pg

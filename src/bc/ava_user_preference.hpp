@@ -1,0 +1,17 @@
+// The ava_user_preference table (BC table 70004823): its record Ava_user_preference and its copier, staged in
+// q.bc_ava_user_preference. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_AVA_USER_PREFERENCE(TABLE, F, K)                               \
+  TABLE(Ava_user_preference, ava_user_preference, 70004823, "ava_user_preference") \
+  F(User_name, Text)                                                               \
+  F(Warnings, Boolean)                                                             \
+  F(Disable_tax_calculation, Boolean)                                              \
+  F(Disable_address_validation, Boolean)                                           \
+  F(Show_statistics, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_USER_PREFERENCE)
+}  // namespace bc2pg

@@ -1,0 +1,17 @@
+// The bssi_mementity_fixed_asset table (BC table 70210912): its record Bssi_mementity_fixed_asset and its
+// copier, staged in q.bc_bssi_mementity_fixed_asset. Declared once here; copier/table.hpp builds the rest.
+#pragma once
+
+#include "copier/table.hpp"
+
+#define BC2PG_TABLE_BSSI_MEMENTITY_FIXED_ASSET(TABLE, F, K)                                             \
+  TABLE(Bssi_mementity_fixed_asset, bssi_mementity_fixed_asset, 70210912, "bssi_mementity_fixed_asset") \
+  F(Bssi_entity_id, Text)                                                                               \
+  F(Bssi_fixed_asset, Text)                                                                             \
+  F(Bssi_fixed_asset_description, Text)                                                                 \
+  F(Bssi_entity_description, Text)                                                                      \
+  F(Bssi_default_entity, Boolean)
+
+namespace bc2pg {
+BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMENTITY_FIXED_ASSET)
+}  // namespace bc2pg
