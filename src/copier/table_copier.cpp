@@ -26,6 +26,26 @@ std::string& copy_buffer() {
 
 }  // namespace
 
+std::string table_engine::fill(std::string_view format, std::string_view error, std::string_view source_uid,
+                               std::string_view json) {
+  std::string out;
+  out.reserve(format.size() + error.size() + source_uid.size() + json.size());
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 'w' || format[i + 1] == 's')) {
+      if (format[i + 1] == 'w') {
+        out += error;
+      } else {
+        out += source_uid;
+        source_uid = json;  // the second %s takes the JSON
+      }
+      ++i;
+      continue;
+    }
+    out += format[i];
+  }
+  return out;
+}
+
 Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db) : table_(&table) {
   Source_table_id = -table.Table_no;
   Sink_table_id = table.Table_no;
@@ -64,8 +84,7 @@ std::pair<int64_t, std::vector<Error>> Table_copier_base::copy_rows_fallback(con
   if (!copy_error) return {count, {}};
   std::vector<Error> errors;
   errors.push_back(
-      Error::wrap(std::string("failed ") + table_->Record_name + "s Copy_using_pg: " + copy_error->message(),
-                  *copy_error));
+      Error::wrap(table_engine::fill(table_->Copy_message(), copy_error->message()), *copy_error));
   for (size_t i = 0; rows && i < rows->size(); ++i) {
     if (auto ended = ctx.err()) {
       errors.push_back(*ended);
@@ -86,11 +105,11 @@ std::pair<int64_t, std::vector<Error>> Table_copier_base::copy_rows_fallback(con
     Status recorded = Db ? Handle_row_error(ctx, insert_error, source_uid, json)
                          : Status(fail("no connection pool for " + Db_table_name));
     if (!recorded)
-      errors.push_back(Error::wrap(Db_table_name + " Handle_row_error failed: " + recorded.error().message() +
-                                       ", source_uid: " + source_uid + ", j_row_data: " + json,
-                                   recorded.error()));
-    errors.push_back(Error::wrap(
-        "failed to insert row into q.bc_" + Db_table_name + ": " + insert_error.message(), insert_error));
+      errors.push_back(Error::wrap(
+          table_engine::fill(table_->Row_recording_message(), recorded.error().message(), source_uid, json),
+          recorded.error()));
+    errors.push_back(
+        Error::wrap(table_engine::fill(table_->Row_message(), insert_error.message()), insert_error));
   }
   return {count, std::move(errors)};
 }

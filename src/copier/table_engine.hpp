@@ -69,6 +69,11 @@ void append_base64(std::string& out, const Bytes& bytes);
 // Decodes standard Base64 with padding; line feeds and carriage returns are skipped.
 bool decode_base64(std::string_view text, Bytes& out);
 
+// A message format of Table_def with its placeholders filled: %w by `error`, the first %s by
+// `source_uid`, the second by `json`. Only the table's own fixed formats are filled.
+std::string fill(std::string_view format, std::string_view error, std::string_view source_uid = {},
+                 std::string_view json = {});
+
 // The staging column of a field name ("Entry_no" -> "entry_no").
 std::string column_of(const char* name);
 

@@ -1,0 +1,24 @@
+#include "support/staging_ddl.hpp"
+
+namespace bc2pg::testing {
+
+std::string staging_ddl(const Table_def& table) {
+  // The names come from the tables' fixed declarations, never from outside input.
+  const std::string name = table.Db_table_name;
+  std::string sql = "CREATE TABLE q.bc_" + name + " (\n";
+  for (const Field_def& f : table.Fields) {
+    sql += "  " + f.Column() + ' ';
+    sql += Sql_type(f.Kind);
+    sql += ",\n";
+  }
+  sql += "  load_id bigint\n);\n";
+  sql += "CREATE OR REPLACE PROCEDURE bc.load_" + name +
+         "(IN p_load_scope smallint, IN p_parent_load_id bigint, IN p_duration_fetch interval, "
+         "IN p_duration_copy interval, INOUT p_load_id bigint, OUT p_successful boolean, "
+         "OUT p_error_summary text)\nLANGUAGE plpgsql AS $$\nBEGIN\n  CALL etl.lake_finish('" +
+         name +
+         "', p_load_id, p_successful, p_error_summary, p_duration_fetch, p_duration_copy);\nEND\n$$;\n\n";
+  return sql;
+}
+
+}  // namespace bc2pg::testing

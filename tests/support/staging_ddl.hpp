@@ -1,0 +1,14 @@
+// The staging table q.bc_<table> and the lake procedure bc.load_<table> of one table, as SQL,
+// from its field table. Used by the bc_staging_ddl tool and by tests that declare test tables.
+#pragma once
+
+#include <string>
+
+#include "copier/table.hpp"
+
+namespace bc2pg::testing {
+
+// "CREATE TABLE q.bc_<table> (...); CREATE OR REPLACE PROCEDURE ...".
+std::string staging_ddl(const Table_def& table);
+
+}  // namespace bc2pg::testing
