@@ -43,6 +43,9 @@ class Ms_client {
   // True when a token is held and was issued less than 300 s before now.
   bool Is_token_recent() const;
 
+  // The credentials' tenant id (the BC API base URI names it) and client id.
+  const Uid& Tenant_uid() const { return config_.Tenant_uid; }
+  const Uid& Client_uid() const { return config_.Client_uid; }
   // The scope requested for this holder's usage.
   const std::string& Scope() const { return scope_; }
 

@@ -1,0 +1,280 @@
+#include "filer/ms_client.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "config/env.hpp"
+#include "system/config_files.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+// A token endpoint on a free loopback port. Tokens are "token-<n>" by request number; a reply
+// can be scripted; with `hold_until_two` each request waits (at most 20 s) until two requests
+// are being served at once, which proves that callers do not wait for each other.
+class Token_endpoint {
+ public:
+  Token_endpoint() {
+    server_.Post(R"(/([^/]+)/oauth2/v2\.0/token)",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                   std::unique_lock lock(mutex_);
+                   int number = ++requests_;
+                   last_ = request;
+                   ++in_flight_;
+                   max_in_flight_ = std::max(max_in_flight_, in_flight_);
+                   changed_.notify_all();
+                   if (hold_until_two_) changed_.wait_for(lock, 20s, [this] { return max_in_flight_ >= 2; });
+                   --in_flight_;
+                   response.status = status_;
+                   response.set_content(
+                       body_.empty() ? R"({"token_type":"Bearer","expires_in":3599,"access_token":"token-)" +
+                                           std::to_string(number) + "\"}"
+                                     : body_,
+                       "application/json");
+                 });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~Token_endpoint() {
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void reply(int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+    body_ = std::move(body);
+  }
+  void hold_until_two() {
+    std::lock_guard lock(mutex_);
+    hold_until_two_ = true;
+  }
+  int requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  int max_in_flight() {
+    std::lock_guard lock(mutex_);
+    return max_in_flight_;
+  }
+  httplib::Request last() {
+    std::lock_guard lock(mutex_);
+    return last_;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int requests_ = 0;
+  int in_flight_ = 0;
+  int max_in_flight_ = 0;
+  bool hold_until_two_ = false;
+  int status_ = 200;
+  std::string body_;
+  httplib::Request last_;
+};
+
+// A clock that tests move by hand.
+struct Manual_clock {
+  std::atomic<int64_t> seconds{1'700'000'000};
+  Ms_client::Clock_function function() {
+    return [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds.load())); };
+  }
+};
+
+class Ms_client_test : public ::testing::Test {
+ protected:
+  void SetUp() override { env.set("MS_AUTHORITY_URL", endpoint.url()); }
+
+  std::unique_ptr<Ms_client> holder(const std::string& usage = "bc", std::string secret = test_secret) {
+    auto client = std::make_unique<Ms_client>(
+        Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, std::move(secret)}, usage);
+    client->Set_clock_for_testing(clock.function());
+    return client;
+  }
+
+  Env_guard env;
+  Token_endpoint endpoint;
+  Manual_clock clock;
+};
+
+TEST_F(Ms_client_test, RequestsByTheClientCredentialsGrant) {
+  auto client = holder("bc", "a&b=c+d %e");
+  auto token = client->Acquire_token();
+  ASSERT_TRUE(token) << token.error().message();
+  EXPECT_EQ(*token, "token-1");
+  httplib::Request request = endpoint.last();
+  EXPECT_EQ(request.path, "/" + test_tenant + "/oauth2/v2.0/token");
+  EXPECT_EQ(request.get_header_value("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(request.get_param_value("client_id"), test_client);
+  EXPECT_EQ(request.get_param_value("client_secret"), "a&b=c+d %e");
+  EXPECT_EQ(request.get_param_value("scope"), "https://api.businesscentral.dynamics.com/.default");
+  EXPECT_EQ(request.get_param_value("grant_type"), "client_credentials");
+}
+
+TEST_F(Ms_client_test, TheScopeFollowsTheUsage) {
+  struct Case {
+    const char* usage;
+    const char* scope;
+  } cases[] = {{"bc", "https://api.businesscentral.dynamics.com/.default"},
+               {"pbi", "https://analysis.windows.net/powerbi/api/.default"},
+               {"BC", "https://graph.microsoft.com/.default"},
+               {"", "https://graph.microsoft.com/.default"},
+               {"graph", "https://graph.microsoft.com/.default"}};
+  for (const Case& c : cases) {
+    auto client = holder(c.usage);
+    EXPECT_EQ(client->Scope(), c.scope) << c.usage;
+    ASSERT_TRUE(client->Acquire_token());
+    EXPECT_EQ(endpoint.last().get_param_value("scope"), c.scope) << c.usage;
+  }
+}
+
+TEST_F(Ms_client_test, ATokenIsReusedFor299SecondsAndRenewedAt300) {
+  auto client = holder();
+  EXPECT_FALSE(client->Is_token_recent());
+  EXPECT_EQ(*client->Acquire_token(), "token-1");
+  EXPECT_TRUE(client->Is_token_recent());
+  clock.seconds += 299;
+  EXPECT_EQ(*client->Acquire_token(), "token-1");
+  EXPECT_EQ(endpoint.requests(), 1);
+  clock.seconds += 1;
+  EXPECT_FALSE(client->Is_token_recent());
+  EXPECT_EQ(*client->Acquire_token(), "token-2");
+  EXPECT_EQ(endpoint.requests(), 2);
+  EXPECT_EQ(*client->Acquire_token(), "token-2");
+  EXPECT_EQ(endpoint.requests(), 2);
+}
+
+TEST_F(Ms_client_test, AnEmptySecretIsRefusedBeforeAnyRequest) {
+  auto client = holder("bc", "");
+  for (int i = 0; i < 2; ++i) {
+    auto token = client->Acquire_token();
+    ASSERT_FALSE(token);
+    EXPECT_EQ(token.error().message(),
+              "failed to create credential from secret: secret can't be empty string");
+  }
+  EXPECT_EQ(endpoint.requests(), 0);
+}
+
+TEST_F(Ms_client_test, ARefusedGrantKeepsTheStaleTokenUnused) {
+  auto client = holder();
+  ASSERT_TRUE(client->Acquire_token());
+  clock.seconds += 300;
+  endpoint.reply(
+      401, std::string(R"({"error":"invalid_client","error_description":"AADSTS7000215: Invalid client )") +
+               "secret provided: " + test_secret + R"(","error_codes":[7000215]})");
+  auto token = client->Acquire_token();
+  ASSERT_FALSE(token);
+  EXPECT_EQ(token.error().message(),
+            "failed to acquire token using silent(existing) and by credential: token request failed with "
+            "status 401: "
+            "invalid_client: AADSTS7000215: Invalid client secret provided: [redacted]");
+  EXPECT_FALSE(client->Is_token_recent());
+  endpoint.reply(200, "");
+  EXPECT_EQ(*client->Acquire_token(), "token-3");
+}
+
+TEST_F(Ms_client_test, RepliesWithoutAToken) {
+  struct Case {
+    int status;
+    const char* body;
+    const char* error;
+  } cases[] = {
+      {200, R"({"token_type":"Bearer","expires_in":3599})",
+       "no access token found in result: {token_type: Bearer, expires_in: 3599}"},
+      {200, "<html>",
+       "failed to acquire token using silent(existing) and by credential: token reply is not a JSON object"},
+      {500, "<html>oops</html>",
+       "failed to acquire token using silent(existing) and by credential: token request failed with status "
+       "500"},
+  };
+  for (const Case& c : cases) {
+    endpoint.reply(c.status, c.body);
+    auto token = holder()->Acquire_token();
+    ASSERT_FALSE(token) << c.body;
+    EXPECT_EQ(token.error().message(), c.error);
+  }
+}
+
+TEST_F(Ms_client_test, SecretsTravelUnencryptedOnlyToLoopbackHosts) {
+  struct Case {
+    std::string authority;
+    bool allowed;
+  } cases[] = {
+      {"http://example.com", false},
+      {"http://127.0.0.1.example.com:8080", false},
+      {"http://user@127.0.0.1:1", false},
+      {"ftp://127.0.0.1", false},
+      {"login.microsoftonline.com", false},
+      {"http://localhost:1/", true},
+      {"http://[::1]:1", true},
+  };
+  for (const Case& c : cases) {
+    env.set("MS_AUTHORITY_URL", c.authority);
+    auto token = holder()->Acquire_token();
+    ASSERT_FALSE(token) << c.authority;
+    bool refused_before_request =
+        token.error().message().starts_with("failed to create confidential client: ");
+    EXPECT_EQ(refused_before_request, !c.allowed) << c.authority << ": " << token.error().message();
+    EXPECT_EQ(token.error().message().find(test_secret), std::string::npos);
+  }
+  EXPECT_EQ(endpoint.requests(), 0);
+}
+
+TEST_F(Ms_client_test, TwoCallersOnAStaleHolderEachGetAToken) {
+  auto client = holder();
+  ASSERT_EQ(*client->Acquire_token(), "token-1");
+  clock.seconds += 300;
+  endpoint.hold_until_two();
+  Result<std::string> first = fail("not run"), second = fail("not run");
+  std::thread a([&] { first = client->Acquire_token(); });
+  std::thread b([&] { second = client->Acquire_token(); });
+  a.join();
+  b.join();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  EXPECT_NE(*first, *second);
+  EXPECT_TRUE(*first == "token-2" || *first == "token-3");
+  EXPECT_TRUE(*second == "token-2" || *second == "token-3");
+  // Both requests were in flight at once: the lock is not held while a token is requested.
+  EXPECT_EQ(endpoint.max_in_flight(), 2);
+  auto kept = client->Acquire_token();
+  EXPECT_TRUE(*kept == *first || *kept == *second);
+  EXPECT_EQ(endpoint.requests(), 3);
+}
+
+TEST(New_ms_client, DecryptsTheCredentialsAnew) {
+  Env_guard env;
+  clear_config_keys(env);
+  Reset_decrypter_for_testing();
+  env.set("USER_KEY", test_user_key);
+  Encrypter encrypter = *New_encrypter(test_user_key);
+  env.set("S_MS_TENANT_UID", *encrypter.Encrypt_string(test_tenant));
+  env.set("S_MS_CLIENT_UID", *encrypter.Encrypt_string(test_client));
+  env.set("S_MS_CLIENT_SECRET", *encrypter.Encrypt_string(test_secret));
+  auto client = New_ms_client("bc");
+  EXPECT_EQ(client->Tenant_uid().Value(), test_tenant);
+  EXPECT_EQ(client->Client_uid().Value(), test_client);
+  EXPECT_FALSE(client->Is_token_recent());
+  env.unset("S_MS_CLIENT_SECRET");
+  EXPECT_EXIT(New_ms_client("pbi"), ::testing::ExitedWithCode(2),
+              "^Missing environment variable: S_MS_CLIENT_SECRET\n$");
+  Reset_decrypter_for_testing();
+}
+
+}  // namespace
+}  // namespace bc2pg

@@ -1,0 +1,309 @@
+#include "system/load_config.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "config/env.hpp"
+#include "filer/ms_client.hpp"
+#include "system/config_files.hpp"
+#include "system/env_file.hpp"
+#include "system/rt_config.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace testing;
+
+class Load_config_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_config_keys(env);
+    env.set("USER_KEY", test_user_key);
+    Reset_decrypter_for_testing();
+  }
+  void TearDown() override { Reset_decrypter_for_testing(); }
+
+  Env_guard env;
+  Scratch_dir dir;
+};
+
+std::string getenv_or(const char* key, const char* otherwise) {
+  const char* value = std::getenv(key);
+  return value ? value : otherwise;
+}
+
+TEST(Determine_env_file, ThePlainFilesPlaceDecidesBoth) {
+  struct Case {
+    const char* plain_at;  // relative to the working directory, or "" for none
+    const char* environment;
+    const char* env_path;
+    const char* vlot_path;
+  } cases[] = {
+      {"work/config/.env.dev", "dev", "config/.env.dev", "config/.vlot.dev"},
+      {".env.dev", "dev", "../.env.dev", ".vlot.dev"},
+      {"", "dev", ".env.dev", ".vlot.dev"},
+      {"work/.env.prod", "prod", ".env.prod", ".vlot.prod"},
+      {"work/config/.env", "", "config/.env", "config/.vlot"},
+      {"work/config/.env.test", "dev", ".env.dev", ".vlot.dev"},
+  };
+  for (const Case& c : cases) {
+    Scratch_dir dir;
+    dir.mkdir("work");
+    if (*c.plain_at) dir.write(c.plain_at, "USER_KEY=x");
+    dir.enter("work");
+    Env_filepaths paths = Determine_env_file(c.environment);
+    EXPECT_EQ(paths.Env_filepath, c.env_path) << c.plain_at;
+    EXPECT_EQ(paths.Vlot_filepath, c.vlot_path) << c.plain_at;
+  }
+}
+
+TEST(Env_file, LoadsLinesWithoutReplacingSetVariables) {
+  Env_guard env;
+  for (const char* key : {"BC2PG_T_A", "BC2PG_T_B", "BC2PG_T_C", "BC2PG_T_D", "BC2PG_T_E", "BC2PG_T_F"})
+    env.unset(key);
+  env.set("BC2PG_T_F", "from the process");
+  Scratch_dir dir;
+  dir.write(
+      "f",
+      "# comment\n\nBC2PG_T_A=plain value \r\nexport BC2PG_T_B = \"quoted = value\"\nBC2PG_T_C='single'\n"
+      "BC2PG_T_D=QUJDRA==\nBC2PG_T_E=\nBC2PG_T_F=from the file");
+  ASSERT_TRUE(Load_env_file("f"));
+  EXPECT_EQ(getenv_or("BC2PG_T_A", "-"), "plain value");
+  EXPECT_EQ(getenv_or("BC2PG_T_B", "-"), "quoted = value");
+  EXPECT_EQ(getenv_or("BC2PG_T_C", "-"), "single");
+  EXPECT_EQ(getenv_or("BC2PG_T_D", "-"), "QUJDRA==");
+  EXPECT_EQ(getenv_or("BC2PG_T_E", "-"), "");
+  EXPECT_EQ(getenv_or("BC2PG_T_F", "-"), "from the process");
+}
+
+TEST(Env_file, AMalformedLineSetsNothingAndIsNamedByNumber) {
+  Env_guard env;
+  env.unset("BC2PG_T_G");
+  Scratch_dir dir;
+  dir.write("f", "BC2PG_T_G=1\nthis line holds a secret\n");
+  auto loaded = Load_env_file("f");
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().message(), "line 2: no \"=\" after the key");
+  EXPECT_EQ(std::getenv("BC2PG_T_G"), nullptr);
+  EXPECT_EQ(Load_env_file("missing").error().message(), "open missing: No such file or directory");
+}
+
+TEST_F(Load_config_test, ReadsEveryKeyWithDefaults) {
+  dir.write("config/.vlot.dev", vlot_text(complete_plain_config()));
+  auto config = Load_config("config/.vlot.dev");
+  ASSERT_TRUE(config) << config.error().message();
+  EXPECT_EQ(config->Context_timeout, std::chrono::minutes(120));
+  EXPECT_EQ(config->Single_process_timeout, std::chrono::minutes(60));
+  EXPECT_EQ(config->Retry_delay, std::chrono::minutes(5));
+  EXPECT_EQ(config->Log_level, 0);
+  EXPECT_EQ(config->Host_ip, "10.0.0.1");
+  EXPECT_EQ(config->Local_ip, "127.0.0.1");
+  EXPECT_EQ(config->Grpc_port, "50051");
+  EXPECT_EQ(config->Full_sync_level, 1);
+  EXPECT_EQ(config->Full_sync_schedule, "0 2 * * *");
+  EXPECT_EQ(config->Incr_sync_level, 2);
+  EXPECT_EQ(config->Incr_sync_schedule, "*/15 * * * *");
+  EXPECT_EQ(config->Max_concurrent, 4);
+  EXPECT_EQ(config->Max_fetch_size, 0);
+  ASSERT_TRUE(config->Bc_ms_client);
+  ASSERT_TRUE(config->Pbi_ms_client);
+  EXPECT_EQ(config->Bc_ms_client->Scope(), "https://api.businesscentral.dynamics.com/.default");
+  EXPECT_EQ(config->Pbi_ms_client->Scope(), "https://analysis.windows.net/powerbi/api/.default");
+  EXPECT_EQ(config->Bc_ms_client->Tenant_uid().Value(), test_tenant);
+}
+
+TEST_F(Load_config_test, MinutesAndLogLevels) {
+  struct Case {
+    const char* minutes;  // nullptr: missing
+    int64_t expected;
+    const char* log_level;
+    int64_t level;
+  } cases[] = {
+      {nullptr, 120, "info", 0}, {"0", 120, "INFO", 0}, {"x", 120, "warning", 0},
+      {"-5", -5, "debug", -4},   {"30", 30, "warn", 4}, {"", 120, "error", 8},
+  };
+  dir.write("config/.vlot", vlot_text(complete_plain_config()));
+  for (const Case& c : cases) {
+    env.set("CONTEXT_TIMEOUT_MINUTES", c.minutes ? std::optional<std::string>(c.minutes) : std::nullopt);
+    env.set("LOG_LEVEL", c.log_level);
+    auto config = Load_config("config/.vlot");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->Context_timeout, std::chrono::minutes(c.expected))
+        << (c.minutes ? c.minutes : "missing");
+    EXPECT_EQ(config->Log_level, c.level) << c.log_level;
+  }
+}
+
+TEST_F(Load_config_test, AKeyInTheProcessEnvironmentWinsOverTheFile) {
+  env.set("HOST_IP", "from-process");
+  dir.write("config/.vlot", vlot_text(complete_plain_config()));
+  EXPECT_EQ(Load_config("config/.vlot")->Host_ip, "from-process");
+}
+
+TEST_F(Load_config_test, AKeyLineInTheEncryptedFileSuppliesAMissingUserKey) {
+  env.unset("USER_KEY");
+  dir.write("config/.vlot", "USER_KEY=" + test_user_key + "\n" + vlot_text(complete_plain_config()));
+  auto config = Load_config("config/.vlot");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->Bc_ms_client->Tenant_uid().Value(), test_tenant);
+}
+
+TEST_F(Load_config_test, WithoutTheChosenFileTheNearestConfigVlotIsLoaded) {
+  auto plain = complete_plain_config();
+  plain["HOST_IP"] = "nearest";
+  dir.write("config/.vlot", vlot_text(plain));
+  dir.mkdir("a/b");
+  dir.enter("a/b");
+  auto config = Load_config("config/.vlot.dev");
+  ASSERT_TRUE(config) << config.error().message();
+  EXPECT_EQ(config->Host_ip, "nearest");
+}
+
+TEST_F(Load_config_test, NoEncryptedFileAnywhereIsTheSearchError) {
+  auto config = Load_config(".vlot.dev");
+  ASSERT_FALSE(config);
+  EXPECT_EQ(config.error().message(),
+            "error finding .vlot file: stat /tmp/config/.vlot: No such file or directory");
+}
+
+TEST_F(Load_config_test, AnUnloadableFileIsNamed) {
+  dir.write(".vlot.dev", "NOT A KEY LINE");
+  auto config = Load_config(".vlot.dev");
+  ASSERT_FALSE(config);
+  EXPECT_EQ(config.error().message(), "error loading file: .vlot.dev: line 1: no \"=\" after the key");
+}
+
+TEST_F(Load_config_test, MustLoadConfigNamesTheChosenPathOrEndsWithStatusOne) {
+  dir.write("config/.vlot", vlot_text(complete_plain_config()));
+  dir.write("config/.env.dev", "plain");
+  // The chosen file config/.vlot.dev is absent; the nearest config/.vlot is loaded instead.
+  EXPECT_EXIT(
+      {
+        Must_load_config("dev");
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(7), "INFO Loaded config successfully config=config/.vlot.dev");
+  std::filesystem::remove("config/.vlot");
+  EXPECT_EXIT(
+      Must_load_config("dev"), ::testing::ExitedWithCode(1),
+      "ERROR Error loading config error=\"error finding .vlot file: stat /tmp/config/.vlot: No such file");
+}
+
+TEST_F(Load_config_test, StopsAtTheFirstKeyThatFails) {
+  struct Case {
+    std::string key;
+    std::optional<std::string> value;
+    std::string message;
+  } cases[] = {
+      {"LOG_LEVEL", std::nullopt, "Missing environment variable: LOG_LEVEL"},
+      {"HOST_IP", "", "Missing environment variable: HOST_IP"},
+      {"FULL_SYNC_LEVEL", "one", "Invalid integer value for environment variable: FULL_SYNC_LEVEL"},
+      {"MAX_FETCH_SIZE", std::nullopt, "Missing environment variable: MAX_FETCH_SIZE"},
+      {"S_MS_TENANT_UID", std::nullopt, "Missing environment variable: S_MS_TENANT_UID"},
+  };
+  for (const Case& c : cases) {
+    auto plain = complete_plain_config();
+    if (c.value)
+      plain[c.key] = *c.value;
+    else
+      plain.erase(c.key);
+    dir.write("config/.vlot", vlot_text(plain));
+    EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2), c.message) << c.key;
+  }
+}
+
+TEST_F(Load_config_test, AMissingLogLevelStopsBeforeAnyIdentityValueIsDecrypted) {
+  env.unset("USER_KEY");
+  auto plain = complete_plain_config();
+  plain.erase("LOG_LEVEL");
+  dir.write("config/.vlot", vlot_text(plain));
+  EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2),
+              "Missing environment variable: LOG_LEVEL");
+}
+
+TEST_F(Load_config_test, AnIdentifierOfTheWrongLengthStopsWithoutShowingIt) {
+  auto plain = complete_plain_config();
+  plain["S_MS_CLIENT_UID"] = "short-client-id";
+  dir.write("config/.vlot", vlot_text(plain));
+  EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2),
+              "^invalid UID: \\(15 bytes, 36 expected\\) for key: MS_CLIENT_UID\n$");
+}
+
+TEST(Rt_config, TheVlotActionNeedsNoConfiguration) {
+  Env_guard env;
+  clear_config_keys(env);
+  Scratch_dir dir;
+  struct Case {
+    std::vector<std::string> args;
+    Load_Scope scope;
+    std::vector<std::string> copiers;
+    int64_t parent;
+    std::string environment;
+  } cases[] = {
+      {{"-action", "vlot"}, Load_Scope::LOAD_SCOPE_FULL, {}, 0, "prod"},
+      {{"-action", "vlot", "-load_scope", "differential", "-env", "dev"},
+       Load_Scope::LOAD_SCOPE_DIFFERENTIAL,
+       {},
+       0,
+       "dev"},
+      {{"-action", "vlot", "-load_scope", "d"}, Load_Scope::LOAD_SCOPE_DIFFERENTIAL, {}, 0, "prod"},
+      {{"-action", "vlot", "-load_scope", "Incremental"}, Load_Scope::LOAD_SCOPE_INCREMENTAL, {}, 0, "prod"},
+      {{"-action", "vlot", "-copiers", " gl_entries ,  , customers ", "-parent_load_id", "+5"},
+       Load_Scope::LOAD_SCOPE_FULL,
+       {"gl_entries", "", "customers"},
+       5,
+       "prod"},
+  };
+  for (const Case& c : cases) {
+    auto [rt, errors] = New_rt_config_from_command_prompt(c.args);
+    ASSERT_TRUE(rt);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(rt->Action, "vlot");
+    EXPECT_EQ(rt->Environment, c.environment);
+    EXPECT_EQ(rt->Load_scope, c.scope);
+    EXPECT_EQ(rt->Copier_names, c.copiers);
+    EXPECT_EQ(rt->Parent_load_id, c.parent);
+    EXPECT_FALSE(rt->config.Bc_ms_client);
+  }
+}
+
+TEST(Rt_config, OptionErrorsComeBackWithoutARunConfiguration) {
+  Scratch_dir dir;
+  auto [rt, errors] = New_rt_config_from_command_prompt({"-env", "dev"});
+  EXPECT_FALSE(rt);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].message().starts_with("action is required to be one of the following: "));
+  auto [rt2, errors2] = New_rt_config_from_command_prompt({"-action", "vlot", "-env", "qa"});
+  EXPECT_FALSE(rt2);
+  EXPECT_TRUE(errors2.empty());
+}
+
+TEST(Rt_config, ASyncActionLoadsTheConfiguration) {
+  Env_guard env;
+  clear_config_keys(env);
+  env.set("USER_KEY", test_user_key);
+  Reset_decrypter_for_testing();
+  Scratch_dir dir;
+  dir.write("config/.env.test", "plain");
+  dir.write("config/.vlot.test", vlot_text(complete_plain_config()));
+  auto [rt, errors] = New_rt_config_from_command_prompt(
+      {"-action", "sync_concurrent", "-env", "test", "-restart_at", "gl_entries", "ignored", "-env", "prod"});
+  ASSERT_TRUE(rt);
+  EXPECT_EQ(rt->Environment, "test");
+  EXPECT_EQ(rt->Restart_at, "gl_entries");
+  EXPECT_EQ(rt->config.Max_concurrent, 4);
+  ASSERT_TRUE(rt->config.Bc_ms_client);
+  Reset_decrypter_for_testing();
+}
+
+TEST(Rt_config, SplitCopierNames) {
+  EXPECT_TRUE(split_copier_names("").empty());
+  EXPECT_EQ(split_copier_names("a"), std::vector<std::string>{"a"});
+  EXPECT_EQ(split_copier_names(" a ,, b"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(split_copier_names(","), (std::vector<std::string>{"", ""}));
+}
+
+}  // namespace
+}  // namespace bc2pg

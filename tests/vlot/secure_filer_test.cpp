@@ -1,0 +1,239 @@
+#include "vlot/secure_filer.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "system/test_files.hpp"
+#include "vlot/decrypter/decrypter.hpp"
+#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/pathlocator/pathlocator.hpp"
+
+namespace bc2pg {
+namespace {
+
+using testing::read_text;
+using testing::Scratch_dir;
+using testing::test_user_key;
+
+std::string encrypted(const std::string& value) {
+  return *New_encrypter(test_user_key)->Encrypt_string(value);
+}
+
+TEST(Parse_param, SplitsKeyAndValueAsWritten) {
+  struct Case {
+    std::string line;
+    std::string key;
+    std::string value;
+  } cases[] = {
+      {"KEY=value", "KEY", "value"},
+      {"KEY  =  \"a quoted value\"  ", "KEY", "a quoted value"},
+      {"KEY=\t value with blanks kept \r", "KEY", "value with blanks kept \r"},
+      {"PG=host=db port=5432 user=etl", "PG", "host=db port=5432 user=etl"},
+      {"S_X=QUJDRA==", "S_X", "QUJDRA=="},
+      {"KEY=\"unterminated", "KEY", "unterminated"},
+      {"KEY=closed only\"", "KEY", "closed only"},
+      {"KEY=   ", "KEY", " "},
+      {"KEY=\t", "KEY", "\t"},
+      {"KEY= \" ", "KEY", " "},
+      {"K.E-Y:1=v", "K.E-Y:1", "v"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = Parse_param(c.line);
+    ASSERT_TRUE(parsed) << c.line;
+    EXPECT_EQ(parsed->first, c.key) << c.line;
+    EXPECT_EQ(parsed->second, c.value) << c.line;
+  }
+}
+
+TEST(Parse_param, RejectsMalformedLinesWithoutRepeatingThem) {
+  for (const char* line : {"", " KEY=value", "KEY value", "KEY=", "=value", "KEY=\"\"", "KEY=a\"b",
+                           "KEY=\"a\" b", "KEY=\"secret-value", "KEY=ab\"cd", "KEY= \"\""}) {
+    auto parsed = Parse_param(line);
+    if (std::string(line) == "KEY=\"secret-value") {
+      EXPECT_TRUE(parsed) << line;  // an opening quote alone is allowed
+      continue;
+    }
+    ASSERT_FALSE(parsed) << line;
+    EXPECT_EQ(parsed.error().message(), "failed to parse line: ") << line;
+  }
+}
+
+TEST(Read_file_to_strings, AFinalLineFeedEndsTheLastLine) {
+  Scratch_dir dir;
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\nb\n", {"a", "b"}},         {"a\nb", {"a", "b"}}, {"a\n\nb\n", {"a", "", "b"}},
+      {"a\r\nb\r\n", {"a\r", "b\r"}}, {"", {""}},           {"\n", {""}},
+      {"a\n\n", {"a", ""}},
+  };
+  for (const Case& c : cases) {
+    dir.write("f", c.text);
+    auto lines = Read_file_to_strings("f");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, c.lines) << ::testing::PrintToString(c.text);
+  }
+  auto missing = Read_file_to_strings("missing");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message(),
+            "error reading file path: 'missing'\nopen missing: No such file or directory");
+  dir.mkdir("a_directory");
+  EXPECT_FALSE(Read_file_to_strings("a_directory"));
+}
+
+TEST(Create_vlot, WritesEveryLineButTheKeyLineWithSecretsEncrypted) {
+  Scratch_dir dir;
+  dir.write("config/.env.dev", "USER_KEY = \"" + test_user_key +
+                                   "\"\n"
+                                   "S_MS_CLIENT_SECRET=  \"  top secret  \"\n"
+                                   "LOG_LEVEL = info\n"
+                                   "S_PG_CONN_STR=host=db port=5432 password=x==\n"
+                                   "S_BLANK=   \n"
+                                   "FULL_SYNC_SCHEDULE=\"0 2 * * *\"\n");
+  ASSERT_TRUE(Create_vlot("config/.env.dev", "config/.vlot.dev"));
+  std::string written = read_text("config/.vlot.dev");
+  EXPECT_EQ(written, "S_MS_CLIENT_SECRET=" + encrypted("top secret") +
+                         "\nLOG_LEVEL=info\nS_PG_CONN_STR=" + encrypted("host=db port=5432 password=x==") +
+                         "\nS_BLANK=\nFULL_SYNC_SCHEDULE=0 2 * * *");
+  EXPECT_EQ(written.find(test_user_key), std::string::npos);
+  struct stat status {};
+  ASSERT_EQ(::stat("config/.vlot.dev", &status), 0);
+  EXPECT_EQ(
+      status.st_mode & 0777, 0644 & ~[] {
+        mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+      }());
+}
+
+TEST(Create_vlot, OnlyTheKeyLineGivesAnEmptyFileAndAnExistingFileIsReplaced) {
+  Scratch_dir dir;
+  dir.write(".env", "USER_KEY=" + test_user_key + "\n");
+  dir.write(".vlot", "OLD=content");
+  ASSERT_TRUE(Create_vlot(".env", ".vlot"));
+  EXPECT_EQ(read_text(".vlot"), "");
+}
+
+TEST(Create_vlot, FailuresWriteNothingAndKeepTheExistingFile) {
+  struct Case {
+    std::string plain;
+    std::string error;
+  } cases[] = {
+      {"USER_KEY=" + test_user_key + "\nS_SECRET=hunter2\n\nA=b\n",
+       "failed to parse line 3: failed to parse line: "},
+      {"USER_KEY=" + test_user_key + "\n S_SECRET=hunter2", "failed to parse line 2: failed to parse line: "},
+      {"A=b\nUSER_KEY=" + test_user_key, "first param must be 'USER_KEY'"},
+      {"USER_KEY=" + test_user_key.substr(0, 47) + "\nA=b", "key_and_iv must be at least 48 bytes long"},
+      {"", "failed to parse line 1: failed to parse line: "},
+  };
+  for (const Case& c : cases) {
+    Scratch_dir dir;
+    dir.write(".env.prod", c.plain);
+    dir.write(".vlot.prod", "KEEP=me");
+    auto created = Create_vlot(".env.prod", ".vlot.prod");
+    ASSERT_FALSE(created) << c.plain;
+    EXPECT_EQ(created.error().message(), c.error);
+    EXPECT_EQ(read_text(".vlot.prod"), "KEEP=me");
+  }
+}
+
+TEST(Create_vlot, AFileThatCannotBeWrittenIsReported) {
+  Scratch_dir dir;
+  dir.write(".env", "USER_KEY=" + test_user_key + "\nA=b");
+  auto created = Create_vlot(".env", "no_such_directory/.vlot");
+  ASSERT_FALSE(created);
+  EXPECT_TRUE(created.error().message().starts_with("failed to write to secure file: "))
+      << created.error().message();
+}
+
+TEST(Create_vlot, APlainFileFoundInAParentGetsTheEncryptedFileBesideIt) {
+  Scratch_dir dir;
+  dir.write("config/.env.dev", "USER_KEY=" + test_user_key + "\nA=b\n");
+  dir.mkdir("app/bin");
+  dir.enter("app/bin");
+  ASSERT_TRUE(Create_vlot("config/.env.dev", "config/.vlot.dev"));
+  EXPECT_EQ(read_text(dir.path() + "/config/.vlot.dev"), "A=b");
+  EXPECT_FALSE(testing::exists(dir.path() + "/app/bin/config/.vlot.dev"));
+}
+
+TEST(Create_vlot, NoPlainFileAnywhereIsTheSearchError) {
+  Scratch_dir dir;
+  auto created = Create_vlot(".env.qa-none", ".vlot.qa-none");
+  ASSERT_FALSE(created);
+  // The search ends below "/": the last directory searched is /tmp.
+  EXPECT_EQ(created.error().message(), "stat /tmp/.env.qa-none: No such file or directory");
+}
+
+TEST(Pathlocator, SearchesTheDirectoryAndItsFiveNearestParents) {
+  Scratch_dir dir;
+  dir.write("config/.vlot", "A=b");
+  // Five levels down: the file is in the sixth directory searched.
+  dir.mkdir("1/2/3/4/5/6");
+  dir.enter("1/2/3/4/5");
+  auto found = Find_closest_filepath("config/.vlot");
+  ASSERT_TRUE(found) << found.error().message();
+  EXPECT_EQ(*found, dir.path() + "/config/.vlot");
+  // Six levels down it is out of reach.
+  dir.enter("1/2/3/4/5/6");
+  auto not_found = Find_closest_filepath("config/.vlot");
+  ASSERT_FALSE(not_found);
+  EXPECT_EQ(not_found.error().message(), "stat " + dir.path() + "/1/config/.vlot: No such file or directory");
+}
+
+TEST(Pathlocator, NeverSearchesTheRootDirectory) {
+  // /tmp sits directly under "/": only /tmp itself is searched.
+  auto search = Directory_or_Parent_Has_File("/tmp", "bc2pg-surely-absent/file", 6);
+  ASSERT_FALSE(search);
+  EXPECT_EQ(search.error().message(), "stat /tmp/bc2pg-surely-absent/file: No such file or directory");
+}
+
+TEST(Pathlocator, AFileWhereADirectoryShouldBeCountsAsAbsence) {
+  Scratch_dir dir;
+  dir.write("plain_file", "x");
+  auto search = Directory_or_Parent_Has_File(dir.path() + "/plain_file/sub", "bc2pg-absent-name", 6);
+  ASSERT_FALSE(search);
+  EXPECT_EQ(search.error().message(), "stat /tmp/bc2pg-absent-name: No such file or directory");
+}
+
+TEST(Pathlocator, DerivesTheSecondPathBesideTheFirst) {
+  Scratch_dir dir;
+  dir.write("config/.env.dev", "x");
+  dir.write(".env.test", "x");
+  dir.mkdir("deep/er");
+  dir.enter("deep/er");
+  auto in_config = Find_path_1_determine_path_2("config/.env.dev", "config/.vlot.dev");
+  ASSERT_TRUE(in_config);
+  EXPECT_EQ(in_config->path_1, dir.path() + "/config/.env.dev");
+  EXPECT_EQ(in_config->path_2, dir.path() + "/config/.vlot.dev");
+  auto bare = Find_path_1_determine_path_2(".env.test", ".vlot.test");
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->path_2, dir.path() + "/.vlot.test");
+  auto from_parent = Find_path_1_determine_path_2("../.env.test", ".vlot.test");
+  ASSERT_TRUE(from_parent);
+  EXPECT_EQ(from_parent->path_1, dir.path() + "/.env.test");
+  EXPECT_EQ(from_parent->path_2, dir.path() + "/.vlot.test");
+  // A first directory that the found path does not run through: appended to the found directory.
+  auto elsewhere = Find_path_1_determine_path_2(".env.test", "other/.vlot.test");
+  ASSERT_TRUE(elsewhere);
+  EXPECT_EQ(elsewhere->path_2, dir.path() + "/other/.vlot.test");
+}
+
+TEST(Pathlocator, PathHelpers) {
+  EXPECT_EQ(Clean_Path("C:\\work\\config\\.vlot"), "C:/work/config/.vlot");
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"", "."}, {"a//b/./c/", "a/b/c"}, {"/a/../..", "/"}, {"../x/../y", "../y"}, {"a/..", "."}};
+  for (const Case& c : cases) EXPECT_EQ(clean_path(c.in), c.out) << c.in;
+  EXPECT_EQ(join_path("/w", "../.env"), "/.env");
+  EXPECT_EQ(dir_of("/w/config/.env"), "/w/config");
+  EXPECT_EQ(dir_of("/w"), "/");
+  EXPECT_EQ(dir_of("w"), ".");
+}
+
+}  // namespace
+}  // namespace bc2pg
