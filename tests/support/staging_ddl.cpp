@@ -5,7 +5,7 @@ namespace bc2pg::testing {
 std::string staging_ddl(const Table_def& table) {
   // The names come from the tables' fixed declarations, never from outside input.
   const std::string name = table.Db_table_name;
-  std::string sql = "CREATE TABLE q.bc_" + name + " (\n";
+  std::string sql = "CREATE TABLE IF NOT EXISTS q.bc_" + name + " (\n";
   for (const Field_def& f : table.Fields) {
     sql += "  " + f.Column() + ' ';
     sql += Sql_type(f.Kind);

@@ -8,7 +8,7 @@
 
 namespace bc2pg::testing {
 
-// "CREATE TABLE q.bc_<table> (...); CREATE OR REPLACE PROCEDURE ...".
+// "CREATE TABLE IF NOT EXISTS q.bc_<table> (...); CREATE OR REPLACE PROCEDURE ...".
 std::string staging_ddl(const Table_def& table);
 
 }  // namespace bc2pg::testing

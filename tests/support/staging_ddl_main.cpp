@@ -2,9 +2,6 @@
 // bc.load_<table> (which hands the load to etl.lake_finish), as SQL on standard output.
 // A test-support tool: `bc_staging_ddl | psql -d bc2pg`.
 #include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "conductor/copiers.hpp"
 #include "copier/table.hpp"
