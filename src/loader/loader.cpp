@@ -1,11 +1,11 @@
 #include "loader/loader.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "config/env.hpp"
-#include "platform/log.hpp"
 
 namespace bc2pg {
 
@@ -213,7 +213,8 @@ Loader New_loader(const Context& ctx) {
   std::string conn_str = Must_decrypt_vlot_prop("PG_CONN_STR");
   auto loader = New_loader_from_conn_str(ctx, conn_str);
   if (!loader) {
-    log::error("Failed to create connection pool: " + loader.error().message());
+    std::fputs(("Failed to create connection pool: " + loader.error().message() + "\n").c_str(), stderr);
+    std::fflush(stderr);
     std::exit(2);
   }
   return *loader;

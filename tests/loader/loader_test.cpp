@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 #include <thread>
 
 #include "support/pg_fixture.hpp"
+#include "vlot/encrypter/encrypter.hpp"
 
 namespace bc2pg {
 namespace {
@@ -273,15 +276,16 @@ TEST(Loader, FindsThePriorModificationTime) {
   EXPECT_EQ(*none, std::nullopt);
 
   // A successful load whose lake procedure took rows sets the watermark; a failed one does not.
-  add_staging_table(db, "t1");
+  add_staging_table(db, "probe_watermark");
   auto ok = *loader.New_load_began_earlier(ctx, 0, 17, full, ts("2024-05-01T00:00:00Z"),
                                            "https://bc/companies(x)/t1s", std::nullopt);
-  db.exec("INSERT INTO q.bc_t1 VALUES ('a', '2024-04-01T10:00:00.25Z', " + std::to_string(ok) +
+  db.exec("INSERT INTO q.bc_probe_watermark VALUES ('a', '2024-04-01T10:00:00.25Z', " + std::to_string(ok) +
           "), ('b', '2024-04-02T10:00:00Z', " + std::to_string(ok) + ")");
-  ASSERT_TRUE(loader.Load_lake_from_queue(ctx, "bc", "t1", 0, ok, full, 1s, 2s).has_value());
+  ASSERT_TRUE(loader.Load_lake_from_queue(ctx, "bc", "probe_watermark", 0, ok, full, 1s, 2s).has_value());
   auto failed = *loader.New_load_began_earlier(ctx, 0, 17, incremental, ts("2024-05-02T00:00:00Z"),
                                                "https://bc/companies(x)/t1s", ts("2024-04-02T10:00:00Z"));
-  db.exec("INSERT INTO q.bc_t1 VALUES ('c', '2024-04-05T00:00:00Z', " + std::to_string(failed) + ")");
+  db.exec("INSERT INTO q.bc_probe_watermark VALUES ('c', '2024-04-05T00:00:00Z', " + std::to_string(failed) +
+          ")");
   ASSERT_TRUE(loader.End_load(ctx, failed, 1, Error("x")).has_value());
 
   struct Case {
@@ -335,15 +339,15 @@ TEST(Loader, FindPriorModifiedAtRemovesOneTrailingSlash) {
 
 TEST(Loader, CallsTheLakeProcedure) {
   Fresh_database db;
-  add_staging_table(db, "gl_entry");
+  add_staging_table(db, "probe_lake");
   auto loader = make_loader(db);
   auto ctx = Context::background();
   auto parent = *loader.New_parent_load(ctx, incremental);
   auto id = *loader.New_load_began_earlier(ctx, parent, 17, incremental, ts("2024-05-01T00:00:00Z"), "u",
                                            ts("2024-01-01T00:00:00Z"));
-  db.exec("INSERT INTO q.bc_gl_entry VALUES ('a', '2024-04-01T00:00:00Z', " + std::to_string(id) +
+  db.exec("INSERT INTO q.bc_probe_lake VALUES ('a', '2024-04-01T00:00:00Z', " + std::to_string(id) +
           "), ('b', NULL, " + std::to_string(id) + "), ('c', NULL, 0)");
-  auto r = loader.Load_lake_from_queue(ctx, "bc", "gl_entry", parent, id, incremental, 1500ms, 2001us);
+  auto r = loader.Load_lake_from_queue(ctx, "bc", "probe_lake", parent, id, incremental, 1500ms, 2001us);
   ASSERT_TRUE(r.has_value()) << r.error().message();
   EXPECT_TRUE(r->successful);
   EXPECT_EQ(r->error_summary, std::nullopt);
@@ -351,7 +355,7 @@ TEST(Loader, CallsTheLakeProcedure) {
       "SELECT table_name, load_scope, parent_load_id, duration_fetch, duration_copy, load_id FROM "
       "etl.lake_call");
   ASSERT_EQ(call.size(), 1u);
-  std::vector<S> want = {"gl_entry",        "2", std::to_string(parent), "00:00:01.5", "00:00:00.002001",
+  std::vector<S> want = {"probe_lake",      "2", std::to_string(parent), "00:00:01.5", "00:00:00.002001",
                          std::to_string(id)};
   EXPECT_EQ(call[0], want);
   auto stored = db.query(
@@ -371,12 +375,32 @@ TEST(Loader, CallsTheLakeProcedure) {
   };
   for (const auto& f : faults) {
     db.exec("DELETE FROM etl.lake_fault");
-    db.exec("INSERT INTO etl.lake_fault VALUES ('gl_entry', " + f.summary_sql + ")");
-    auto lake = loader.Load_lake_from_queue(ctx, "bc", "gl_entry", parent, id, incremental, 0ns, 0ns);
+    db.exec("INSERT INTO etl.lake_fault VALUES ('probe_lake', " + f.summary_sql + ")");
+    auto lake = loader.Load_lake_from_queue(ctx, "bc", "probe_lake", parent, id, incremental, 0ns, 0ns);
     ASSERT_TRUE(lake.has_value()) << lake.error().message();
     EXPECT_FALSE(lake->successful);
     EXPECT_EQ(lake->error_summary, f.summary) << f.summary_sql;
   }
+}
+
+TEST(Loader, CallsAGeneratedLakeProcedure) {
+  Fresh_database db;
+  if (db.scalar("SELECT count(*) FROM pg_proc WHERE oid::regprocedure::text LIKE 'bc.load_gl_entry(%'") ==
+      "0")
+    GTEST_SKIP() << "the staging tables were not generated into the template";
+  auto loader = make_loader(db);
+  auto ctx = Context::background();
+  auto id = *loader.New_load_began_earlier(ctx, 0, 17, full, ts("2024-05-01T00:00:00Z"), "u", std::nullopt);
+  db.exec(
+      "INSERT INTO q.bc_gl_entry (source_uid, modified_at, load_id) VALUES ('a', '2024-04-01T00:00:00Z', " +
+      std::to_string(id) + ")");
+  auto r = loader.Load_lake_from_queue(ctx, "bc", "gl_entry", 0, id, full, 1s, 1s);
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  EXPECT_TRUE(r->successful);
+  EXPECT_EQ(r->error_summary, std::nullopt);
+  EXPECT_EQ(db.scalar("SELECT execution_result || ' ' || rows_staged FROM etl.load WHERE load_id = " +
+                      std::to_string(id)),
+            "Success 1");
 }
 
 TEST(Loader, LakeProcedureNamesAreFixedIdentifiersOnly) {
@@ -386,12 +410,12 @@ TEST(Loader, LakeProcedureNamesAreFixedIdentifiersOnly) {
     std::string schema, table;
   } cases[] = {
       {"bc", "x\"; DROP TABLE etl.load; --"},
-      {"bc; DROP TABLE etl.load", "gl_entry"},
+      {"bc; DROP TABLE etl.load", "probe_lake"},
       {"bc", "Gl_entry"},
-      {"BC", "gl_entry"},
+      {"BC", "probe_lake"},
       {"bc", "gl-entry"},
       {"bc", ""},
-      {"", "gl_entry"},
+      {"", "probe_lake"},
       {"bc", "1abc"},
       {"bc", "gl_entry($1); --"},
       {"bc", std::string(60, 'a')},
@@ -498,6 +522,61 @@ TEST(Loader, UnparsableConnectionStringNeverShowsThePassword) {
   auto uri = New_loader_from_conn_str(Context::background(), "postgres://app:Hunter2Secret@[db/x");
   ASSERT_FALSE(uri.has_value());
   EXPECT_EQ(uri.error().message().find("Hunter2Secret"), std::string::npos) << uri.error().message();
+}
+
+// Runs `body` in a child process; returns its exit status and what it wrote to standard error.
+template <class F>
+std::pair<int, std::string> run_child(F body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {-1, ""};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], STDERR_FILENO);
+    ::close(fds[0]);
+    body();
+    std::_Exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(NewLoader, StopsTheRunWhenTheConnectionStringCannotBeParsed) {
+  const std::string key(48, 'k');
+  auto encrypter = New_encrypter(key);
+  ASSERT_TRUE(encrypter.has_value());
+  struct Case {
+    std::string conn_str;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"host=db user=app password=Hunter2Secret 'x", 2, "Failed to create connection pool: "},
+      {"postgresql://app:Hunter2Secret@[db/x", 2, "Failed to create connection pool: "},
+      {"host=127.0.0.1 port=" + std::to_string(closed_port()) + " password=Hunter2Secret", 0, ""},
+  };
+  for (const auto& c : cases) {
+    auto encrypted = encrypter->Encrypt_string(c.conn_str);
+    ASSERT_TRUE(encrypted.has_value());
+    auto [status, err] = run_child([&] {
+      ::setenv("USER_KEY", key.c_str(), 1);
+      ::setenv("S_PG_CONN_STR", encrypted->c_str(), 1);
+      Loader loader = New_loader(Context::background());
+      loader.Close();
+    });
+    EXPECT_EQ(status, c.status) << c.conn_str << ": " << err;
+    if (c.says.empty()) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_EQ(err.rfind(c.says, 0), 0u) << err;
+      EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    }
+    EXPECT_EQ(err.find("Hunter2Secret"), std::string::npos) << err;
+  }
 }
 
 }  // namespace
