@@ -1,8 +1,8 @@
 #include "platform/http.hpp"
 
 #include <curl/curl.h>
-#include <strings.h>
 #include <fmt/format.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <array>
@@ -126,8 +126,8 @@ struct Client::Impl {
   std::unique_ptr<Slot> take(const std::string& key);
   void give_back(const std::string& key, std::unique_ptr<Slot> slot);
   void close_expired_locked(Clock::time_point now);
-  Result<Response> perform(const Context& ctx, const char* method, const std::string& uri, const Headers& headers,
-                           const std::string* form_body);
+  Result<Response> perform(const Context& ctx, const char* method, const std::string& uri,
+                           const Headers& headers, const std::string* form_body);
 };
 
 void Client::Impl::close_expired_locked(Clock::time_point now) {
@@ -178,13 +178,13 @@ Client::Client(Client_settings settings) : impl_(std::make_unique<Impl>()) {
   curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
   curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   curl_share_setopt(impl_->share, CURLSHOPT_USERDATA, impl_.get());
-  curl_share_setopt(impl_->share, CURLSHOPT_LOCKFUNC,
-                    +[](CURL*, curl_lock_data data, curl_lock_access, void* user) {
-                      static_cast<Impl*>(user)->share_locks[data].lock();
-                    });
-  curl_share_setopt(impl_->share, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void* user) {
-    static_cast<Impl*>(user)->share_locks[data].unlock();
-  });
+  curl_share_setopt(
+      impl_->share, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data data, curl_lock_access, void* user) {
+        static_cast<Impl*>(user)->share_locks[data].lock();
+      });
+  curl_share_setopt(
+      impl_->share, CURLSHOPT_UNLOCKFUNC,
+      +[](CURL*, curl_lock_data data, void* user) { static_cast<Impl*>(user)->share_locks[data].unlock(); });
 }
 
 Client::~Client() {
@@ -247,7 +247,8 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connect_timeout.count() * 1000));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(settings.connect_timeout.count() * 1000));
   if (settings.request_timeout.count() > 0)
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.request_timeout.count()));
   curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
@@ -313,7 +314,7 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   if (transfer.too_large) {
     reason = fmt::format("response body larger than {} bytes", settings.max_body_bytes);
   } else if (result == CURLE_OPERATION_TIMEDOUT && settings.request_timeout.count() > 0 &&
-             elapsed >= settings.request_timeout) {
+             elapsed + std::chrono::milliseconds(100) >= settings.request_timeout) {
     reason = fmt::format("{} (request time limit of {:g} s exceeded)", Context::deadline_exceeded_text(),
                          settings.request_timeout.count() / 1000.0);
   } else {

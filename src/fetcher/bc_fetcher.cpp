@@ -1,0 +1,156 @@
+#include "fetcher/bc_fetcher.hpp"
+
+#include <fmt/format.h>
+#include <strings.h>
+
+#include <cstdlib>
+
+#include "config/env.hpp"
+#include "filer/ms_client.hpp"
+#include "platform/http.hpp"
+#include "system/config.hpp"
+
+namespace bc2pg {
+
+namespace {
+
+constexpr int max_attempts = 6;
+
+std::string api_url_from_environment() {
+  const char* v = std::getenv("BC_API_URL");
+  std::string url = v != nullptr && *v != '\0' ? v : Bc_fetcher::default_api_url;
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
+
+std::string replace_blanks(std::string text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == ' ')
+      out += "%20";
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool is_retried_status(long status) {
+  if (status == 200) return false;
+  return !(status >= 400 && status <= 499 && status != 408 && status != 429);
+}
+
+}  // namespace
+
+Bc_fetcher::Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds context_timeout,
+                       int64_t max_fetch_size, std::string tenant_uid, std::string environment,
+                       std::string company_uid)
+    : Context_timeout(context_timeout),
+      Max_fetch_size(max_fetch_size),
+      ms_client_(std::move(client)),
+      tenant_uid_(std::move(tenant_uid)),
+      environment_(std::move(environment)),
+      company_uid_(std::move(company_uid)) {
+  http::Client_settings settings;
+  settings.request_timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Context_timeout);
+  client_ = std::make_unique<http::Client>(settings);
+  Base_uri = fmt::format("{}/v2.0/{}/{}/api/kelvora/custom/v1.0/companies({})/", api_url_from_environment(),
+                         tenant_uid_, environment_, company_uid_);
+}
+
+Bc_fetcher::~Bc_fetcher() = default;
+
+long Bc_fetcher::Connections_opened() const { return client_->connections_opened(); }
+
+std::string Bc_fetcher::Uri_full(std::string_view api_name) const { return Base_uri + std::string(api_name); }
+
+std::string Bc_fetcher::Uri_incremental(std::string_view api_name, const Timestamp& prior_modified_at) const {
+  std::string filter = "system_modified_at gt " + prior_modified_at.rfc3339_utc_seconds();
+  return Uri_full(api_name) + "?$filter=" + replace_blanks(std::move(filter));
+}
+
+// The bearer token goes only to the API itself, and only encrypted unless the API runs on
+// this machine: a link elsewhere is refused rather than sent the token.
+Status Bc_fetcher::check_request_target(const std::string& uri) const {
+  auto target = http::parse_uri(uri);
+  if (!target) return fail(target.error());
+  auto base = http::parse_uri(Base_uri);
+  if (!base) return fail(fmt::format("the API base URI cannot be used: {}", base.error().message()));
+  if (base->scheme != "https" && !http::is_loopback_host(base->host))
+    return fail(fmt::format("the API URL must use https unless its host is a loopback address, not {}://{}",
+                            base->scheme, base->host));
+  if (target->scheme != base->scheme || strcasecmp(target->host.c_str(), base->host.c_str()) != 0 ||
+      target->port != base->port)
+    return fail(fmt::format(
+        "refusing to send the API token to host {} (link {}://{}:{}); the API is at {}://{}:{}", target->host,
+        target->scheme, target->host, target->port, base->scheme, base->host, base->port));
+  return {};
+}
+
+Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string& uri) {
+  http::Headers headers;
+  for (int attempt = 0; attempt < max_attempts; ++attempt) {
+    bool last = attempt == max_attempts - 1;
+    if (attempt > 0) {
+      if (auto e = ctx.sleep(Backoff_before_attempt(attempt))) return fail(*e);
+    }
+    auto token = ms_client_->Acquire_token();
+    if (!token) {
+      if (last)
+        return fail(Error::wrap(fmt::format("failed to acquire token after {} attempts: {}", max_attempts,
+                                            token.error().message()),
+                                token.error()));
+      continue;
+    }
+    if (auto ok = check_request_target(uri); !ok)
+      return fail(Error::wrap("failed to create request: " + ok.error().message(), ok.error()));
+
+    headers.clear();
+    headers.emplace_back("Authorization", "Bearer " + *token);
+    headers.emplace_back("Content-Type", "application/json");
+    headers.emplace_back("Connection", "keep-alive");
+    if (Max_fetch_size > 0)
+      headers.emplace_back("Prefer", fmt::format("odata.maxpagesize={}", Max_fetch_size));
+
+    auto response = client_->get(ctx, uri, headers);
+    if (!response) {
+      if (last)
+        return fail(Error::wrap(fmt::format("failed to execute request after {} attempts: {}", max_attempts,
+                                            response.error().message()),
+                                response.error()));
+      continue;
+    }
+    long status = response->status;
+    if (status == 200) {
+      if (response->body_error) return fail(*response->body_error);
+      return std::move(response->body);
+    }
+    if (!is_retried_status(status))
+      return fail(fmt::format("api request failed with status: {} for uri: {}, body: {}", status, uri,
+                              response->body));
+    if (last)
+      return fail(fmt::format("api request failed with status: {} after {} attempts for uri: {}, body: {}",
+                              status, max_attempts, uri, response->body));
+  }
+  return fail("unreachable");  // every path of the last attempt returns
+}
+
+Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri) {
+  auto body = Fetch_data(ctx, uri);
+  if (!body)
+    return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
+                            body.error()));
+  return clean_removing_json_elements(*body);
+}
+
+std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {
+  // The tenant of the configuration's "bc" holder, read from the same encrypted value.
+  std::string tenant_uid = Must_decrypt_vlot_uid("MS_TENANT_UID").Value();
+  std::string environment = Must_decrypt_vlot_prop("S_BC_ENVIRONMENT");
+  std::string company_uid = Must_decrypt_vlot_prop("S_BC_COMPANY_UID");
+  auto holder = New_ms_client("bc");
+  return std::make_unique<Bc_fetcher>(std::move(holder), conf.Context_timeout, conf.Max_fetch_size,
+                                      std::move(tenant_uid), std::move(environment), std::move(company_uid));
+}
+
+}  // namespace bc2pg

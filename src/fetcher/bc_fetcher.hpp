@@ -1,0 +1,85 @@
+// The BC fetcher: forms the company's base URI, gives each table's first-page URI, and fetches
+// one page at a time with a bearer token, retries with growing waits and the page clean-up.
+// One fetcher serves every worker: all operations are safe to call from several threads at once.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fetcher/clean.hpp"
+#include "platform/context.hpp"
+#include "platform/error.hpp"
+#include "platform/time.hpp"
+
+namespace bc2pg {
+
+class Ms_client;
+struct Config;
+namespace http {
+class Client;
+}
+
+class Bc_fetcher {
+ public:
+  // The API host when BC_API_URL is not set.
+  static constexpr const char* default_api_url = "https://api.businesscentral.dynamics.com";
+
+  // `client` is the fetcher's own token holder. The host of Base_uri is BC_API_URL from the
+  // process environment, else default_api_url.
+  Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds context_timeout, int64_t max_fetch_size,
+             std::string tenant_uid, std::string environment, std::string company_uid);
+  ~Bc_fetcher();
+  Bc_fetcher(const Bc_fetcher&) = delete;
+  Bc_fetcher& operator=(const Bc_fetcher&) = delete;
+
+  // Fields, fixed once built.
+  std::chrono::seconds Context_timeout;  // the time limit of one request
+  int64_t Max_fetch_size;                // the page size asked for ("Prefer"); 0 or less asks for none
+  std::string Base_uri;                  // the company's base URI, ending in "/"
+
+  const std::string& Tenant_uid() const { return tenant_uid_; }
+  const std::string& Environment() const { return environment_; }
+  const std::string& Company_uid() const { return company_uid_; }
+  Ms_client& Token_holder() const { return *ms_client_; }
+
+  // Base_uri followed by `api_name`.
+  std::string Uri_full(std::string_view api_name) const;
+  // Uri_full with "?$filter=system_modified_at%20gt%20<UTC time to the second>Z".
+  std::string Uri_incremental(std::string_view api_name, const Timestamp& prior_modified_at) const;
+
+  // The page at `uri`, fetched and cleaned; errors of the fetch are wrapped with the URI, an
+  // error of the clean-up is the JSON reader's own.
+  Result<std::string> Fetch_clean_json_data(const Context& ctx, const std::string& uri);
+  // The page's body as received, after at most 6 attempts.
+  Result<std::string> Fetch_data(const Context& ctx, const std::string& uri);
+
+  // Connections the web client has opened so far.
+  long Connections_opened() const;
+
+  // The wait before attempt `attempt` (1 to 5): 3 s doubled for each attempt after the first.
+  std::chrono::milliseconds Backoff_before_attempt(int attempt) const {
+    return backoff_base_ * (1 << (attempt - 1));
+  }
+
+  // Tests only: the first wait between attempts (3 s; each later wait doubles it).
+  void Set_backoff_base_for_testing(std::chrono::milliseconds base) { backoff_base_ = base; }
+
+ private:
+  Status check_request_target(const std::string& uri) const;
+
+  std::shared_ptr<Ms_client> ms_client_;
+  std::unique_ptr<http::Client> client_;
+  std::string tenant_uid_;
+  std::string environment_;
+  std::string company_uid_;
+  std::chrono::milliseconds backoff_base_{3000};
+};
+
+// The fetcher for the run: its own "bc" token holder, the tenant of conf's "bc" holder, and the
+// decrypted S_BC_ENVIRONMENT and S_BC_COMPANY_UID; stops the run when one cannot be read.
+std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf);
+
+}  // namespace bc2pg

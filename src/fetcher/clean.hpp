@@ -1,0 +1,34 @@
+// The page clean-up between the BC API and the table copiers: empty texts go, "_xHHHH_" escapes
+// are decoded, NUL characters and invalid UTF-8 are dropped, and the page is written back as
+// compact JSON with integers kept digit for digit. Pure functions, safe from any thread (each
+// thread parses with a parser of its own).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/error.hpp"
+
+namespace simdjson::dom {
+class object;
+}
+
+namespace bc2pg {
+
+// The cleaned page, "null" for the literal null, or the JSON reader's error when the body is
+// not JSON or its top level is not an object.
+Result<std::string> clean_removing_json_elements(std::string_view body);
+
+// Appends `object` to `out` cleaned: members whose text is or becomes empty are left out, the
+// other texts decoded and sanitized; objects inside objects and arrays are cleaned the same
+// way, while texts inside arrays are written as they are.
+void remove_blank_json_elements_and_decode_xml(const simdjson::dom::object& object, std::string& out);
+
+// `text` with each "_xHHHH_" (left to right, no overlap) replaced by its character: 0000 by
+// nothing, D800 to DFFF by U+FFFD.
+std::string decode_xml(std::string_view text);
+
+// `text` without NUL characters and without the bytes that are not valid UTF-8.
+std::string sanitize_json_string(std::string_view text);
+
+}  // namespace bc2pg

@@ -1,0 +1,147 @@
+#include "fetcher/clean.hpp"
+
+#include <gtest/gtest.h>
+#include <simdjson.h>
+
+#include <string>
+
+namespace bc2pg {
+namespace {
+
+struct Clean_case {
+  const char* name;
+  std::string in;
+  std::string out;
+};
+
+TEST(Clean, PagesAreCleanedAsTheRulesSay) {
+  const Clean_case cases[] = {
+      {"empty text removed", R"({"a":"","b":"x"})", R"({"b":"x"})"},
+      {"escape of a blank", R"({"a":"A_x0020_B"})", R"({"a":"A B"})"},
+      {"escape of 0000 alone removes the member", R"({"a":"_x0000_","b":1})", R"({"b":1})"},
+      {"escape of 0000 inside a text", R"({"a":"x_x0000_y"})", R"({"a":"xy"})"},
+      {"surrogate escape reads as U+FFFD", R"({"a":"x_xD83D_y"})", "{\"a\":\"x\xef\xbf\xbdy\"}"},
+      {"lower-case digits", R"({"a":"caf_x00e9_"})", "{\"a\":\"caf\xc3\xa9\"}"},
+      {"no closing underscore", R"({"a":"_x0041"})", R"({"a":"_x0041"})"},
+      {"not four hexadecimal digits", R"({"a":"_x004G_"})", R"({"a":"_x004G_"})"},
+      {"escapes side by side", R"({"a":"_x0041__x0042_"})", R"({"a":"AB"})"},
+      {"no overlap, left to right", R"({"a":"_x_x0041_x0042_"})", R"({"a":"_xAx0042_"})"},
+      {"line feed from an escape", R"({"a":"a_x000A_b"})", R"({"a":"a\nb"})"},
+      {"texts in arrays stay", R"({"a":["","_x0020_","\u0000"]})", R"({"a":["","_x0020_","\u0000"]})"},
+      {"objects in arrays are cleaned", R"({"a":[{"b":"","c":"_x0041_"},1,null,true,[""]]})",
+       R"({"a":[{"c":"A"},1,null,true,[""]]})"},
+      {"an emptied object stays", R"({"a":{"b":""},"c":{}})", R"({"a":{},"c":{}})"},
+      {"NUL dropped", R"({"a":"x\u0000y"})", R"({"a":"xy"})"},
+      {"only NULs removes the member", R"({"a":"\u0000\u0000","b":true})", R"({"b":true})"},
+      {"invalid UTF-8 dropped", "{\"a\":\"x\xff\xfey\",\"b\":\"\xc3\"}", R"({"a":"xy"})"},
+      {"truncated sequence dropped", "{\"a\":\"ok\xe2\x82\"}", R"({"a":"ok"})"},
+      {"lone surrogate escape reads as U+FFFD", R"({"a":"x\ud83dy","b":"\udc00"})",
+       "{\"a\":\"x\xef\xbf\xbdy\",\"b\":\"\xef\xbf\xbd\"}"},
+      {"surrogate pair kept", R"({"a":"\ud83d\ude00"})", "{\"a\":\"\xf0\x9f\x98\x80\"}"},
+      {"integral double", R"({"n":5.0,"m":-0.5,"e":1e2})", R"({"n":5,"m":-0.5,"e":100})"},
+      {"large and small doubles", R"({"a":1.5e300,"b":1e-7,"c":123456.789})",
+       R"({"a":1.5e+300,"b":1e-7,"c":123456.789})"},
+      {"integers beyond 2^53 keep their digits",
+       R"({"a":9007199254740993,"b":-9223372036854775808,"c":18446744073709551615})",
+       R"({"a":9007199254740993,"b":-9223372036854775808,"c":18446744073709551615})"},
+      {"integers beyond 64 bits read as doubles", R"({"a":123456789012345678901234})",
+       R"({"a":1.2345678901234569e+23})"},
+      {"booleans and null", R"({"a":true,"b":false,"c":null})", R"({"a":true,"b":false,"c":null})"},
+      {"quotes, backslashes and control characters", R"({"k\"":"a\"b\\c\td\u0001"})",
+       R"({"k\"":"a\"b\\c\td\u0001"})"},
+      {"page shape",
+       R"({"@odata.context":"c","value":[{"no":1,"d":""}],"@odata.nextLink":"http://h/x?$skiptoken=1"})",
+       R"({"@odata.context":"c","value":[{"no":1}],"@odata.nextLink":"http://h/x?$skiptoken=1"})"},
+      {"null passes through", "null", "null"},
+      {"blanks around the document", " \n{ \"a\" : [ 1 , 2 ] }\n", R"({"a":[1,2]})"},
+  };
+  for (const auto& c : cases) {
+    auto r = clean_removing_json_elements(c.in);
+    ASSERT_TRUE(r.has_value()) << c.name << ": " << r.error().message();
+    EXPECT_EQ(*r, c.out) << c.name;
+  }
+}
+
+TEST(Clean, ABodyThatIsNoObjectFailsWithTheReadersError) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string error;
+  } cases[] = {
+      {"array", "[1,2]", "json: cannot unmarshal array into a JSON object"},
+      {"text", R"("x")", "json: cannot unmarshal string into a JSON object"},
+      {"number", "12", "json: cannot unmarshal number into a JSON object"},
+      {"boolean", "true", "json: cannot unmarshal bool into a JSON object"},
+      {"not JSON", "<html>Service Unavailable</html>", simdjson::error_message(simdjson::TAPE_ERROR)},
+      {"empty", "", simdjson::error_message(simdjson::EMPTY)},
+      {"truncated", R"({"a":[1,2)", simdjson::error_message(simdjson::TAPE_ERROR)},
+      {"number out of range", R"({"a":1e400})", simdjson::error_message(simdjson::NUMBER_ERROR)},
+      {"bad escape", R"({"a":"\q"})", simdjson::error_message(simdjson::STRING_ERROR)},
+  };
+  for (const auto& c : cases) {
+    auto r = clean_removing_json_elements(c.in);
+    ASSERT_FALSE(r.has_value()) << c.name << " gave " << *r;
+    EXPECT_EQ(r.error().message(), c.error) << c.name;
+    EXPECT_EQ(r.error().message().find("failed to fetch"), std::string::npos) << c.name;
+  }
+}
+
+TEST(Clean, CleanedPagesAreValidJson) {
+  std::string body = "{\"value\":[";
+  for (int i = 0; i < 200; ++i) {
+    if (i) body += ',';
+    body += "{\"no\":" + std::to_string(i) + ",\"t\":\"v_x0009_\\u0000\xff_x0022__x005C_\",\"e\":\"\"}";
+  }
+  body += "]}";
+  auto r = clean_removing_json_elements(body);
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  simdjson::dom::parser parser;
+  simdjson::dom::element e;
+  ASSERT_EQ(parser.parse(*r).get(e), simdjson::SUCCESS);
+  simdjson::dom::array rows = e["value"];
+  EXPECT_EQ(rows.size(), 200u);
+  std::string_view t = rows.at(7)["t"];
+  EXPECT_EQ(t, "v\t\"\\");
+  EXPECT_EQ(rows.at(7)["e"].error(), simdjson::NO_SUCH_FIELD);
+}
+
+TEST(Clean, DecodeXml) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"plain", "plain"},
+      {"_x0020_", " "},
+      {"_x0000_", ""},
+      {"a_xD800_b_xDFFF_",
+       "a\xef\xbf\xbd"
+       "b\xef\xbf\xbd"},
+      {"_x20AC_", "\xe2\x82\xac"},
+      {"_x007f_", "\x7f"},
+      {"_x0041", "_x0041"},
+      {"__x0041__", "_A_"},
+      {"_X0041_", "_X0041_"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decode_xml(c.in), c.out) << c.in;
+}
+
+TEST(Clean, SanitizeJsonString) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"valid \xc3\xa9 \xf0\x9f\x98\x80", "valid \xc3\xa9 \xf0\x9f\x98\x80"},
+      {std::string("a\0b", 3), "ab"},
+      {"a\xff\xfe"
+       "b",
+       "ab"},
+      {"\xc0\xaf", ""},            // overlong
+      {"\xed\xa0\x80x", "x"},      // encoded surrogate
+      {"\xf4\x90\x80\x80y", "y"},  // beyond U+10FFFF
+      {"\xe2\x82", ""},            // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(sanitize_json_string(c.in), c.out);
+}
+
+}  // namespace
+}  // namespace bc2pg

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <thread>
+
+#include "platform/http.hpp"
+#include "support/bc_test_server.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Bc_test_server;
+using testing::Server_options;
+using testing::Step;
+
+Server_options open_server() {
+  Server_options o;
+  o.require_token = false;
+  return o;
+}
+
+TEST(Http_client, ReusesOneConnectionForSequentialRequests) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {R"({"no":"1"})"});
+  http::Client client;
+  for (int i = 0; i < 20; ++i) {
+    auto r = client.get(Context::background(), server.base_uri() + "item", {});
+    ASSERT_TRUE(r.has_value()) << r.error().message();
+    EXPECT_EQ(r->status, 200);
+    EXPECT_FALSE(r->body_error.has_value());
+  }
+  EXPECT_EQ(client.connections_opened(), 1);
+  EXPECT_EQ(server.connections_seen(), 1u);
+}
+
+TEST(Http_client, SharesConnectionsBetweenThreads) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {R"({"no":"1"})"});
+  http::Client client;
+  std::vector<std::jthread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 25; ++i) {
+        auto r = client.get(Context::background(), server.base_uri() + "item", {});
+        if (!r || r->status != 200) ++failures;
+      }
+    });
+  threads.clear();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_LE(client.connections_opened(), 4);
+  EXPECT_EQ(server.requests().size(), 100u);
+}
+
+TEST(Http_client, KeepsAtMostTheIdleConnectionsPerHost) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {});
+  http::Client_settings settings;
+  settings.max_connections_per_host = 2;
+  http::Client client(settings);
+  // Four requests at once need four connections; only two stay open for the next four.
+  for (int round = 0; round < 2; ++round) {
+    server.script("item", std::vector<Step>(4, Step::delayed(300ms)));
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 4; ++t)
+      threads.emplace_back(
+          [&] { EXPECT_TRUE(client.get(Context::background(), server.base_uri() + "item", {})); });
+  }
+  EXPECT_EQ(client.connections_opened(), 6);
+}
+
+TEST(Http_client, AnEndedContextAbortsTheRequestWithItsOwnText) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {});
+  http::Client client;
+  server.script("item", {Step::delayed(10s), Step::delayed(10s)});
+
+  auto [deadline_ctx, cancel_deadline] = Context::with_timeout(Context::background(), 200ms);
+  auto r = client.get(deadline_ctx, server.base_uri() + "item", {});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().message(), "context deadline exceeded");
+
+  auto [ctx, cancel] = Context::with_cancel(Context::background());
+  std::jthread canceller([cancel = cancel] {
+    std::this_thread::sleep_for(200ms);
+    cancel();
+  });
+  r = client.get(ctx, server.base_uri() + "item", {});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().message(), "context canceled");
+  cancel_deadline();
+  server.stop();
+}
+
+TEST(Http_client, TheRequestTimeLimitReadsAsADeadline) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {});
+  server.script("item", {Step::delayed(5s)});
+  http::Client_settings settings;
+  settings.request_timeout = 300ms;
+  http::Client client(settings);
+  auto r = client.get(Context::background(), server.base_uri() + "item", {});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().message().find("context deadline exceeded"), std::string::npos) << r.error().message();
+  server.stop();
+}
+
+TEST(Http_client, TakesNoProxyFromTheEnvironmentAndFollowsNoRedirect) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {});
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  setenv("HTTP_PROXY", "http://127.0.0.1:1", 1);
+  setenv("ALL_PROXY", "http://127.0.0.1:1", 1);
+  server.script("item", {Step::reply(302, "moved")});
+  http::Client client;
+  auto r = client.get(Context::background(), server.base_uri() + "item", {});
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+  unsetenv("ALL_PROXY");
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  EXPECT_EQ(r->status, 302);
+  EXPECT_EQ(r->body, "moved");
+}
+
+TEST(Http_client, PostsFormFields) {
+  Bc_test_server server;
+  http::Client client;
+  const auto& o = server.options();
+  auto r = client.post_form(Context::background(), server.url() + "/" + o.tenant + "/oauth2/v2.0/token", {},
+                            {{"grant_type", "client_credentials"},
+                             {"client_id", o.client_id},
+                             {"client_secret", o.client_secret},
+                             {"scope", o.scope}});
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  EXPECT_EQ(r->status, 200);
+  EXPECT_NE(r->body.find(server.issued_tokens().at(0)), std::string::npos);
+}
+
+TEST(Http_client, FailsWithoutAStatusWhenNothingListens) {
+  http::Client client;
+  auto r = client.get(Context::background(), "http://127.0.0.1:1/x", {});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_TRUE(r.error().message().starts_with("GET http://127.0.0.1:1/x: ")) << r.error().message();
+}
+
+TEST(Http_client, ParsesUris) {
+  struct Case {
+    const char* uri;
+    bool ok;
+    const char* scheme;
+    const char* host;
+    long port;
+  } cases[] = {
+      {"https://api.businesscentral.dynamics.com/v2.0/x", true, "https", "api.businesscentral.dynamics.com",
+       443},
+      {"http://127.0.0.1:8080/a?$filter=x%20gt%20y", true, "http", "127.0.0.1", 8080},
+      {"HTTP://[::1]:99/", true, "http", "[::1]", 99},
+      {"ftp://host/x", false, "", "", 0},
+      {"/relative", false, "", "", 0},
+      {"http://host/a b", false, "", "", 0},
+  };
+  for (const auto& c : cases) {
+    auto p = http::parse_uri(c.uri);
+    ASSERT_EQ(p.has_value(), c.ok) << c.uri;
+    if (!c.ok) continue;
+    EXPECT_EQ(p->scheme, c.scheme);
+    EXPECT_EQ(p->host, c.host);
+    EXPECT_EQ(p->port, c.port);
+  }
+  EXPECT_TRUE(http::is_loopback_host("LOCALHOST"));
+  EXPECT_TRUE(http::is_loopback_host("[::1]"));
+  EXPECT_FALSE(http::is_loopback_host("127.0.0.2"));
+}
+
+}  // namespace
+}  // namespace bc2pg
