@@ -1,0 +1,301 @@
+// The conductor's set-up, run modes, copier sets and end.
+#include "conductor/conductor.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "bc/object_profile.hpp"
+#include "conductor/copiers.hpp"
+#include "platform/log.hpp"
+
+namespace bc2pg {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  constexpr std::string_view blanks = " \t\n\r\f\v";
+  auto b = s.find_first_not_of(blanks);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+std::string join_names(const std::vector<Pg_copier_interface*>& copiers, std::string_view sep) {
+  std::string out;
+  for (auto* c : copiers) {
+    if (!out.empty()) out += sep;
+    out += c->Pg_copier_get().Api_name;
+  }
+  return out;
+}
+
+bool has_failed(Pg_copier_interface& c) { return !c.Pg_copier_get().Errors.empty(); }
+
+}  // namespace
+
+Conductor::Conductor(std::unique_ptr<bc2pg::Loader> loader, std::unique_ptr<Bc_fetcher> fetcher,
+                     Rt_config config)
+    : Loader(std::move(loader)),
+      Fetcher(std::move(fetcher)),
+      Max_concurrent(config.config.Max_concurrent),
+      Config(std::move(config)) {}
+
+std::unique_ptr<Conductor> New_conductor(const Context& ctx, const Rt_config& conf) {
+  auto loader = std::make_unique<Loader>(New_loader(ctx));
+  auto fetcher = New_bc_fetcher(conf.config);
+  return std::make_unique<Conductor>(std::move(loader), std::move(fetcher), conf);
+}
+
+Status Conductor::Perform_action(const Context& ctx) {
+  Preferred_load_scope = Config.Load_scope;
+  const std::string& action = Config.Action;
+  if (action.starts_with("sync_")) {
+    if (!Config.Copier_names.empty())
+      Add_specific_copiers(Config.Copier_names);
+    else if (action == "sync_concurrent_minimal")
+      Add_minimal_copiers();
+    else
+      Add_default_copiers();
+  }
+
+  Status result;
+  if (action == "sync_one_at_a_time") {
+    result = Run_sync_one_at_a_time(ctx);
+  } else if (action == "sync_concurrent" || action == "sync_concurrent_minimal") {
+    result = Run_sync_concurrent(ctx);
+  } else if (action == "sync_concurrent_with_retry") {
+    result = Run_sync_concurrent_with_retry(ctx);
+  } else if (action == "profile") {
+    Run_profile(ctx);
+  } else {
+    log::error("Invalid sync action", {{"action", action}});
+  }
+  // The run's outcome is also stated on its own line: a parent load that the ledger refused
+  // would otherwise end the run without any error line.
+  if (!result) log::error("Sync action ended with errors", {{"action", action}, {"error", result.error()}});
+  return result;
+}
+
+Status Conductor::setup_load(const Context& ctx, int64_t parent_load_id) {
+  if (parent_load_id != 0) {
+    Parent_load_id = parent_load_id;
+    log::info("Using provided parent_load_id", {{"parent_load_id", Parent_load_id}});
+    return {};
+  }
+  if (Copiers.size() <= 1) return {};
+  auto id = Loader->New_parent_load(ctx, Preferred_load_scope);
+  Parent_load_id = id ? *id : 0;
+  log::info("Setup new load for multiple copiers",
+            {{"parent_load_id", Parent_load_id}, {"num_copiers", Copiers.size()}});
+  if (!id) return std::unexpected(id.error());
+  return {};
+}
+
+void Conductor::apply_restart_at(std::string_view restart_at) {
+  if (restart_at.empty()) return;
+  auto it = std::find_if(Copiers.begin(), Copiers.end(),
+                         [&](const Copier_ptr& c) { return c->Pg_copier_get().Api_name == restart_at; });
+  if (it != Copiers.end()) Copiers.erase(Copiers.begin(), it);
+}
+
+Status Conductor::Run_sync_one_at_a_time(const Context& ctx) {
+  Preferred_load_scope = Config.Load_scope;
+  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  Status synced = Sync_all_one_at_a_time(ctx);
+  log_copier_errors();
+  log_failed_copier_names();
+  if (!synced) return synced;
+  if (size_t failed = count_failed_copiers(); failed > 0)
+    return fail(fmt::format("{} of {} copiers had errors", failed, Copiers.size()));
+  log::info("Sync one at a time completed successfully", {{"num_copiers", Copiers.size()}});
+  return {};
+}
+
+Status Conductor::Sync_all_one_at_a_time(const Context& ctx) {
+  for (auto& copier : Copiers) {
+    if (auto e = ctx.err()) return std::unexpected(*e);
+    Sync(ctx, *copier);
+  }
+  return {};
+}
+
+Status Conductor::Run_sync_concurrent(const Context& ctx) {
+  Preferred_load_scope = Config.Load_scope;
+  apply_restart_at(Config.Restart_at);
+  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  auto failed = Run_concurrent_with_cancel(ctx);
+  if (!failed.empty()) {
+    log::error("Some copiers had errors during concurrent sync",
+               {{"num_failed", failed.size()}, {"num_total", Copiers.size()}});
+    log_failed_copier_names();
+    log_not_synced_copier_names();
+    return fail(fmt::format("{} of {} copiers had errors", failed.size(), Copiers.size()));
+  }
+  log::info("All concurrent copiers completed successfully", {{"num_copiers", Copiers.size()}});
+  return {};
+}
+
+Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
+  Preferred_load_scope = Config.Load_scope;
+  apply_restart_at(Config.Restart_at);
+  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  auto failed = Run_concurrent_with_cancel(ctx);
+  if (failed.empty()) {
+    log::info("All concurrent copiers completed successfully", {{"num_copiers", Copiers.size()}});
+    return {};
+  }
+
+  log_failed_copier_names();
+  Wait_before_retry();
+  Retry_failed_copiers(ctx, failed);
+
+  std::vector<Pg_copier_interface*> still_failing;
+  for (auto* c : failed)
+    if (has_failed(*c)) still_failing.push_back(c);
+  if (!still_failing.empty()) {
+    log_failed_copier_names();
+    log_not_synced_copier_names();
+    return fail(fmt::format("{} copiers still failing after retry: {}", still_failing.size(),
+                            join_names(still_failing, ", ")));
+  }
+  // The threshold cancel can leave copiers that no worker took; the retry does not take them,
+  // so the run must not be reported as a success for them.
+  if (!Not_synced.empty()) {
+    log_not_synced_copier_names();
+    return fail(fmt::format("{} of {} copiers were not synced: {}", Not_synced.size(), Copiers.size(),
+                            join_names(Not_synced, ", ")));
+  }
+  log::info("All copiers completed successfully after retry", {{"num_copiers", Copiers.size()}});
+  return {};
+}
+
+void Conductor::Wait_before_retry() {
+  log::info("Waiting before serial retry of failed copiers",
+            {{"retry_delay", Format_duration(Config.config.Retry_delay)}});
+  if (Config.config.Retry_delay > std::chrono::seconds::zero())
+    std::this_thread::sleep_for(Config.config.Retry_delay);
+}
+
+void Conductor::Retry_failed_copiers(const Context& ctx, const std::vector<Pg_copier_interface*>& failed) {
+  for (auto* copier : failed) {
+    Pg_copier& pc = copier->Pg_copier_get();
+    pc.Errors.clear();
+    pc.Load_id = 0;
+    Sync(ctx, *copier);
+    if (!pc.Errors.empty()) {
+      for (const Error& e : pc.Errors) log::error("Retry failed", {{"api_name", pc.Api_name}, {"error", e}});
+    } else {
+      log::info("Retry success", {{"api_name", pc.Api_name}});
+    }
+  }
+}
+
+void Conductor::Run_profile(const Context& ctx) {
+  Profile(ctx);
+  log::info("Profile completed");
+}
+
+void Conductor::Profile(const Context& ctx) {
+  auto copier = New_object_profile_copier(Loader->Db);
+  copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+  Sync(ctx, *copier);
+}
+
+void Conductor::Close() {
+  if (Parent_load_id != 0) (void)Finish_parent_load(Context::background());
+  Loader->Close();
+}
+
+Status Conductor::Finish_parent_load(const Context& ctx) {
+  Status st = Loader->End_parent_load(ctx, Parent_load_id);
+  Parent_load_id = 0;
+  return st;
+}
+
+void Conductor::log_copier_errors() const {
+  for (const auto& c : Copiers) {
+    const Pg_copier& pc = c->Pg_copier_get();
+    for (const Error& e : pc.Errors) log::error("Copier error", {{"error", e}, {"api_name", pc.Api_name}});
+  }
+}
+
+size_t Conductor::count_failed_copiers() const {
+  return std::count_if(Copiers.begin(), Copiers.end(), [](const Copier_ptr& c) { return has_failed(*c); });
+}
+
+void Conductor::log_failed_copier_names() const {
+  std::vector<Pg_copier_interface*> failed;
+  for (const auto& c : Copiers)
+    if (has_failed(*c)) failed.push_back(c.get());
+  if (failed.empty()) return;
+  log::error(fmt::format("Failed copiers:\n  {}", join_names(failed, "\n  ")));
+}
+
+void Conductor::log_not_synced_copier_names() const {
+  if (Not_synced.empty()) return;
+  log::error(fmt::format("Copiers not synced after cancel:\n  {}", join_names(Not_synced, "\n  ")));
+}
+
+// Copier sets.
+
+void Conductor::Add_copier(Copier_ptr copier) {
+  Pg_copier& pc = copier->Pg_copier_get();
+  if (pc.Preferred_load_scope == Load_Scope::LOAD_SCOPE_UNSPECIFIED)
+    pc.Preferred_load_scope = Preferred_load_scope;
+  Copiers.push_back(std::move(copier));
+}
+
+void Conductor::Add_specific_copiers(const std::vector<std::string>& copier_names) {
+  auto registry = available_copiers(Loader->Db);
+  for (const std::string& raw : copier_names) {
+    std::string_view name = trim(raw);
+    auto it = std::find_if(registry.begin(), registry.end(),
+                           [&](const Copier_ptr& c) { return c && c->Pg_copier_get().Api_name == name; });
+    // A copier already queued by this call has left the registry list; its name then matches
+    // nothing, so it is never queued twice.
+    if (it != registry.end()) Add_copier(std::move(*it));
+  }
+}
+
+void Conductor::Add_minimal_copiers() {
+  Add_specific_copiers(std::vector<std::string>(Minimal_copier_names.begin(), Minimal_copier_names.end()));
+  log::info("Added minimal copiers to the queue", {{"count", Copiers.size()}});
+}
+
+void Conductor::Add_default_copiers() {
+  for (auto& c : available_copiers(Loader->Db)) Add_copier(std::move(c));
+  log::info("Added default copiers to the queue", {{"count", Copiers.size()}});
+}
+
+std::string Format_duration(std::chrono::nanoseconds d) {
+  using namespace std::chrono;
+  if (d == nanoseconds::zero()) return "0s";
+  std::string sign = d < nanoseconds::zero() ? "-" : "";
+  // The magnitude as unsigned, so that the most negative duration stays representable.
+  uint64_t ns =
+      d < nanoseconds::zero() ? 0 - static_cast<uint64_t>(d.count()) : static_cast<uint64_t>(d.count());
+  auto fraction = [](uint64_t v, uint64_t unit) {
+    std::string s = std::to_string(v / unit);
+    if (uint64_t rest = v % unit) {
+      std::string digits = std::to_string(unit + rest).substr(1);
+      digits.erase(digits.find_last_not_of('0') + 1);
+      s += "." + digits;
+    }
+    return s;
+  };
+  if (ns < 1'000) return sign + std::to_string(ns) + "ns";
+  if (ns < 1'000'000) return sign + fraction(ns, 1'000) + "\u00b5s";
+  if (ns < 1'000'000'000) return sign + fraction(ns, 1'000'000) + "ms";
+  uint64_t total_seconds = ns / 1'000'000'000;
+  uint64_t hours = total_seconds / 3600;
+  uint64_t minutes = total_seconds / 60 % 60;
+  std::string out = sign;
+  if (hours) out += std::to_string(hours) + "h";
+  if (hours || minutes) out += std::to_string(minutes) + "m";
+  out += fraction(ns % 60'000'000'000, 1'000'000'000) + "s";
+  return out;
+}
+
+}  // namespace bc2pg

@@ -1,0 +1,351 @@
+// The conductor in process, with the real loader, fetcher and table copiers against the test BC
+// server and a fresh database: what needs a per-table deadline of seconds, a chosen order of
+// failures, a cancelled context or copiers built by the test.
+#include "conductor/conductor.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bc/gl_account.hpp"
+#include "bc/gl_entry.hpp"
+#include "config/uid.hpp"
+#include "filer/ms_client.hpp"
+#include "platform/log.hpp"
+#include "support/bc_test_server.hpp"
+#include "support/pg_fixture.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Bc_test_server;
+using testing::Fresh_database;
+using testing::Step;
+
+std::vector<std::string> entry_rows(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back(fmt::format(
+        R"({{"system_id":"id-{0}","entry_no":{0},"system_modified_at":"2024-01-01T00:00:{1:02}Z"}})", i,
+        i % 60));
+  return rows;
+}
+
+class Conductor_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("BC_API_URL", server.url().c_str(), 1);
+    setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
+    log::set_sink_for_tests([this](std::string_view line) {
+      std::lock_guard lock(log_mu);
+      log_text += line;
+    });
+    conf.Action = "sync_concurrent";
+    conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    conf.config.Single_process_timeout = 60s;
+    conf.config.Retry_delay = 0s;
+    conf.config.Max_concurrent = 1;
+  }
+  void TearDown() override { log::set_sink_for_tests(nullptr); }
+
+  std::unique_ptr<Conductor> make_conductor() {
+    auto loader = New_loader_from_conn_str(Context::background(), db.conn_str());
+    EXPECT_TRUE(loader.has_value());
+    const auto& o = server.options();
+    auto ms = std::make_shared<Ms_client>(
+        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
+    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
+    fetcher->Set_backoff_base_for_testing(1ms);
+    return std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher),
+                                       conf);
+  }
+
+  // A gl_entry copier under another API name, so that one staging table serves many tables.
+  static std::unique_ptr<Pg_copier_interface> table_named(const Conductor& c, const std::string& api_name) {
+    auto copier = New_gl_entry_copier(c.Loader->Db);
+    copier->Pg_copier_get().Api_name = api_name;
+    return copier;
+  }
+
+  std::string log() {
+    std::lock_guard lock(log_mu);
+    return log_text;
+  }
+  int count_in_log(const std::string& text) {
+    std::string l = log();
+    int n = 0;
+    for (size_t p = l.find(text); p != std::string::npos; p = l.find(text, p + text.size())) ++n;
+    return n;
+  }
+
+  Fresh_database db;
+  Bc_test_server server;
+  Rt_config conf;
+  std::mutex log_mu;
+  std::string log_text;
+};
+
+TEST_F(Conductor_test, DeadlineBetweenPagesEndsTheTableAsTimedOut) {
+  // Each progress update outlasts the table's deadline.
+  db.exec(R"(CREATE FUNCTION public.slow_progress() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+               IF NEW.execution_result IS NULL THEN PERFORM pg_sleep(5); END IF; RETURN NEW; END $$;
+             CREATE TRIGGER slow_progress BEFORE UPDATE ON etl.load FOR EACH ROW
+               EXECUTE FUNCTION public.slow_progress();)");
+  conf.config.Single_process_timeout = 1s;
+  server.set_rows("gl_entry", entry_rows(150));
+  auto c = make_conductor();
+  auto copier = New_gl_entry_copier(c->Loader->Db);
+  copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+  c->Sync(Context::background(), *copier);
+
+  const auto& errors = copier->Pg_copier_get().Errors;
+  ASSERT_EQ(errors.size(), 2u) << log();
+  EXPECT_NE(errors[0].message().find("context deadline exceeded"), std::string::npos) << errors[0].message();
+  EXPECT_EQ(errors[1].message(), "copier gl_entry timed out or was cancelled: context deadline exceeded");
+  EXPECT_EQ(server.api_requests().size(), 1u);
+  EXPECT_EQ(db.scalar("SELECT execution_result || '|' || error_summary || '|' || rows_staged FROM etl.load"),
+            "Failed|Load failed due to timeout|100");
+  c->Close();
+}
+
+TEST_F(Conductor_test, EndedContextFailsTheTableWithoutATrace) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds limit;
+    bool cancel_run;
+    const char* error;
+  } cases[] = {{"negative limit", -1s, false, "context deadline exceeded"},
+               {"zero limit", 0s, false, "context deadline exceeded"},
+               {"cancelled run", 60s, true, "context canceled"}};
+  server.set_rows("gl_entry", entry_rows(3));
+  for (const Case& k : cases) {
+    conf.config.Single_process_timeout = k.limit;
+    auto c = make_conductor();
+    auto copier = New_gl_entry_copier(c->Loader->Db);
+    copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    auto [ctx, cancel] = Context::with_cancel(Context::background());
+    if (k.cancel_run) cancel();
+    c->Sync(ctx, *copier);
+    const auto& errors = copier->Pg_copier_get().Errors;
+    ASSERT_EQ(errors.size(), 1u) << k.name;
+    EXPECT_EQ(errors[0].message(), k.error) << k.name;
+    c->Close();
+  }
+  EXPECT_EQ(count_in_log("Started sync"), 0) << log();
+  EXPECT_EQ(log(), "");
+  EXPECT_TRUE(server.api_requests().empty());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load"), "0");
+}
+
+TEST_F(Conductor_test, UnspecifiedScopeReadsNothingAndSucceeds) {
+  auto c = make_conductor();
+  auto copier = New_gl_entry_copier(c->Loader->Db);
+  c->Sync(Context::background(), *copier);
+  EXPECT_TRUE(copier->Pg_copier_get().Errors.empty());
+  EXPECT_EQ(count_in_log("INFO Started sync gl_entry... load_scope=unspecified"), 1) << log();
+  EXPECT_TRUE(server.api_requests().empty());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load"), "0");
+  c->Close();
+}
+
+TEST_F(Conductor_test, DifferentialIsReadAndRecordedAsFull) {
+  server.set_rows("gl_entry", entry_rows(5));
+  auto c = make_conductor();
+  auto copier = New_gl_entry_copier(c->Loader->Db);
+  copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_DIFFERENTIAL;
+  c->Sync(Context::background(), *copier);
+  EXPECT_TRUE(copier->Pg_copier_get().Errors.empty()) << log();
+  EXPECT_EQ(copier->Pg_copier_get().Load_scope, Load_Scope::LOAD_SCOPE_FULL);
+  EXPECT_EQ(count_in_log("load_scope=differential"), 1) << log();
+  EXPECT_EQ(db.scalar("SELECT load_scope || '|' || execution_result FROM etl.load"), "1|Success");
+  c->Close();
+}
+
+TEST_F(Conductor_test, FailedLedgerWritesOfTheRecorderAreOnlyLogged) {
+  db.exec(
+      "ALTER PROCEDURE etl.load_with_error RENAME TO load_with_error_gone;"
+      "ALTER PROCEDURE etl.load_ended RENAME TO load_ended_gone;"
+      "INSERT INTO etl.lake_fault VALUES ('gl_account', 'no lake');");
+  server.script("gl_entry", {Step{400, R"({"error":{"code":"BadRequest","message":"no"}})"}});
+  server.set_rows("gl_account", {R"({"no":"1"})"});
+  auto c = make_conductor();
+  auto entry = New_gl_entry_copier(c->Loader->Db);
+  auto account = New_gl_account_copier(c->Loader->Db);
+  for (Pg_copier_interface* p :
+       {static_cast<Pg_copier_interface*>(entry.get()), static_cast<Pg_copier_interface*>(account.get())}) {
+    p->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    c->Sync(Context::background(), *p);
+    EXPECT_EQ(p->Pg_copier_get().Errors.size(), 1u) << log();
+  }
+  EXPECT_EQ(count_in_log("ERROR Failed to record load error to DB error="), 1) << log();
+  EXPECT_EQ(count_in_log("(SQLSTATE 42883)\" api_name=gl_entry\n"), 1) << log();
+  EXPECT_EQ(count_in_log("ERROR Failed to record load failure to DB error="), 1) << log();
+  EXPECT_EQ(count_in_log("(SQLSTATE 42883)\" api_name=gl_account\n"), 1) << log();
+  EXPECT_EQ(account->Pg_copier_get().Errors[0].message(),
+            "load_lake_from_queue completed with error: no lake");
+  c->Close();
+}
+
+// The threshold cancel, in order of completion (one worker, so completion follows the queue).
+struct Cancel_case {
+  const char* name;
+  std::string pattern;  // F: the table fails, S: it succeeds
+  int cancel_at;        // the completion whose failure cancels
+  int sequential, in_all;
+};
+
+class Cancel_test : public Conductor_test, public ::testing::WithParamInterface<Cancel_case> {};
+
+TEST_P(Cancel_test, CancelsOnceAtTheThreshold) {
+  const Cancel_case& k = GetParam();
+  auto c = make_conductor();
+  for (size_t i = 0; i < k.pattern.size(); ++i) {
+    std::string name = fmt::format("t{:02}", i + 1);
+    if (k.pattern[i] == 'S') server.set_rows(name, {});  // a table the server does not know fails with 404
+    c->Add_copier(table_named(*c, name));
+  }
+  auto failed = c->Run_concurrent_with_cancel(Context::background());
+
+  EXPECT_EQ(count_in_log("WARN Too many errors, canceling remaining concurrent work"), 1) << log();
+  EXPECT_EQ(count_in_log(
+                fmt::format("canceling remaining concurrent work num_sequential_errors={} num_with_errors={}",
+                            k.sequential, k.in_all)),
+            1)
+      << log();
+  // The completions up to the cancel are the failed tables, in order; one sync may still have been
+  // under way; any copier taken after the cancel fails with the cancellation alone, unsynced.
+  int failures_before = static_cast<int>(std::count(k.pattern.begin(), k.pattern.begin() + k.cancel_at, 'F'));
+  ASSERT_GE(static_cast<int>(failed.size()), failures_before);
+  size_t completed_after = failed.size() - failures_before;
+  EXPECT_EQ(c->Not_synced.size(), k.pattern.size() - k.cancel_at - completed_after);
+  int started = count_in_log("Started sync ");
+  EXPECT_GE(started, k.cancel_at) << log();
+  EXPECT_LE(started, k.cancel_at + 1) << log();
+  for (size_t i = failures_before; i < failed.size(); ++i) {
+    const Pg_copier& pc = failed[i]->Pg_copier_get();
+    ASSERT_FALSE(pc.Errors.empty());
+    if (count_in_log("Started sync " + pc.Api_name + "...") == 0) {
+      ASSERT_EQ(pc.Errors.size(), 1u);
+      EXPECT_EQ(pc.Errors[0].message(), "context canceled");
+    }
+  }
+  for (size_t i = 0; i + 1 < failed.size(); ++i)
+    EXPECT_LT(failed[i]->Pg_copier_get().Api_name, failed[i + 1]->Pg_copier_get().Api_name);
+  EXPECT_EQ(count_in_log("ERROR Error in concurrent sync"), static_cast<int>(failed.size())) << log();
+  EXPECT_EQ(count_in_log("INFO Worker stopped worker_number=1"), 1) << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load"),
+            std::to_string(failures_before + (started - k.cancel_at)));
+  c->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Cancel_test,
+                         ::testing::Values(Cancel_case{"ThreeInARow", "FFFFFF", 3, 3, 3},
+                                           Cancel_case{"SeventhInAll", "FFSFFSFFSFFF", 10, 1, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Conductor_test, WorkerCountIsTheSmallerOfMaximumAndQueue) {
+  struct Case {
+    int64_t max;
+    int copiers;
+    const char* line;
+    int synced;
+  } cases[] = {{4, 2, "num_workers=2 num_copiers=2", 2},
+               {0, 2, "num_workers=0 num_copiers=2", 0},
+               {-3, 2, "num_workers=-3 num_copiers=2", 0},
+               {4, 0, "num_workers=0 num_copiers=0", 0}};
+  server.set_rows("t01", {});
+  server.set_rows("t02", {});
+  for (const Case& k : cases) {
+    conf.config.Max_concurrent = k.max;
+    auto c = make_conductor();
+    for (int i = 1; i <= k.copiers; ++i) c->Add_copier(table_named(*c, fmt::format("t{:02}", i)));
+    {
+      std::lock_guard lock(log_mu);
+      log_text.clear();
+    }
+    auto status = c->Run_sync_concurrent(Context::background());
+    EXPECT_TRUE(status.has_value()) << k.line;
+    EXPECT_EQ(count_in_log(std::string("INFO Started workers for copiers ") + k.line), 1) << log();
+    EXPECT_EQ(count_in_log("Started sync "), k.synced) << log();
+    EXPECT_EQ(
+        count_in_log(fmt::format("All concurrent copiers completed successfully num_copiers={}", k.copiers)),
+        1)
+        << log();
+    c->Close();
+  }
+}
+
+TEST_F(Conductor_test, RetryAfterACancelNeverReportsUnsyncedCopiersAsSuccess) {
+  conf.Action = "sync_concurrent_with_retry";
+  auto c = make_conductor();
+  for (int i = 1; i <= 6; ++i) {
+    std::string name = fmt::format("t{:02}", i);
+    server.set_rows(name, {});
+    if (i <= 3) server.script(name, {Step{400, R"({"error":{"code":"BadRequest","message":"once"}})"}});
+    c->Add_copier(table_named(*c, name));
+  }
+  auto status = c->Run_sync_concurrent_with_retry(Context::background());
+  EXPECT_EQ(count_in_log("Too many errors"), 1) << log();
+  EXPECT_GE(count_in_log("INFO Retry success"), 3) << log();
+  if (c->Not_synced.empty()) {
+    EXPECT_TRUE(status.has_value());
+    EXPECT_EQ(count_in_log("All copiers completed successfully after retry num_copiers=6"), 1) << log();
+  } else {
+    ASSERT_FALSE(status.has_value());
+    EXPECT_NE(status.error().message().find("copiers were not synced: "), std::string::npos)
+        << status.error().message();
+    EXPECT_EQ(count_in_log("completed successfully"), 0) << log();
+    EXPECT_EQ(count_in_log("ERROR Copiers not synced after cancel:\n  "), 1) << log();
+  }
+  c->Close();
+}
+
+TEST_F(Conductor_test, SpecificCopiersAreTrimmedMatchedExactlyAndQueuedOnce) {
+  conf.Load_scope = Load_Scope::LOAD_SCOPE_INCREMENTAL;
+  auto c = make_conductor();
+  c->Preferred_load_scope = conf.Load_scope;
+  c->Add_specific_copiers({" gl_entry\t", "gl_entry", "GL_ENTRY", "gl_entr", "", "gl_account", "nothing"});
+  ASSERT_EQ(c->Copiers.size(), 2u);
+  EXPECT_EQ(c->Copiers[0]->Pg_copier_get().Api_name, "gl_entry");
+  EXPECT_EQ(c->Copiers[1]->Pg_copier_get().Api_name, "gl_account");
+  for (auto& copier : c->Copiers)
+    EXPECT_EQ(copier->Pg_copier_get().Preferred_load_scope, Load_Scope::LOAD_SCOPE_INCREMENTAL);
+  EXPECT_EQ(count_in_log("Available copiers count="), 1) << log();
+  EXPECT_EQ(count_in_log("Added"), 0) << log();
+  c->Close();
+}
+
+TEST_F(Conductor_test, AddCopierKeepsAPreferredScopeAlreadySet) {
+  auto c = make_conductor();
+  c->Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+  auto preset = New_gl_entry_copier(c->Loader->Db);
+  preset->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_INCREMENTAL;
+  c->Add_copier(std::move(preset));
+  c->Preferred_load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
+  c->Add_copier(New_gl_entry_copier(c->Loader->Db));
+  EXPECT_EQ(c->Copiers[0]->Pg_copier_get().Preferred_load_scope, Load_Scope::LOAD_SCOPE_INCREMENTAL);
+  EXPECT_EQ(c->Copiers[1]->Pg_copier_get().Preferred_load_scope, Load_Scope::LOAD_SCOPE_UNSPECIFIED);
+  c->Close();
+}
+
+TEST_F(Conductor_test, OneAtATimeStopsWhenTheRunContextEnds) {
+  auto c = make_conductor();
+  for (int i = 1; i <= 3; ++i) c->Add_copier(table_named(*c, fmt::format("t{:02}", i)));
+  c->Parent_load_id = 0;
+  auto [ctx, cancel] = Context::with_cancel(Context::background());
+  cancel();
+  conf.Parent_load_id = 0;
+  auto status = c->Sync_all_one_at_a_time(ctx);
+  ASSERT_FALSE(status.has_value());
+  EXPECT_EQ(status.error().message(), "context canceled");
+  for (auto& copier : c->Copiers) EXPECT_TRUE(copier->Pg_copier_get().Errors.empty());
+  c->Close();
+}
+
+}  // namespace
+}  // namespace bc2pg

@@ -1,0 +1,524 @@
+// End to end: the bc2pg binary, configured by a plain env file turned into the encrypted env file
+// by "-action vlot", syncs tables from the test BC server into a fresh database.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "conductor/copiers.hpp"
+#include "conductor/harness.hpp"
+#include "support/bc_test_server.hpp"
+#include "support/pg_fixture.hpp"
+
+namespace bc2pg::testing {
+namespace {
+
+// Explicit gl_entry rows: entry numbers first .. first+count-1, modified one second apart.
+std::vector<std::string> gl_entry_rows(int first, int count) {
+  std::vector<std::string> rows;
+  for (int i = first; i < first + count; ++i)
+    rows.push_back(fmt::format(
+        R"({{"system_id":"id-{0}","entry_no":{0},"g_l_account_no":"1000","description":"entry {0}",)"
+        R"("amount":{0}.5,"system_modified_at":"2024-01-01T{1:02}:{2:02}:{3:02}Z"}})",
+        i, i / 3600, i / 60 % 60, i % 60));
+  return rows;
+}
+
+std::vector<std::string> gl_account_rows(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back(fmt::format(R"({{"system_id":"acc-{0}","no":"{0}","name":"Account {0}",)"
+                               R"("system_modified_at":"2024-01-01T00:00:{1:02}Z"}})",
+                               i, i % 60));
+  return rows;
+}
+
+std::vector<std::string> object_profile_rows(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back(fmt::format(R"({{"system_id":"op-{0}","table_id":{0},"object_name":"Table {0}",)"
+                               R"("row_count":{1},"system_modified_at":"2024-01-01T00:00:01Z"}})",
+                               i, i * 10));
+  return rows;
+}
+
+// A 400 reply: not retried by the fetcher, so the table fails at once.
+Step refused() { return Step{400, R"({"error":{"code":"BadRequest","message":"refused by the test"}})"}; }
+
+class E2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Every progress update, lake step and ledger end of etl.load, in order.
+    db.exec(R"(
+      CREATE TABLE public.load_updates (seq bigserial, load_id bigint, rows_staged bigint, execution_result text);
+      CREATE FUNCTION public.note_load_update() RETURNS trigger LANGUAGE plpgsql AS $$
+      BEGIN
+        INSERT INTO public.load_updates (load_id, rows_staged, execution_result)
+        VALUES (NEW.load_id, NEW.rows_staged, NEW.execution_result);
+        RETURN NEW;
+      END $$;
+      CREATE TRIGGER note_load_update AFTER UPDATE ON etl.load FOR EACH ROW
+        EXECUTE FUNCTION public.note_load_update();)");
+  }
+
+  // Writes the plain env file, runs "-action vlot", then `args` with "-env test".
+  Run_result run(std::vector<std::string> args) {
+    settings.pg_conn_str = db.conn_str();
+    const Server_options& o = server.options();
+    auto keys = plain_env_keys(settings);
+    for (auto& [k, v] : keys) {
+      if (k == "S_MS_TENANT_UID") v = o.tenant;
+      if (k == "S_MS_CLIENT_UID") v = o.client_id;
+      if (k == "S_MS_CLIENT_SECRET") v = o.client_secret;
+      if (k == "S_BC_ENVIRONMENT") v = o.environment;
+      if (k == "S_BC_COMPANY_UID") v = o.company;
+    }
+    dir.write_plain_env(keys);
+    std::map<std::string, std::string> env{
+        {"USER_KEY", test_user_key}, {"BC_API_URL", server.url()}, {"MS_AUTHORITY_URL", server.url()}};
+    Run_result vlot = run_process(dir.path(), BC2PG_BINARY, {"-action", "vlot", "-env", "test"}, env);
+    EXPECT_EQ(vlot.status, 0) << vlot.log;
+    EXPECT_EQ(count_in_log(vlot.log, "Created .vlot file successfully"), 1) << vlot.log;
+    args.push_back("-env");
+    args.push_back("test");
+    Run_result r = run_process(dir.path(), BC2PG_BINARY, args, env);
+    EXPECT_EQ(r.status, 0) << r.log;
+    return r;
+  }
+
+  std::string loads(const std::string& columns, const std::string& where = "sink_table_id IS NOT NULL",
+                    const std::string& order = "load_id") {
+    std::string out;
+    for (auto& row : db.query("SELECT " + columns + " FROM etl.load WHERE " + where + " ORDER BY " + order)) {
+      for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + row[i].value_or("NULL");
+      out += "\n";
+    }
+    return out;
+  }
+  std::string progress_of(const std::string& load_id) {
+    std::string out;
+    for (auto& row :
+         db.query("SELECT rows_staged FROM public.load_updates WHERE execution_result IS NULL AND "
+                  "load_id = " +
+                  load_id + " ORDER BY seq"))
+      out += (out.empty() ? "" : ",") + row[0].value_or("NULL");
+    return out;
+  }
+  std::string count(const std::string& sql) { return db.scalar("SELECT count(*) FROM " + sql); }
+
+  Fresh_database db;
+  Bc_test_server server;
+  Work_dir dir;
+  E2e_settings settings;
+};
+
+TEST_F(E2e, ThreePagesMakeOneTableLoadWithProgressAndOneLakeCall) {
+  server.set_rows("gl_entry", gl_entry_rows(1, 250));
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+
+  EXPECT_EQ(count_in_log(r.log, "INFO Started sync gl_entry... load_scope=full"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Sync one at a time completed successfully num_copiers=1"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "ERROR"), 0) << r.log;
+  EXPECT_EQ(server.api_requests().size(), 3u);
+  EXPECT_EQ(loads("parent_load_id, load_scope, fetch_uri, rows_staged, execution_result"),
+            "NULL|1|" + server.base_uri() + "gl_entry|250|Success\n");
+  std::string id = db.scalar("SELECT load_id FROM etl.load");
+  EXPECT_EQ(progress_of(id), "100,200,250");
+  EXPECT_EQ(count("public.load_updates WHERE execution_result = 'Success'"), "1");
+  EXPECT_EQ(count("q.bc_gl_entry WHERE load_id = " + id), "250");
+}
+
+TEST_F(E2e, EmptyOnlyPageLeavesNoTrace) {
+  server.set_rows("gl_entry", {});
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "Sync one at a time completed successfully num_copiers=1"), 1) << r.log;
+  EXPECT_EQ(count("etl.load"), "0");
+  EXPECT_EQ(count("q.bc_gl_entry"), "0");
+}
+
+TEST_F(E2e, EmptyFirstPageWithNextLinkOpensTheLoadOnTheSecondPage) {
+  server.set_rows("gl_entry", gl_entry_rows(1, 20));
+  server.script("gl_entry",
+                {Step{200, fmt::format(R"({{"value":[],"@odata.nextLink":"{}gl_entry?$skiptoken=0"}})",
+                                       server.base_uri())}});
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "ERROR"), 0) << r.log;
+  EXPECT_EQ(server.api_requests().size(), 2u);
+  EXPECT_EQ(loads("rows_staged, execution_result"), "20|Success\n");
+  std::string id = db.scalar("SELECT load_id FROM etl.load");
+  EXPECT_EQ(count("q.bc_gl_entry WHERE load_id = " + id), "20");
+  EXPECT_EQ(progress_of(id), "20");
+}
+
+// Incremental loads: the ledger's prior time filters the read; without one, or when the lookup
+// fails, the table is read in full.
+struct Incremental_case {
+  const char* name;
+  const char* ledger_setup;  // SQL run before the sync
+  bool filtered;
+  bool lookup_error_logged;
+};
+
+class E2e_incremental : public E2e, public ::testing::WithParamInterface<Incremental_case> {};
+
+TEST_P(E2e_incremental, ReadsFromThePriorTimeOrInFull) {
+  const Incremental_case& c = GetParam();
+  std::string setup =
+      fmt::format(fmt::runtime(c.ledger_setup), fmt::arg("uri", server.base_uri() + "gl_entry"));
+  if (!setup.empty()) db.exec(setup);
+  server.set_rows("gl_entry", gl_entry_rows(1, 150));
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry", "-load_scope", "i"});
+
+  EXPECT_EQ(count_in_log(r.log, "Started sync gl_entry... load_scope=incremental"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Error finding prior modified at, falling back to full load..."),
+            c.lookup_error_logged ? 1 : 0)
+      << r.log;
+  auto requests = server.api_requests();
+  ASSERT_FALSE(requests.empty());
+  std::string where = "sink_table_id IS NOT NULL AND execution_result = 'Success' AND load_id > 1000";
+  if (c.filtered) {
+    EXPECT_EQ(requests[0].param("$filter"), "system_modified_at gt 2024-01-01T00:01:40Z");
+    // Entries 101 to 150 are modified after 00:01:40.
+    EXPECT_EQ(loads("load_scope, prior_modified_at, rows_staged", where), "2|2024-01-01 00:01:40+00|50\n");
+  } else {
+    EXPECT_EQ(requests[0].param("$filter"), std::nullopt);
+    EXPECT_EQ(loads("load_scope, prior_modified_at, rows_staged", where), "1|NULL|150\n");
+  }
+  EXPECT_EQ(count_in_log(r.log, "Sync one at a time completed successfully"), 1) << r.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2e_incremental,
+    ::testing::Values(
+        Incremental_case{
+            "WithPriorTime",
+            "INSERT INTO etl.load (load_id, sink_table_id, load_scope, fetch_uri, execution_result, "
+            "max_modified_at) VALUES (7, 17, 1, '{uri}', 'Success', '2024-01-01T00:01:40Z'); "
+            "SELECT setval('etl.load_load_id_seq', 1001);",
+            true, false},
+        Incremental_case{"WithoutPriorTime", "SELECT setval('etl.load_load_id_seq', 1001);", false, false},
+        Incremental_case{"FailedLookup",
+                         "ALTER PROCEDURE etl.find_prior_modified_at RENAME TO find_prior_modified_at_gone; "
+                         "SELECT setval('etl.load_load_id_seq', 1001);",
+                         false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A table that fails part-way: what the ledger, the staging table and the log then hold.
+struct Failure_case {
+  const char* name;
+  const char* db_setup;     // SQL run before the sync
+  std::vector<Step> steps;  // scripted replies of gl_entry
+  const char* first_error;  // the start of the first "Error in sync gl_entry" error
+  const char* rows_staged;  // of the failed table load
+  const char* progress;     // the progress updates of the table load
+  const char* staged_rows;  // rows in q.bc_gl_entry
+  const char* row_errors;   // rows in etl.row_error
+  int errors;               // "Error in sync gl_entry" lines
+  bool lake_called;
+};
+
+class E2e_failure : public E2e, public ::testing::WithParamInterface<Failure_case> {};
+
+TEST_P(E2e_failure, EndsTheTableLoadAsFailed) {
+  const Failure_case& c = GetParam();
+  if (*c.db_setup) db.exec(c.db_setup);
+  server.set_rows("gl_entry", gl_entry_rows(1, 250));
+  if (!c.steps.empty()) server.script("gl_entry", c.steps);
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+
+  auto errors = log_lines_with(r.log, "ERROR Error in sync gl_entry error=");
+  ASSERT_EQ(static_cast<int>(errors.size()), c.errors) << r.log;
+  EXPECT_NE(errors[0].find(c.first_error), std::string::npos) << errors[0];
+  EXPECT_EQ(count_in_log(r.log, "ERROR Copier error"), c.errors) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "ERROR Failed copiers:\n  gl_entry\n"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "1 of 1 copiers had errors"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "completed successfully"), 0) << r.log;
+
+  EXPECT_EQ(loads("rows_staged, execution_result, error_summary"),
+            std::string(c.rows_staged) + "|Failed|Error loading spreadsheet\n");
+  std::string id = db.scalar("SELECT load_id FROM etl.load");
+  EXPECT_NE(db.scalar("SELECT error_detail FROM etl.load").find(c.first_error), std::string::npos);
+  EXPECT_EQ(progress_of(id), c.progress);
+  EXPECT_EQ(count("public.load_updates WHERE execution_result = 'Success'"), c.lake_called ? "1" : "0");
+  EXPECT_EQ(count("q.bc_gl_entry"), c.staged_rows);
+  EXPECT_EQ(count("etl.row_error"), c.row_errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2e_failure,
+    ::testing::Values(
+        Failure_case{"ThirdFetchFails",
+                     "",
+                     {Step{}, Step{}, refused()},
+                     "api request failed with status: 400",
+                     "200",
+                     "100,200",
+                     "200",
+                     "0",
+                     1,
+                     false},
+        Failure_case{
+            "CopyFailsOnSecondPage",
+            "CREATE FUNCTION public.refuse_entry() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "IF NEW.entry_no = 150 THEN RAISE EXCEPTION 'entry 150 refused'; END IF; RETURN NEW; END $$; "
+            "CREATE TRIGGER refuse_entry BEFORE INSERT ON q.bc_gl_entry FOR EACH ROW "
+            "EXECUTE FUNCTION public.refuse_entry();",
+            {},
+            "failed Gl_entrys Copy_using_pg",
+            "100",
+            "100",
+            "199",
+            "1",
+            2,
+            false},
+        Failure_case{"LakeSummary",
+                     "INSERT INTO etl.lake_fault VALUES ('gl_entry', 'lake says no');",
+                     {},
+                     "load_lake_from_queue completed with error: lake says no",
+                     "250",
+                     "100,200,250",
+                     "250",
+                     "0",
+                     1,
+                     false},
+        Failure_case{"LakeUnsuccessfulWithoutSummary",
+                     "INSERT INTO etl.lake_fault VALUES ('gl_entry', NULL);",
+                     {},
+                     "load_lake_from_queue completed without success",
+                     "250",
+                     "100,200,250",
+                     "250",
+                     "0",
+                     1,
+                     false},
+        Failure_case{"LakeUnsuccessfulWithEmptySummary",
+                     "INSERT INTO etl.lake_fault VALUES ('gl_entry', '');",
+                     {},
+                     "load_lake_from_queue completed without success",
+                     "250",
+                     "100,200,250",
+                     "250",
+                     "0",
+                     1,
+                     false},
+        Failure_case{"ProgressUpdateFailsOnEveryPage",
+                     "CREATE FUNCTION public.refuse_progress() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                     "IF NEW.execution_result IS NULL THEN RAISE EXCEPTION 'progress refused'; END IF; "
+                     "RETURN NEW; END $$; "
+                     "CREATE TRIGGER refuse_progress BEFORE UPDATE ON etl.load FOR EACH ROW "
+                     "EXECUTE FUNCTION public.refuse_progress();",
+                     {},
+                     "ERROR: progress refused (SQLSTATE P0001)",
+                     "250",
+                     "",
+                     "250",
+                     "0",
+                     3,
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(E2e, FirstFetchFailingRecordsOneFailedTableLoad) {
+  server.set_rows("gl_entry", gl_entry_rows(1, 10));
+  server.script("gl_entry", {refused()});
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "ERROR Error in sync gl_entry"), 1) << r.log;
+  EXPECT_EQ(loads("rows_staged, execution_result, error_summary, fetch_uri, duration_fetch IS NOT NULL"),
+            "0|Failed|Load failed before first data chunk available|" + server.base_uri() + "gl_entry|t\n");
+}
+
+TEST_F(E2e, RestartAtCutsTheQueueInConcurrentModes) {
+  server.set_rows("gl_account", gl_account_rows(5));
+  server.set_rows("gl_entry", gl_entry_rows(1, 5));
+  server.set_rows("object_profile", object_profile_rows(5));
+  Run_result r = run({"-action", "sync_concurrent", "-copiers", "gl_account,gl_entry,object_profile",
+                      "-restart_at", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "Started sync gl_account"), 0) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Started sync gl_entry"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Started sync object_profile"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Started workers for copiers num_workers=2 num_copiers=2"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Setup new load for multiple copiers parent_load_id="), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "All concurrent copiers completed successfully num_copiers=2"), 1) << r.log;
+  std::string parent = db.scalar("SELECT load_id FROM etl.load WHERE sink_table_id IS NULL");
+  EXPECT_EQ(
+      loads("sink_table_id, parent_load_id, execution_result", "sink_table_id IS NOT NULL", "sink_table_id"),
+      fmt::format("17|{0}|Success\n55001|{0}|Success\n", parent));
+  // Close ended the parent load.
+  EXPECT_EQ(loads("execution_result, rows_staged", "sink_table_id IS NULL"), "Success|10\n");
+}
+
+TEST_F(E2e, RestartAtIsIgnoredOneAtATime) {
+  server.set_rows("gl_account", gl_account_rows(2));
+  server.set_rows("gl_entry", gl_entry_rows(1, 2));
+  Run_result r =
+      run({"-action", "sync_one_at_a_time", "-copiers", "gl_account,gl_entry", "-restart_at", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "Started sync gl_account"), 1) << r.log;
+  EXPECT_LT(log_pos(r.log, "Started sync gl_account"), log_pos(r.log, "Started sync gl_entry"));
+  EXPECT_EQ(count_in_log(r.log, "Sync one at a time completed successfully num_copiers=2"), 1) << r.log;
+}
+
+TEST_F(E2e, GivenParentLoadIdIsUsedAndEnded) {
+  db.exec("INSERT INTO etl.load (load_id, load_scope) VALUES (4242, 1)");
+  server.set_rows("gl_entry", gl_entry_rows(1, 30));
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry", "-parent_load_id", "4242"});
+  EXPECT_EQ(count_in_log(r.log, "INFO Using provided parent_load_id parent_load_id=4242"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Setup new load"), 0) << r.log;
+  EXPECT_EQ(loads("parent_load_id, rows_staged, execution_result"), "4242|30|Success\n");
+  EXPECT_EQ(loads("execution_result, rows_staged", "load_id = 4242"), "Success|30\n");
+}
+
+TEST_F(E2e, RefusedParentLoadSyncsNothing) {
+  db.exec("ALTER PROCEDURE etl.load_began RENAME TO load_began_refused");
+  server.set_rows("gl_account", gl_account_rows(2));
+  server.set_rows("gl_entry", gl_entry_rows(1, 2));
+  for (const char* action : {"sync_one_at_a_time", "sync_concurrent"}) {
+    Run_result r = run({"-action", action, "-copiers", "gl_account,gl_entry"});
+    EXPECT_EQ(count_in_log(r.log, "INFO Setup new load for multiple copiers parent_load_id=0 num_copiers=2"),
+              1)
+        << r.log;
+    EXPECT_EQ(count_in_log(r.log, "Started sync"), 0) << r.log;
+    EXPECT_EQ(count_in_log(r.log, "ERROR Sync action ended with errors"), 1) << r.log;
+  }
+  EXPECT_TRUE(server.api_requests().empty());
+  EXPECT_EQ(count("etl.load"), "0");
+}
+
+TEST_F(E2e, ThreeFailuresInARowCancelTheConcurrentRun) {
+  settings.max_concurrent = "1";
+  for (const char* t : {"gl_account", "gl_entry", "object_profile"}) server.script(t, {refused()});
+  Run_result r = run({"-action", "sync_concurrent", "-copiers", "gl_account,gl_entry,object_profile"});
+  EXPECT_EQ(count_in_log(r.log, "ERROR Error in concurrent sync"), 3) << r.log;
+  EXPECT_EQ(count_in_log(r.log,
+                         "WARN Too many errors, canceling remaining concurrent work num_sequential_errors=3 "
+                         "num_with_errors=3"),
+            1)
+      << r.log;
+  EXPECT_EQ(
+      count_in_log(r.log, "ERROR Some copiers had errors during concurrent sync num_failed=3 num_total=3"), 1)
+      << r.log;
+  EXPECT_EQ(count_in_log(r.log, "ERROR Failed copiers:\n  gl_account\n  gl_entry\n  object_profile\n"), 1)
+      << r.log;
+  EXPECT_EQ(count_in_log(r.log, "3 of 3 copiers had errors"), 1) << r.log;
+  EXPECT_EQ(count("etl.load WHERE execution_result = 'Failed' AND sink_table_id IS NOT NULL"), "3");
+  EXPECT_EQ(loads("execution_result", "sink_table_id IS NULL"), "Failed\n");
+}
+
+TEST_F(E2e, RetryRecoversOneOfTwoFailedCopiers) {
+  settings.max_concurrent = "1";
+  server.set_rows("gl_account", gl_account_rows(3));
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  server.script("gl_entry", {refused(), refused()});
+  server.script("gl_account", {refused()});
+  Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", "gl_entry,gl_account"});
+
+  const std::string& log = r.log;
+  size_t first_names = log_pos(log, "ERROR Failed copiers:\n  gl_entry\n  gl_account\n");
+  size_t wait = log_pos(log, "INFO Waiting before serial retry of failed copiers retry_delay=-1m0s");
+  size_t success = log_pos(log, "INFO Retry success api_name=gl_account");
+  size_t retry_failed = log_pos(log, "ERROR Retry failed api_name=gl_entry error=");
+  size_t last_names = log_pos(log, "ERROR Failed copiers:\n  gl_entry\nINFO");
+  ASSERT_NE(first_names, std::string::npos) << log;
+  ASSERT_NE(wait, std::string::npos) << log;
+  ASSERT_NE(retry_failed, std::string::npos) << log;
+  ASSERT_NE(success, std::string::npos) << log;
+  EXPECT_LT(first_names, wait);
+  EXPECT_LT(wait, retry_failed);
+  EXPECT_LT(retry_failed, success);
+  EXPECT_EQ(count_in_log(log, "Retry failed"), 1) << log;
+  EXPECT_EQ(count_in_log(log, "1 copiers still failing after retry: gl_entry"), 1) << log;
+  EXPECT_EQ(count_in_log(log, "completed successfully"), 0) << log;
+  (void)last_names;
+  EXPECT_EQ(count_in_log(log, "ERROR Failed copiers:\n  gl_entry\n"), 2) << log;
+
+  // Each attempt left its own trace: two failed gl_entry loads, a failed and a successful gl_account.
+  EXPECT_EQ(loads("sink_table_id, execution_result"), "17|Failed\n15|Failed\n17|Failed\n15|Success\n");
+}
+
+TEST_F(E2e, RetryModeWithoutFailureDoesNotPause) {
+  server.set_rows("gl_account", gl_account_rows(3));
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", "gl_entry,gl_account"});
+  EXPECT_EQ(count_in_log(r.log, "All concurrent copiers completed successfully num_copiers=2"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Waiting before serial retry"), 0) << r.log;
+}
+
+TEST_F(E2e, ProfileIgnoresTheOtherOptions) {
+  server.set_rows("object_profile", object_profile_rows(12));
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  Run_result r = run({"-action", "profile", "-load_scope", "i", "-copiers", "gl_entry", "-restart_at",
+                      "gl_entry", "-parent_load_id", "77"});
+  EXPECT_EQ(count_in_log(r.log, "INFO Started sync object_profile... load_scope=full"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Started sync gl_entry"), 0) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Using provided parent_load_id"), 0) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Setup new load"), 0) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Available copiers"), 0) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "INFO Profile completed"), 1) << r.log;
+  EXPECT_EQ(loads("sink_table_id, parent_load_id, load_scope, rows_staged, execution_result", "true"),
+            "55001|NULL|1|12|Success\n");
+  EXPECT_EQ(count("q.bc_object_profile"), "12");
+}
+
+TEST_F(E2e, ProfileCompletesAlsoWhenTheTableFails) {
+  server.script("object_profile", {refused()});
+  Run_result r = run({"-action", "profile"});
+  EXPECT_EQ(count_in_log(r.log, "ERROR Error in sync object_profile"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "INFO Profile completed"), 1) << r.log;
+  EXPECT_EQ(loads("sink_table_id, execution_result"), "55001|Failed\n");
+}
+
+TEST_F(E2e, UnknownSyncActionQueuesTheDefaultSetAndSyncsNothing) {
+  Run_result r = run({"-action", "sync_x"});
+  // The option parser may refuse the action before the conductor sees it; when it passes, the
+  // conductor must refuse it.
+  if (count_in_log(r.log, "Option error") == 0) {
+    EXPECT_EQ(count_in_log(r.log, "INFO Added default copiers to the queue count="), 1) << r.log;
+    EXPECT_EQ(count_in_log(r.log, "ERROR Invalid sync action action=sync_x"), 1) << r.log;
+  }
+  EXPECT_EQ(count_in_log(r.log, "Started sync"), 0) << r.log;
+  EXPECT_TRUE(server.api_requests().empty());
+  EXPECT_EQ(count("etl.load"), "0");
+}
+
+TEST_F(E2e, MinimalSetQueuesTheMinimalCopiersThatTheRegistryHolds) {
+  auto registry = available_copiers(nullptr);
+  std::vector<std::string> expected;
+  for (std::string_view name : Minimal_copier_names)
+    for (auto& c : registry)
+      if (c->Pg_copier_get().Api_name == name) expected.emplace_back(name);
+  for (auto& name : expected) server.set_rows(name, {});
+  server.set_rows("gl_entry", gl_entry_rows(1, 7));
+  server.set_rows("gl_account", gl_account_rows(4));
+
+  Run_result r = run({"-action", "sync_concurrent_minimal"});
+  EXPECT_EQ(
+      count_in_log(r.log, fmt::format("INFO Added minimal copiers to the queue count={}", expected.size())),
+      1)
+      << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Started sync "), static_cast<int>(expected.size())) << r.log;
+  EXPECT_EQ(count_in_log(r.log, fmt::format("All concurrent copiers completed successfully num_copiers={}",
+                                            expected.size())),
+            1)
+      << r.log;
+  EXPECT_EQ(count("q.bc_gl_entry"), "7");
+  EXPECT_EQ(count("q.bc_gl_account"), "4");
+}
+
+TEST_F(E2e, ConcurrentModeSyncsEveryNamedTable) {
+  settings.max_concurrent = "8";
+  server.set_rows("gl_account", gl_account_rows(40));
+  server.set_rows("gl_entry", gl_entry_rows(1, 321));
+  server.set_rows("object_profile", object_profile_rows(3));
+  Run_result r =
+      run({"-action", "sync_concurrent", "-copiers", " gl_entry , gl_account,gl_entry,,object_profile"});
+  EXPECT_EQ(count_in_log(r.log, "Started workers for copiers num_workers=3 num_copiers=3"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "Worker stopped"), 3) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "All concurrent copiers completed successfully num_copiers=3"), 1) << r.log;
+  EXPECT_EQ(count("q.bc_gl_entry"), "321");
+  EXPECT_EQ(count("q.bc_gl_account"), "40");
+  EXPECT_EQ(count("q.bc_object_profile"), "3");
+  EXPECT_EQ(count("etl.load WHERE execution_result = 'Success'"), "4");
+}
+
+}  // namespace
+}  // namespace bc2pg::testing
