@@ -216,8 +216,10 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
  protected:
   Table_copier_base(const Table_def& table, pg::Pool_ptr db);
 
-  // Decodes `page` into `rows` (which must be empty); on failure `rows` is to be discarded.
-  Load_rows_result decode_page(std::string_view page, Record_store& rows);
+  // Parses `page` and checks every value against its field; the count and link on success.
+  Load_rows_result check_page(std::string_view page);
+  // Builds the records of the page that check_page just accepted on this thread into `rows`.
+  void build_page(Record_store& rows);
   // `rows` is nullptr when no page is in hand.
   std::pair<int64_t, std::optional<Error>> copy_rows(const Context& ctx, const Record_store* rows);
   std::pair<int64_t, std::vector<Error>> copy_rows_fallback(const Context& ctx, const Record_store* rows);
@@ -249,9 +251,13 @@ class Table_copier final : public Table_copier_base {
     return copy_rows_fallback(ctx, Rows ? &Rows->store() : nullptr);
   }
   Load_rows_result Load_rows(std::string_view page) override {
-    Record_list<Record> fresh;
-    Load_rows_result result = decode_page(page, fresh.store());
-    if (!result.error) Rows = std::move(fresh);
+    Load_rows_result result = check_page(page);
+    if (result.error) return result;
+    // The previous page goes once the new one is known to decode and before its records are
+    // built, so that one page of records is held at a time.
+    Rows.reset();
+    Rows.emplace();
+    build_page(Rows->store());
     return result;
   }
 };

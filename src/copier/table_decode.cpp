@@ -161,11 +161,12 @@ class Record_decoder {
     return false;
   }
 
+  // With `record` nullptr the value is only checked.
   bool decode_value(simdjson::dom::element value, const Field_def& f, std::byte* record) {
     using T = simdjson::dom::element_type;
     T type = value.type();
     if (type == T::NULL_VALUE) {
-      set_absent(f, record);
+      if (record) set_absent(f, record);
       return true;
     }
     switch (f.Kind) {
@@ -173,14 +174,15 @@ class Record_decoder {
       case Field_kind::Date_only:
       case Field_kind::Time_only:
         if (type != T::STRING) return mismatch(value, f);
-        field<std::optional<std::string>>(record, f) = std::string_view(value.get_string().value_unsafe());
+        if (record)
+          field<std::optional<std::string>>(record, f) = std::string_view(value.get_string().value_unsafe());
         return true;
       case Field_kind::Common_text:
         if (type != T::STRING) return mismatch(value, f);
-        field<std::string>(record, f) = std::string_view(value.get_string().value_unsafe());
+        if (record) field<std::string>(record, f) = std::string_view(value.get_string().value_unsafe());
         return true;
       case Field_kind::Number: {
-        auto& v = field<std::optional<double>>(record, f);
+        double v;
         if (type == T::INT64)
           v = static_cast<double>(value.get_int64().value_unsafe());
         else if (type == T::UINT64)
@@ -189,11 +191,12 @@ class Record_decoder {
           v = value.get_double().value_unsafe();
         else
           return mismatch(value, f);
+        if (record) field<std::optional<double>>(record, f) = v;
         return true;
       }
       case Field_kind::Integer:
         if (type == T::INT64) {
-          field<std::optional<int64_t>>(record, f) = value.get_int64().value_unsafe();
+          if (record) field<std::optional<int64_t>>(record, f) = value.get_int64().value_unsafe();
           return true;
         }
         if (type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
@@ -201,7 +204,7 @@ class Record_decoder {
         return mismatch(value, f);
       case Field_kind::Boolean:
         if (type != T::BOOL) return mismatch(value, f);
-        field<std::optional<bool>>(record, f) = value.get_bool().value_unsafe();
+        if (record) field<std::optional<bool>>(record, f) = value.get_bool().value_unsafe();
         return true;
       case Field_kind::Date_time:
       case Field_kind::Common_date_time: {
@@ -211,21 +214,17 @@ class Record_decoder {
           error_ = t.error().message() + " in field \"" + f.Api_key() + "\" of " + table_.Record_name;
           return false;
         }
-        if (f.Kind == Field_kind::Date_time)
-          field<std::optional<Timestamp>>(record, f) = *t;
-        else
-          field<Timestamp>(record, f) = *t;
+        if (record && f.Kind == Field_kind::Date_time) field<std::optional<Timestamp>>(record, f) = *t;
+        if (record && f.Kind == Field_kind::Common_date_time) field<Timestamp>(record, f) = *t;
         return true;
       }
       case Field_kind::Bytes: {
         if (type != T::STRING) return mismatch(value, f);
-        auto& v = field<std::optional<Bytes>>(record, f);
-        v.emplace();
-        if (!table_engine::decode_base64(value.get_string().value_unsafe(), *v)) {
-          v.reset();
+        if (!table_engine::decode_base64(value.get_string().value_unsafe(), bytes_)) {
           error_ = "illegal base64 data in field \"" + f.Api_key() + "\" of " + table_.Record_name;
           return false;
         }
+        if (record) field<std::optional<Bytes>>(record, f) = bytes_;
         return true;
       }
     }
@@ -252,6 +251,7 @@ class Record_decoder {
   std::string& error_;
   std::vector<uint8_t> filled_exactly_;
   std::string folded_;
+  Bytes bytes_;
 };
 
 // Picks the envelope's members: the exact name wins over a case variant, the last of equals wins.
@@ -293,16 +293,23 @@ Load_rows_result decode_failure(std::string reason) {
 
 }  // namespace
 
-Load_rows_result Table_copier_base::decode_page(std::string_view page, Record_store& rows) {
-  if (!keys_) keys_.reset(new Key_index(*table_));
-  // One parser per thread: its buffers are reused from page to page.
-  thread_local simdjson::dom::parser parser;
-  simdjson::dom::element doc;
-  auto err = parser.parse(page.data(), page.size()).get(doc);
+// The page that check_page accepted last on this thread, for build_page right after it. One
+// parser per thread: its buffers are reused from page to page.
+struct Checked_page {
+  simdjson::dom::parser parser;
   std::string widened;
-  if (err == simdjson::NUMBER_ERROR) {
-    if (widen_big_integers(page, widened)) err = parser.parse(widened.data(), widened.size()).get(doc);
-  }
+  std::optional<simdjson::dom::array> records;
+};
+thread_local Checked_page checked;
+
+Load_rows_result Table_copier_base::check_page(std::string_view page) {
+  if (!keys_) keys_.reset(new Key_index(*table_));
+  checked.records.reset();
+  simdjson::dom::element doc;
+  auto err = checked.parser.parse(page.data(), page.size()).get(doc);
+  if (err == simdjson::NUMBER_ERROR && widen_big_integers(page, checked.widened))
+    err = checked.parser.parse(checked.widened.data(), checked.widened.size()).get(doc);
+  if (checked.widened.capacity() > (size_t{64} << 20)) std::string().swap(checked.widened);
   if (err) return decode_failure(simdjson::error_message(err));
   if (doc.type() != simdjson::dom::element_type::OBJECT)
     return decode_failure(std::string("cannot decode ") + json_type_name(doc.type()) + " into a page of " +
@@ -325,25 +332,38 @@ Load_rows_result Table_copier_base::decode_page(std::string_view page, Record_st
   if (envelope.next_link && envelope.next_link->type() == T::STRING)
     result.next_uri = std::string(envelope.next_link->get_string().value_unsafe());
 
+  std::optional<simdjson::dom::array> records;
   if (envelope.value && envelope.value->type() != T::NULL_VALUE) {
     if (envelope.value->type() != T::ARRAY)
       return decode_failure(std::string("cannot decode ") + json_type_name(envelope.value->type()) +
                             " into \"value\" (a list of " + table_->Record_name + ")");
-    simdjson::dom::array records = envelope.value->get_array().value_unsafe();
-    rows.reserve(records.size());
+    records = envelope.value->get_array().value_unsafe();
     std::string reason;
     Record_decoder decoder(*table_, *keys_, reason);
-    for (simdjson::dom::element element : records) {
-      std::byte* record = rows.append();
+    for (simdjson::dom::element element : *records) {
       if (element.type() == T::NULL_VALUE) continue;  // a record with every field absent
       if (element.type() != T::OBJECT)
         return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
                               table_->Record_name + " record");
-      if (!decoder.decode(element.get_object().value_unsafe(), record)) return decode_failure(reason);
+      if (!decoder.decode(element.get_object().value_unsafe(), nullptr)) return decode_failure(reason);
     }
+    result.count = static_cast<int64_t>(records->size());
   }
-  result.count = static_cast<int64_t>(rows.size());
+  checked.records = records;
   return result;
+}
+
+void Table_copier_base::build_page(Record_store& rows) {
+  if (!checked.records) return;
+  rows.reserve(checked.records->size());
+  std::string reason;
+  Record_decoder decoder(*table_, *keys_, reason);
+  for (simdjson::dom::element element : *checked.records) {
+    std::byte* record = rows.append();
+    if (element.type() == simdjson::dom::element_type::OBJECT)
+      decoder.decode(element.get_object().value_unsafe(), record);  // checked: cannot fail
+  }
+  checked.records.reset();
 }
 
 }  // namespace bc2pg
