@@ -197,6 +197,21 @@ int main(int argc, char** argv) {
   std::printf("memory: a gl_entry record holds %zu bytes in Rows plus %.0f bytes of long texts on average\n",
               sizeof(bc2pg::Gl_entry), static_cast<double>(heap) / rows_per_page);
 
+  {
+    std::string text;
+    double best_encode = 1e30;
+    for (int run = 0; run < 5; ++run) {
+      text.clear();
+      auto t0 = Clock::now();
+      for (size_t i = 0; i < copier->Rows->size(); ++i)
+        bc2pg::table_engine::append_copy_row(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(),
+                                             copier->Rows->store().at(i), copier->Load_id);
+      best_encode = std::min(best_encode, seconds_since(t0));
+    }
+    std::printf("encode: COPY text of a %d-row page (%.1f MB): %.1f ms\n", rows_per_page, text.size() / 1e6,
+                best_encode * 1e3);
+  }
+
   // COPY: ours, then psql's \copy of the same rows (our COPY text, written to a file).
   std::string file = "/tmp/bc2pg_copier_bench_" + std::to_string(getpid()) + ".copy";
   {
