@@ -140,7 +140,7 @@ Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const 
   if (!body)
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
                             body.error()));
-  return clean_removing_json_elements(*body);
+  return clean_page_in_place(*body);
 }
 
 std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {

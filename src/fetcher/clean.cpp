@@ -2,8 +2,11 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -102,7 +105,55 @@ size_t utf8_length_at(std::string_view s, size_t i) {
   return n;
 }
 
-// What a JSON string literal must escape: quote, backslash and the control characters.
+// The cleaned page is written through a raw cursor into a string sized ahead: the page is
+// written one small piece at a time, and a checked append per piece would cost more than the
+// parse itself.
+class Writer {
+ public:
+  explicit Writer(std::string& out, size_t expected) : out_(out) {
+    size_t start = out.size();
+    resize_uninitialized(start + expected + 1024);
+    p_ = out_.data() + start;
+  }
+  ~Writer() { out_.resize(static_cast<size_t>(p_ - out_.data())); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Room for `n` more bytes.
+  void reserve(size_t n) {
+    if (static_cast<size_t>(end_ - p_) < n) grow(n);
+  }
+  void put(char c) { *p_++ = c; }
+  void put(const char* data, size_t n) {
+    std::memcpy(p_, data, n);
+    p_ += n;
+  }
+  // Where the next byte goes, as an offset, which stays valid when the buffer grows.
+  size_t position() const { return static_cast<size_t>(p_ - out_.data()); }
+  void rewind(size_t position) { p_ = out_.data() + position; }
+  // The cursor itself, for loops that keep it in a register (after reserve), and its return.
+  char* take() { return p_; }
+  void give(char* p) { p_ = p; }
+
+ private:
+  void grow(size_t n) {
+    size_t used = position();
+    resize_uninitialized(std::max(out_.size() * 2, used + n + 1024));
+    p_ = out_.data() + used;
+  }
+  // Every byte up to the cursor is written before it is read, so the new room need not be cleared.
+  void resize_uninitialized(size_t n) {
+    out_.resize_and_overwrite(n, [](char*, size_t size) { return size; });
+    end_ = out_.data() + out_.size();
+  }
+
+  std::string& out_;
+  char* p_;
+  char* end_;
+};
+
+// What a JSON string literal must escape (quote, backslash, control characters), and, for
+// member texts, what sends a text to the slow path: '_' (a possible "_xHHHH_") and NUL.
 constexpr std::array<char, 256> escape_table = [] {
   std::array<char, 256> t{};
   for (int c = 0; c < 0x20; ++c) t[c] = 'u';
@@ -116,100 +167,216 @@ constexpr std::array<char, 256> escape_table = [] {
   return t;
 }();
 
-// Appends `v`, known to be valid UTF-8, as a JSON string literal; plain runs are copied whole.
-void append_text(std::string& out, std::string_view v) {
-  out += '"';
+constexpr uint64_t ones = 0x0101010101010101ULL;
+constexpr uint64_t highs = 0x8080808080808080ULL;
+
+// The bytes of `w` that are control characters, quotes or backslashes (or, with `underscore`,
+// '_' or NUL, which send a member text to the slow path), as high bits; the lowest set bit is
+// always exact, so it marks the first such byte.
+template <bool underscore>
+uint64_t care_mask(uint64_t w) {
+  auto has_byte = [w](unsigned char b) {
+    uint64_t x = w ^ (ones * b);
+    return (x - ones) & ~x & highs;
+  };
+  uint64_t any = ((w - ones * 0x20) & ~w & highs) | has_byte('"') | has_byte('\\');
+  if constexpr (underscore) any |= has_byte('_');
+  return any;
+}
+
+char* put_escaped(char* o, unsigned char c) {
+  char e = escape_table[c];
+  o[0] = '\\';
+  if (e == 'u') {
+    static const char hex[] = "0123456789abcdef";
+    o[1] = 'u';
+    o[2] = '0';
+    o[3] = '0';
+    o[4] = hex[c >> 4];
+    o[5] = hex[c & 0xf];
+    return o + 6;
+  }
+  o[1] = e;
+  return o + 2;
+}
+
+// Writes `v` (valid UTF-8) as a JSON string literal, eight bytes at a time where none needs
+// care. As a member text (`member`) it gives up, writing nothing, when the text holds an
+// escape match or a NUL, which only the slow path handles; otherwise it always succeeds.
+template <bool member>
+[[gnu::always_inline]] inline bool put_text(Writer& w, std::string_view v) {
+  w.reserve(v.size() * 6 + 2);
+  char* const begin = w.take();
+  char* o = begin;
+  *o++ = '"';
   const char* p = v.data();
-  const char* end = p + v.size();
-  const char* run = p;
-  for (; p < end; ++p) {
-    char e = escape_table[static_cast<unsigned char>(*p)];
-    if (!e) continue;
-    out.append(run, p - run);
-    run = p + 1;
-    if (e == 'u') {
-      static const char hex[] = "0123456789abcdef";
-      unsigned char c = static_cast<unsigned char>(*p);
-      char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xf]};
-      out.append(u, 6);
-    } else {
-      char two[2] = {'\\', e};
-      out.append(two, 2);
+  const char* const end = p + v.size();
+  // Handles the byte at p, which needs care; false sends the text to the slow path.
+  auto careful = [&]() {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if constexpr (member) {
+      if (c == '\0' || (c == '_' && xml_escape_at(v, static_cast<size_t>(p - v.data())) >= 0)) return false;
+    }
+    if (escape_table[c])
+      o = put_escaped(o, c);
+    else
+      *o++ = static_cast<char>(c);
+    ++p;
+    return true;
+  };
+  while (end - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    uint64_t mask = care_mask<member>(word);
+    // Eight bytes are copied either way; only those before the first one needing care count.
+    std::memcpy(o, p, 8);
+    if (mask == 0) {
+      o += 8;
+      p += 8;
+      continue;
+    }
+    int plain = std::countr_zero(mask) >> 3;
+    o += plain;
+    p += plain;
+    if (!careful()) {
+      w.give(begin);
+      return false;
     }
   }
-  out.append(run, end - run);
-  out += '"';
+  while (p < end) {
+    if (!escape_table[static_cast<unsigned char>(*p)] && (!member || (*p != '_' && *p != '\0'))) {
+      *o++ = *p++;
+    } else if (!careful()) {
+      w.give(begin);
+      return false;
+    }
+  }
+  *o++ = '"';
+  w.give(o);
+  return true;
 }
 
-void append_key(std::string& out, bool& first, std::string_view key) {
-  if (!first) out += ',';
+[[gnu::always_inline]] inline void put_key(Writer& w, bool& first, std::string_view key) {
+  w.reserve(1);
+  if (!first) w.put(',');
   first = false;
-  append_text(out, key);
-  out += ':';
+  put_text<false>(w, key);
+  w.reserve(1);
+  w.put(':');
 }
 
-void append_array(const dom::array& array, std::string& out);
+void put_literal(Writer& w, std::string_view text) {
+  w.reserve(text.size());
+  w.put(text.data(), text.size());
+}
 
-// Writes a value that no cleaning rule touches (numbers, booleans, null, texts inside arrays).
-void append_plain(const dom::element& e, std::string& out) {
+void put_object(Writer& w, const dom::object& object);
+void put_array(Writer& w, const dom::array& array);
+
+// Writes a value that no text rule touches (numbers, booleans, null, texts inside arrays);
+// objects and arrays are walked for the objects they hold.
+void put_plain(Writer& w, const dom::element& e) {
+  char buf[32];
   switch (e.type()) {
     case dom::element_type::OBJECT:
-      remove_blank_json_elements_and_decode_xml(dom::object(e), out);
+      put_object(w, dom::object(e));
       break;
     case dom::element_type::ARRAY:
-      append_array(dom::array(e), out);
+      put_array(w, dom::array(e));
       break;
     case dom::element_type::STRING:
-      append_text(out, std::string_view(e));
+      put_text<false>(w, std::string_view(e));
       break;
     case dom::element_type::INT64:
-      json::append_int(out, int64_t(e));
+      put_literal(w, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, int64_t(e)).ptr));
       break;
-    case dom::element_type::UINT64: {
-      char buf[24];
-      auto r = std::to_chars(buf, buf + sizeof buf, uint64_t(e));
-      out.append(buf, r.ptr);
+    case dom::element_type::UINT64:
+      put_literal(w, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, uint64_t(e)).ptr));
+      break;
+    case dom::element_type::DOUBLE: {
+      std::string d;
+      json::append_double(d, double(e));
+      put_literal(w, d);
       break;
     }
-    case dom::element_type::DOUBLE:
-      json::append_double(out, double(e));
-      break;
     case dom::element_type::BOOL:
-      out += bool(e) ? "true" : "false";
+      put_literal(w, bool(e) ? "true" : "false");
       break;
     case dom::element_type::NULL_VALUE:
-      out += "null";
+      put_literal(w, "null");
       break;
   }
 }
 
-void append_array(const dom::array& array, std::string& out) {
-  out += '[';
+void put_array(Writer& w, const dom::array& array) {
+  w.reserve(1);
+  w.put('[');
   bool first = true;
   for (dom::element e : array) {
-    if (!first) out += ',';
+    if (!first) {
+      w.reserve(1);
+      w.put(',');
+    }
     first = false;
-    append_plain(e, out);
+    put_plain(w, e);
   }
-  out += ']';
+  w.reserve(1);
+  w.put(']');
 }
 
-// The text of a member after decoding and sanitizing; `scratch` holds it when it changed.
-// Texts from the parser are valid UTF-8 already and decoding only adds valid UTF-8, so only
-// NUL characters remain to be dropped.
+// The text of a member after decoding and sanitizing, in `scratch`. Texts from the parser are
+// valid UTF-8 already and decoding only adds valid UTF-8, so only NUL characters remain to be
+// dropped.
 std::string_view clean_text(std::string_view text, std::string& scratch) {
-  if (has_xml_escape(text)) {
-    scratch.clear();
+  scratch.clear();
+  if (has_xml_escape(text))
     decode_xml_into(text, scratch);
-    text = scratch;
-  }
-  if (std::memchr(text.data(), 0, text.size()) == nullptr) return text;
-  std::string without_nul;
-  without_nul.reserve(text.size());
-  for (char c : text)
-    if (c != '\0') without_nul += c;
-  scratch = std::move(without_nul);
+  else
+    scratch.assign(text);
+  std::erase(scratch, '\0');
   return scratch;
+}
+
+void put_object(Writer& w, const dom::object& object) {
+  w.reserve(1);
+  w.put('{');
+  bool first = true;
+  for (dom::key_value_pair member : object) {
+    const dom::element& value = member.value;
+    switch (value.type()) {
+      case dom::element_type::STRING: {
+        std::string_view text(value);
+        if (text.empty()) break;
+        size_t before = w.position();
+        bool was_first = first;
+        put_key(w, first, member.key);
+        if (put_text<true>(w, text)) break;
+        // The slow path: decode, drop NULs, and leave the member out when nothing is left.
+        thread_local std::string scratch;
+        std::string_view cleaned = clean_text(text, scratch);
+        if (cleaned.empty()) {
+          w.rewind(before);
+          first = was_first;
+          break;
+        }
+        put_text<false>(w, cleaned);
+        break;
+      }
+      case dom::element_type::OBJECT:
+        put_key(w, first, member.key);
+        put_object(w, dom::object(value));
+        break;
+      case dom::element_type::ARRAY:
+        put_key(w, first, member.key);
+        put_array(w, dom::array(value));
+        break;
+      default:
+        put_key(w, first, member.key);
+        put_plain(w, value);
+    }
+  }
+  w.reserve(1);
+  w.put('}');
 }
 
 // Integer literals beyond the 64-bit range that the parser refuses; a generic JSON reader
@@ -323,8 +490,10 @@ Result<std::string> write_clean(const dom::element& root, size_t size_hint) {
   if (!root.is_object())
     return fail(std::string("json: cannot unmarshal ") + kind_name(root.type()) + " into a JSON object");
   std::string out;
-  out.reserve(size_hint + 64);
-  remove_blank_json_elements_and_decode_xml(dom::object(root), out);
+  {
+    Writer w(out, size_hint);
+    put_object(w, dom::object(root));
+  }
   return out;
 }
 
@@ -338,41 +507,17 @@ dom::parser& thread_parser() {
 }  // namespace
 
 void remove_blank_json_elements_and_decode_xml(const dom::object& object, std::string& out) {
-  thread_local std::string scratch;
-  out += '{';
-  bool first = true;
-  for (dom::key_value_pair member : object) {
-    const dom::element& value = member.value;
-    switch (value.type()) {
-      case dom::element_type::STRING: {
-        std::string_view text(value);
-        if (text.empty()) break;
-        text = clean_text(text, scratch);
-        if (text.empty()) break;
-        append_key(out, first, member.key);
-        append_text(out, text);
-        break;
-      }
-      case dom::element_type::OBJECT:
-        append_key(out, first, member.key);
-        remove_blank_json_elements_and_decode_xml(dom::object(value), out);
-        break;
-      case dom::element_type::ARRAY:
-        append_key(out, first, member.key);
-        append_array(dom::array(value), out);
-        break;
-      default:
-        append_key(out, first, member.key);
-        append_plain(value, out);
-    }
-  }
-  out += '}';
+  Writer w(out, 0);
+  put_object(w, object);
 }
 
-Result<std::string> clean_removing_json_elements(std::string_view body) {
+namespace {
+
+// Parses and cleans; `padded` says the body's buffer has the parser's padding after its end.
+Result<std::string> parse_and_clean(std::string_view body, bool padded) {
   dom::parser& parser = thread_parser();
   dom::element root;
-  auto error = parser.parse(body.data(), body.size(), true).get(root);
+  auto error = parser.parse(body.data(), body.size(), !padded).get(root);
   if (!error) return write_clean(root, body.size());
   if (error != simdjson::UTF8_ERROR && error != simdjson::STRING_ERROR && error != simdjson::NUMBER_ERROR)
     return fail(simdjson::error_message(error));
@@ -381,6 +526,18 @@ Result<std::string> clean_removing_json_elements(std::string_view body) {
   error = parser.parse(repaired->data(), repaired->size(), true).get(root);
   if (error) return fail(simdjson::error_message(error));
   return write_clean(root, repaired->size());
+}
+
+}  // namespace
+
+Result<std::string> clean_removing_json_elements(std::string_view body) {
+  return parse_and_clean(body, false);
+}
+
+Result<std::string> clean_page_in_place(std::string& body) {
+  if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING)
+    body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
+  return parse_and_clean(body, true);
 }
 
 std::string decode_xml(std::string_view text) {

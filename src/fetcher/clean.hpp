@@ -18,6 +18,9 @@ namespace bc2pg {
 // The cleaned page, "null" for the literal null, or the JSON reader's error when the body is
 // not JSON or its top level is not an object.
 Result<std::string> clean_removing_json_elements(std::string_view body);
+// The same for a fetched page, parsed where it lies: `body` only gains the parser's padding
+// as spare capacity when it lacks it, which saves copying the page.
+Result<std::string> clean_page_in_place(std::string& body);
 
 // Appends `object` to `out` cleaned: members whose text is or becomes empty are left out, the
 // other texts decoded and sanitized; objects inside objects and arrays are cleaned the same

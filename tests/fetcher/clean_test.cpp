@@ -105,6 +105,29 @@ TEST(Clean, CleanedPagesAreValidJson) {
   EXPECT_EQ(rows.at(7)["e"].error(), simdjson::NO_SUCH_FIELD);
 }
 
+TEST(Clean, OutputLongerThanThePageIsWrittenWhole) {
+  // "1e20" comes back as 21 digits, so the output outgrows the room set aside for it, also in
+  // the middle of members that take the slow path.
+  std::string body = "{", expected = "{";
+  for (int i = 0; i < 3000; ++i) {
+    std::string n = std::to_string(i);
+    body += (i ? "," : "") + std::string("\"n") + n + "\":[1e20,1e20],\"t" + n + "\":\"x_x0041_\",\"z" + n +
+            "\":\"_x0000_\"";
+    expected += (i ? "," : "") + std::string("\"n") + n +
+                "\":[100000000000000000000,100000000000000000000],\"t" + n + "\":\"xA\"";
+  }
+  body += "}";
+  expected += "}";
+  auto r = clean_removing_json_elements(body);
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  EXPECT_EQ(*r, expected);
+  std::string in_place = body;
+  auto again = clean_page_in_place(in_place);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(*again, expected);
+  EXPECT_EQ(in_place, body);
+}
+
 TEST(Clean, DecodeXml) {
   struct Case {
     std::string in, out;
