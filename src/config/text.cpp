@@ -17,7 +17,9 @@ Result<int64_t> parse_int64(std::string_view text) {
   for (char c : digits)
     if (c < '0' || c > '9') return reason("invalid syntax");
   // Parsing the magnitude with its sign keeps INT64_MIN reachable.
-  std::string signed_digits = (negative ? "-" : "") + std::string(digits);
+  std::string signed_digits;
+  if (negative) signed_digits += '-';
+  signed_digits.append(digits);
   int64_t value = 0;
   auto [end, ec] = std::from_chars(signed_digits.data(), signed_digits.data() + signed_digits.size(), value);
   if (ec == std::errc::result_out_of_range) return reason("value out of range");

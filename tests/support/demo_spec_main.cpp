@@ -1,0 +1,81 @@
+// bc_demo_spec: writes the test server's spec for the demo company: the tables of the minimal
+// copier set, each with a few hundred to a few thousand synthetic rows built from the table's
+// own field list (dates, decimals, BC blank dates, "_xHHHH_" escapes and empty texts included).
+//
+//   bc_demo_spec [--extra N]
+//
+// With --extra every table gets N more rows, modified after all the others: the second batch
+// that an incremental run picks up.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "conductor/copiers.hpp"
+#include "copier/table.hpp"
+#include "platform/json_write.hpp"
+
+namespace {
+
+// The test server's names for the kinds.
+const char* server_kind(bc2pg::Field_kind kind) {
+  using bc2pg::Field_kind;
+  switch (kind) {
+    case Field_kind::Number: return "number";
+    case Field_kind::Boolean: return "boolean";
+    case Field_kind::Integer: return "integer";
+    case Field_kind::Date_time: return "date-time";
+    case Field_kind::Date_only: return "date-only";
+    case Field_kind::Time_only: return "time-only";
+    case Field_kind::Bytes: return "bytes";
+    default: return "text";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long extra = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--extra") == 0 && i + 1 < argc) {
+      extra = std::strtol(argv[++i], nullptr, 10);
+    } else {
+      std::fprintf(stderr, "usage: bc_demo_spec [--extra N]\n");
+      return 2;
+    }
+  }
+  auto copiers = bc2pg::available_copiers(nullptr);
+  std::string out = "{\"page_size\": 500, \"tables\": {";
+  bool first_table = true;
+  unsigned position = 0;
+  for (std::string_view name : bc2pg::Minimal_copier_names) {
+    ++position;
+    for (auto& copier : copiers) {
+      if (copier->Pg_copier_get().Api_name != name) continue;
+      const bc2pg::Table_def* def = bc2pg::Table_def_of(*copier);
+      if (!def) break;
+      // Sizes vary by table so that pages end at different places: 300 to 2,980 rows.
+      long count = 300 + static_cast<long>((position * 733) % 2700) + extra;
+      if (!first_table) out += ", ";
+      first_table = false;
+      bc2pg::json::append_string(out, name, false);
+      out += ": {\"count\": " + std::to_string(count) + ", \"first_modified\": \"2026-11-30T22:00:00Z\", \"fields\": [";
+      bool first_field = true;
+      for (const bc2pg::Field_def& f : def->Fields) {
+        if (f.Kind == bc2pg::Field_kind::Common_text || f.Kind == bc2pg::Field_kind::Common_date_time) continue;
+        if (!first_field) out += ", ";
+        first_field = false;
+        out += '[';
+        bc2pg::json::append_string(out, f.Api_key(), false);
+        out += ", \"";
+        out += server_kind(f.Kind);
+        out += "\"]";
+      }
+      out += "]}";
+      break;
+    }
+  }
+  out += "}}\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
