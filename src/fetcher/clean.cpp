@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/json_write.hpp"
+#include "platform/utf8.hpp"
 
 namespace bc2pg {
 
@@ -73,36 +74,6 @@ void decode_xml_into(std::string_view s, std::string& out) {
     i = s.find('_', copied);
   }
   out.append(s.data() + copied, s.size() - copied);
-}
-
-// Length of the valid UTF-8 sequence at s[i] (1 for ASCII), or 0 when the byte there does not
-// start one.
-size_t utf8_length_at(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return 1;
-  size_t n;
-  unsigned min;
-  if (c >= 0xc2 && c <= 0xdf) {
-    n = 2;
-    min = 0x80;
-  } else if (c >= 0xe0 && c <= 0xef) {
-    n = 3;
-    min = 0x800;
-  } else if (c >= 0xf0 && c <= 0xf4) {
-    n = 4;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  unsigned cp = c & (0xff >> (n + 1));
-  for (size_t k = 1; k < n; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xc0) != 0x80) return 0;
-    cp = cp << 6 | (cc & 0x3f);
-  }
-  if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
-  return n;
 }
 
 // The cleaned page is written through a raw cursor into a string sized ahead: the page is
@@ -458,7 +429,7 @@ std::optional<std::string> repair_json_text(std::string_view s) {
       out.append(s.data() + i, 2);
       i += 2;
     } else {
-      size_t n = utf8_length_at(s, i);
+      size_t n = utf8::sequence_length(s, i);
       if (n == 0) {
         changed = true;
         ++i;
@@ -555,7 +526,7 @@ std::string sanitize_json_string(std::string_view text) {
       ++i;
       continue;
     }
-    size_t n = utf8_length_at(text, i);
+    size_t n = utf8::sequence_length(text, i);
     if (n == 0) {
       ++i;
       continue;

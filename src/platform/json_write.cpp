@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/utf8.hpp"
+
 namespace bc2pg::json {
 
 namespace {
@@ -16,35 +18,6 @@ void append_u_escape(std::string& out, unsigned code) {
   out += hex_digits[(code >> 8) & 0xf];
   out += hex_digits[(code >> 4) & 0xf];
   out += hex_digits[code & 0xf];
-}
-
-// Length of the valid UTF-8 sequence starting at s[i], or 0.
-size_t utf8_sequence_length(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n;
-  unsigned min;
-  if (c < 0x80) return 1;
-  if (c >= 0xc2 && c <= 0xdf) {
-    n = 2;
-    min = 0x80;
-  } else if (c >= 0xe0 && c <= 0xef) {
-    n = 3;
-    min = 0x800;
-  } else if (c >= 0xf0 && c <= 0xf4) {
-    n = 4;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  unsigned cp = c & (0xff >> (n + 1));
-  for (size_t k = 1; k < n; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xc0) != 0x80) return 0;
-    cp = (cp << 6) | (cc & 0x3f);
-  }
-  if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
-  return n;
 }
 
 }  // namespace
@@ -78,7 +51,7 @@ void append_string(std::string& out, std::string_view v, bool html_safe) {
       ++i;
       continue;
     }
-    size_t n = utf8_sequence_length(v, i);
+    size_t n = utf8::sequence_length(v, i);
     if (n == 0) {
       out += "\xef\xbf\xbd";
       ++i;
