@@ -6,10 +6,12 @@
 -- are generated from the table registry by a test-support tool; each calls etl.lake_finish.
 
 -- Tests make a table's lake procedure fail by putting a row here: the procedure then returns
--- successful = false and this summary (NULL and the empty text are returned as they are).
+-- this success flag and this summary (NULL and the empty text are returned as they are) and
+-- leaves the load as it was.
 CREATE TABLE etl.lake_fault (
   table_name    text PRIMARY KEY,  -- the table name without "bc_", as in bc.load_<table>
-  error_summary text
+  error_summary text,
+  successful    boolean DEFAULT false
 );
 
 -- Takes the rows of q.bc_<p_table_name> staged under p_load_id: counts them and ends the load as
@@ -30,9 +32,9 @@ DECLARE
   v_max timestamptz;
   v_started timestamptz := clock_timestamp();
 BEGIN
-  SELECT f.error_summary INTO p_error_summary FROM etl.lake_fault f WHERE f.table_name = p_table_name;
+  SELECT f.error_summary, f.successful INTO p_error_summary, p_successful
+  FROM etl.lake_fault f WHERE f.table_name = p_table_name;
   IF FOUND THEN
-    p_successful := false;
     RETURN;
   END IF;
   EXECUTE format('SELECT count(*), min(modified_at), max(modified_at) FROM q.%I WHERE load_id = $1',

@@ -116,9 +116,9 @@ void call_lake(const Context& ctx, const Loader& loader, int64_t parent_load_id,
   if (lake->error_summary && !lake->error_summary->empty())
     run.errors.push_back(
         Error(fmt::format("load_lake_from_queue completed with error: {}", *lake->error_summary)));
-  else if (!lake->successful)
-    // A lake procedure that reports no success has not taken the rows, even when it gives no
-    // reason; the table must not count as synced.
+  else if (lake->successful == false)
+    // A lake procedure that reports failure has not taken the rows, even when it gives no
+    // reason; the table must not count as synced. A NULL flag says nothing and is ignored.
     run.errors.push_back(Error("load_lake_from_queue completed without success"));
 }
 

@@ -145,7 +145,7 @@ Result<Lake_result> Loader::Load_lake_from_queue(const Context& ctx, std::string
   auto row = one_row(proc, std::move(*r), 3);
   if (!row) return fail(row.error());
   Lake_result out;
-  out.successful = (*row)[1] == "t";
+  if ((*row)[1]) out.successful = *(*row)[1] == "t";
   out.error_summary = (*row)[2];
   return out;
 }

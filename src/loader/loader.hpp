@@ -21,7 +21,9 @@ namespace bc2pg {
 
 // What a table's lake procedure reports back.
 struct Lake_result {
-  bool successful = false;
+  // Absent when the procedure returned NULL: a warehouse procedure may leave the flag unset,
+  // so only an explicit false counts as "did not take the rows".
+  std::optional<bool> successful;
   std::optional<std::string> error_summary;  // absent when the procedure returned NULL
 };
 

@@ -130,6 +130,16 @@ TEST_F(E2e, ThreePagesMakeOneTableLoadWithProgressAndOneLakeCall) {
   EXPECT_EQ(count("q.bc_gl_entry WHERE load_id = " + id), "250");
 }
 
+TEST_F(E2e, LakeThatLeavesItsFlagNullDoesNotFailTheTable) {
+  // A warehouse procedure may never set the success flag; only an explicit false fails a table.
+  db.exec("INSERT INTO etl.lake_fault VALUES ('gl_entry', NULL, NULL)");
+  server.set_rows("gl_entry", gl_entry_rows(1, 5));
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "Sync one at a time completed successfully num_copiers=1"), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "ERROR"), 0) << r.log;
+  EXPECT_EQ(count("q.bc_gl_entry"), "5");
+}
+
 TEST_F(E2e, EmptyOnlyPageLeavesNoTrace) {
   server.set_rows("gl_entry", {});
   Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});

@@ -349,7 +349,7 @@ TEST(Loader, CallsTheLakeProcedure) {
           "), ('b', NULL, " + std::to_string(id) + "), ('c', NULL, 0)");
   auto r = loader.Load_lake_from_queue(ctx, "bc", "probe_lake", parent, id, incremental, 1500ms, 2001us);
   ASSERT_TRUE(r.has_value()) << r.error().message();
-  EXPECT_TRUE(r->successful);
+  EXPECT_EQ(r->successful, true);
   EXPECT_EQ(r->error_summary, std::nullopt);
   auto call = db.query(
       "SELECT table_name, load_scope, parent_load_id, duration_fetch, duration_copy, load_id FROM "
@@ -364,21 +364,25 @@ TEST(Loader, CallsTheLakeProcedure) {
   std::vector<S> want_load = {"Success", "2", "2024-04-01 00:00:00+00", "00:00:01.5"};
   EXPECT_EQ(stored.at(0), want_load);
 
-  // A lake procedure that fails reports its summary: NULL is absent, an empty text is present.
+  // A lake procedure that fails reports its summary: NULL is absent, an empty text is present;
+  // its success flag comes back as sent, NULL as absent.
   struct Fault {
     std::string summary_sql;
+    std::string successful_sql;
     std::optional<std::string> summary;
+    std::optional<bool> successful;
   } faults[] = {
-      {"NULL", std::nullopt},
-      {"''", std::string()},
-      {"'staging rows were rejected'", std::string("staging rows were rejected")},
+      {"NULL", "false", std::nullopt, false},
+      {"''", "false", std::string(), false},
+      {"'staging rows were rejected'", "false", std::string("staging rows were rejected"), false},
+      {"NULL", "NULL", std::nullopt, std::nullopt},
   };
   for (const auto& f : faults) {
     db.exec("DELETE FROM etl.lake_fault");
-    db.exec("INSERT INTO etl.lake_fault VALUES ('probe_lake', " + f.summary_sql + ")");
+    db.exec("INSERT INTO etl.lake_fault VALUES ('probe_lake', " + f.summary_sql + ", " + f.successful_sql + ")");
     auto lake = loader.Load_lake_from_queue(ctx, "bc", "probe_lake", parent, id, incremental, 0ns, 0ns);
     ASSERT_TRUE(lake.has_value()) << lake.error().message();
-    EXPECT_FALSE(lake->successful);
+    EXPECT_EQ(lake->successful, f.successful) << f.successful_sql;
     EXPECT_EQ(lake->error_summary, f.summary) << f.summary_sql;
   }
 }
@@ -396,7 +400,7 @@ TEST(Loader, CallsAGeneratedLakeProcedure) {
       std::to_string(id) + ")");
   auto r = loader.Load_lake_from_queue(ctx, "bc", "gl_entry", 0, id, full, 1s, 1s);
   ASSERT_TRUE(r.has_value()) << r.error().message();
-  EXPECT_TRUE(r->successful);
+  EXPECT_EQ(r->successful, true);
   EXPECT_EQ(r->error_summary, std::nullopt);
   EXPECT_EQ(db.scalar("SELECT execution_result || ' ' || rows_staged FROM etl.load WHERE load_id = " +
                       std::to_string(id)),
