@@ -198,6 +198,8 @@ struct Cancel_case {
   int cancel_at;        // the completion whose failure cancels
   int sequential, in_all;
 };
+// Test output names a case by its name rather than by its bytes.
+void PrintTo(const Cancel_case& c, std::ostream* os) { *os << c.name; }
 
 class Cancel_test : public Conductor_test, public ::testing::WithParamInterface<Cancel_case> {};
 

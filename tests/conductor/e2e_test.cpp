@@ -170,6 +170,8 @@ struct Incremental_case {
   bool filtered;
   bool lookup_error_logged;
 };
+// Test output names a case by its name rather than by its bytes.
+void PrintTo(const Incremental_case& c, std::ostream* os) { *os << c.name; }
 
 class E2e_incremental : public E2e, public ::testing::WithParamInterface<Incremental_case> {};
 
@@ -228,6 +230,8 @@ struct Failure_case {
   int errors;               // "Error in sync gl_entry" lines
   bool lake_called;
 };
+// Test output names a case by its name rather than by its bytes.
+void PrintTo(const Failure_case& c, std::ostream* os) { *os << c.name; }
 
 class E2e_failure : public E2e, public ::testing::WithParamInterface<Failure_case> {};
 
