@@ -24,11 +24,11 @@ struct Pg_schema_table {
 };
 
 struct Pg_copier {
-  int64_t Source_table_id = 0;  // the negative of the BC table number
-  int64_t Sink_table_id = 0;    // the BC table number: the table's key in the ledger
-  std::string Db_table_name;    // staging table name without "bc_"
-  std::string Api_name;         // the entity set's name in the BC API
-  Pg_schema_table Schema_table;  // q.bc_<Db_table_name>
+  int64_t Source_table_id = 0;            // the negative of the BC table number
+  int64_t Sink_table_id = 0;              // the BC table number: the table's key in the ledger
+  std::string Db_table_name;              // staging table name without "bc_"
+  std::string Api_name;                   // the entity set's name in the BC API
+  Pg_schema_table Schema_table;           // q.bc_<Db_table_name>
   std::vector<std::string> Column_names;  // record columns in field order, then "load_id"
   pg::Pool_ptr Db;                        // the loader's pool, shared
   std::string Insert_sql;

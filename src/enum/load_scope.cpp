@@ -7,10 +7,14 @@ namespace bc2pg {
 
 std::string String(Load_Scope scope) {
   switch (scope) {
-    case Load_Scope::LOAD_SCOPE_UNSPECIFIED: return "unspecified";
-    case Load_Scope::LOAD_SCOPE_FULL: return "full";
-    case Load_Scope::LOAD_SCOPE_INCREMENTAL: return "incremental";
-    case Load_Scope::LOAD_SCOPE_DIFFERENTIAL: return "differential";
+    case Load_Scope::LOAD_SCOPE_UNSPECIFIED:
+      return "unspecified";
+    case Load_Scope::LOAD_SCOPE_FULL:
+      return "full";
+    case Load_Scope::LOAD_SCOPE_INCREMENTAL:
+      return "incremental";
+    case Load_Scope::LOAD_SCOPE_DIFFERENTIAL:
+      return "differential";
   }
   return "";
 }

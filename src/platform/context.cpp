@@ -59,7 +59,8 @@ Context Context::background() {
   return Context(root);
 }
 
-std::pair<Context, Context::Cancel> Context::with_deadline(const Context& parent, Clock::time_point deadline) {
+std::pair<Context, Context::Cancel> Context::with_deadline(const Context& parent,
+                                                           Clock::time_point deadline) {
   auto child = std::make_shared<State>();
   auto parent_deadline = parent.deadline();
   child->deadline = parent_deadline && *parent_deadline < deadline ? *parent_deadline : deadline;

@@ -26,8 +26,8 @@ struct Attr {
   Attr(std::string k, const Error& e) : key(std::move(k)), value(e.message()) {}
   Attr(std::string k, bool b) : key(std::move(k)), value(b ? "true" : "false") {}
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  Attr(std::string k, T v) : key(std::move(k)), value(std::to_string(v)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Attr(std::string k, T v)
+      : key(std::move(k)), value(std::to_string(v)) {}
   Attr(std::string k, double v);
 };
 

@@ -379,7 +379,8 @@ TEST(Loader, CallsTheLakeProcedure) {
   };
   for (const auto& f : faults) {
     db.exec("DELETE FROM etl.lake_fault");
-    db.exec("INSERT INTO etl.lake_fault VALUES ('probe_lake', " + f.summary_sql + ", " + f.successful_sql + ")");
+    db.exec("INSERT INTO etl.lake_fault VALUES ('probe_lake', " + f.summary_sql + ", " + f.successful_sql +
+            ")");
     auto lake = loader.Load_lake_from_queue(ctx, "bc", "probe_lake", parent, id, incremental, 0ns, 0ns);
     ASSERT_TRUE(lake.has_value()) << lake.error().message();
     EXPECT_EQ(lake->successful, f.successful) << f.successful_sql;

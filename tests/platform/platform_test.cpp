@@ -29,28 +29,39 @@ TEST(Timestamp, RoundTripsRfc3339) {
     EXPECT_EQ(t->rfc3339(), c.out);
   }
   EXPECT_TRUE(Timestamp::parse_rfc3339("0001-01-01T00:00:00Z")->is_zero());
-  EXPECT_EQ(Timestamp::parse_rfc3339("2024-05-01T10:20:30.9+02:00")->rfc3339_utc_seconds(), "2024-05-01T08:20:30Z");
+  EXPECT_EQ(Timestamp::parse_rfc3339("2024-05-01T10:20:30.9+02:00")->rfc3339_utc_seconds(),
+            "2024-05-01T08:20:30Z");
 }
 
 TEST(Timestamp, RejectsWhatIsNotRfc3339) {
-  for (const char* in : {"", "2024-05-01", "2024-05-01 10:20:30Z", "2024-05-01T10:20:30", "2024-13-01T00:00:00Z",
-                         "2023-02-29T00:00:00Z", "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+0200", "x"})
+  for (const char* in :
+       {"", "2024-05-01", "2024-05-01 10:20:30Z", "2024-05-01T10:20:30", "2024-13-01T00:00:00Z",
+        "2023-02-29T00:00:00Z", "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+0200", "x"})
     EXPECT_FALSE(Timestamp::parse_rfc3339(in).has_value()) << in;
 }
 
 TEST(Timestamp, ReadsPostgresOutput) {
   EXPECT_EQ(Timestamp::parse_pg("2024-05-01 08:20:30.25+00")->rfc3339(), "2024-05-01T08:20:30.25Z");
   EXPECT_EQ(Timestamp::parse_pg("0001-01-01 00:00:00+00")->is_zero(), true);
-  EXPECT_EQ(*Timestamp::parse_pg("2024-05-01 13:50:30+05:30"), *Timestamp::parse_rfc3339("2024-05-01T08:20:30Z"));
+  EXPECT_EQ(*Timestamp::parse_pg("2024-05-01 13:50:30+05:30"),
+            *Timestamp::parse_rfc3339("2024-05-01T08:20:30Z"));
 }
 
 TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
   struct Case {
     double v;
     const char* out;
-  } cases[] = {{0, "0"},         {5.0, "5"},         {-1.5, "-1.5"},     {0.1, "0.1"},
-               {1e-6, "0.000001"}, {1e-7, "1e-7"},   {1e20, "100000000000000000000"},
-               {1e21, "1e+21"},  {123456.789, "123456.789"}, {-2.5e-9, "-2.5e-9"}, {1.5e300, "1.5e+300"}};
+  } cases[] = {{0, "0"},
+               {5.0, "5"},
+               {-1.5, "-1.5"},
+               {0.1, "0.1"},
+               {1e-6, "0.000001"},
+               {1e-7, "1e-7"},
+               {1e20, "100000000000000000000"},
+               {1e21, "1e+21"},
+               {123456.789, "123456.789"},
+               {-2.5e-9, "-2.5e-9"},
+               {1.5e300, "1.5e+300"}};
   for (auto& c : cases) {
     std::string s;
     json::append_double(s, c.v);
@@ -83,7 +94,10 @@ TEST(Context, CancelReachesChildrenAndEndsWaits) {
   auto [parent, cancel] = Context::with_cancel(Context::background());
   auto [child, cancel_child] = Context::with_timeout(parent, 1h);
   EXPECT_FALSE(child.done());
-  std::thread t([c = cancel] { std::this_thread::sleep_for(20ms); c(); });
+  std::thread t([c = cancel] {
+    std::this_thread::sleep_for(20ms);
+    c();
+  });
   auto err = child.sleep(1h);
   t.join();
   ASSERT_TRUE(err.has_value());
@@ -104,9 +118,10 @@ TEST(Context, DeadlineEndsWaitWithItsText) {
 }
 
 TEST(Log, QuotesValuesThatNeedIt) {
-  EXPECT_EQ(log::format_entry(log::Level::warn, "Copier failed",
-                              {{"api_name", "gl_entries"}, {"error", "a b"}, {"n", 3}, {"q", "x\"y"}, {"e", ""}}),
-            R"(WARN Copier failed api_name=gl_entries error="a b" n=3 q="x\"y" e=)");
+  EXPECT_EQ(
+      log::format_entry(log::Level::warn, "Copier failed",
+                        {{"api_name", "gl_entries"}, {"error", "a b"}, {"n", 3}, {"q", "x\"y"}, {"e", ""}}),
+      R"(WARN Copier failed api_name=gl_entries error="a b" n=3 q="x\"y" e=)");
   std::string got;
   log::set_sink_for_tests([&](std::string_view line) { got = line; });
   log::info("hello", {{"k", "v"}});

@@ -21,14 +21,22 @@ namespace {
 const char* server_kind(bc2pg::Field_kind kind) {
   using bc2pg::Field_kind;
   switch (kind) {
-    case Field_kind::Number: return "number";
-    case Field_kind::Boolean: return "boolean";
-    case Field_kind::Integer: return "integer";
-    case Field_kind::Date_time: return "date-time";
-    case Field_kind::Date_only: return "date-only";
-    case Field_kind::Time_only: return "time-only";
-    case Field_kind::Bytes: return "bytes";
-    default: return "text";
+    case Field_kind::Number:
+      return "number";
+    case Field_kind::Boolean:
+      return "boolean";
+    case Field_kind::Integer:
+      return "integer";
+    case Field_kind::Date_time:
+      return "date-time";
+    case Field_kind::Date_only:
+      return "date-only";
+    case Field_kind::Time_only:
+      return "time-only";
+    case Field_kind::Bytes:
+      return "bytes";
+    default:
+      return "text";
   }
 }
 
@@ -59,10 +67,12 @@ int main(int argc, char** argv) {
       if (!first_table) out += ", ";
       first_table = false;
       bc2pg::json::append_string(out, name, false);
-      out += ": {\"count\": " + std::to_string(count) + ", \"first_modified\": \"2026-11-30T22:00:00Z\", \"fields\": [";
+      out += ": {\"count\": " + std::to_string(count) +
+             ", \"first_modified\": \"2026-11-30T22:00:00Z\", \"fields\": [";
       bool first_field = true;
       for (const bc2pg::Field_def& f : def->Fields) {
-        if (f.Kind == bc2pg::Field_kind::Common_text || f.Kind == bc2pg::Field_kind::Common_date_time) continue;
+        if (f.Kind == bc2pg::Field_kind::Common_text || f.Kind == bc2pg::Field_kind::Common_date_time)
+          continue;
         if (!first_field) out += ", ";
         first_field = false;
         out += '[';

@@ -14,7 +14,8 @@ namespace {
 
 std::string with_dbname(const std::string& conn, const std::string& db) { return conn + " dbname=" + db; }
 
-std::vector<std::vector<std::optional<std::string>>> run(const std::string& conn_str, const std::string& sql) {
+std::vector<std::vector<std::optional<std::string>>> run(const std::string& conn_str,
+                                                         const std::string& sql) {
   PGconn* c = PQconnectdb(conn_str.c_str());
   if (PQstatus(c) != CONNECTION_OK) {
     std::string msg = PQerrorMessage(c);
