@@ -19,12 +19,6 @@ void append_double_text(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
-void append_int_text(std::string& out, int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
 void append_hex(std::string& out, const Bytes& bytes) {
   size_t at = out.size();
   out.resize(at + 2 * bytes.size());
@@ -34,69 +28,7 @@ void append_hex(std::string& out, const Bytes& bytes) {
   }
 }
 
-void two_digits(char* p, unsigned v) {
-  p[0] = static_cast<char>('0' + v / 10);
-  p[1] = static_cast<char>('0' + v % 10);
-}
-
 }  // namespace
-
-// Timestamp::rfc3339() without its temporary strings: the COPY of a page writes several times per
-// row. Years outside 0 to 9999 (never read from a page) take the general formatter.
-void append_rfc3339(std::string& out, const Timestamp& t) {
-  int64_t local = t.seconds + t.offset_seconds;
-  int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-  int64_t second_of_day = local - days * 86400;
-  // Days to civil date (proleptic Gregorian), as in platform/time.cpp.
-  int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t y = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
-  if (y < 0 || y > 9999) {
-    out += t.rfc3339();
-    return;
-  }
-  char buf[40];
-  two_digits(buf, static_cast<unsigned>(y / 100));
-  two_digits(buf + 2, static_cast<unsigned>(y % 100));
-  buf[4] = '-';
-  two_digits(buf + 5, m);
-  buf[7] = '-';
-  two_digits(buf + 8, d);
-  buf[10] = 'T';
-  two_digits(buf + 11, static_cast<unsigned>(second_of_day / 3600));
-  buf[13] = ':';
-  two_digits(buf + 14, static_cast<unsigned>(second_of_day / 60 % 60));
-  buf[16] = ':';
-  two_digits(buf + 17, static_cast<unsigned>(second_of_day % 60));
-  size_t n = 19;
-  if (t.nanos != 0) {
-    buf[n++] = '.';
-    unsigned v = static_cast<unsigned>(t.nanos);
-    char digits[9];
-    for (int i = 8; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
-    int last = 8;
-    while (digits[last] == '0') --last;
-    for (int i = 0; i <= last; ++i) buf[n++] = digits[i];
-  }
-  if (t.offset_seconds == 0) {
-    buf[n++] = 'Z';
-  } else {
-    int32_t o = t.offset_seconds < 0 ? -t.offset_seconds : t.offset_seconds;
-    buf[n++] = t.offset_seconds < 0 ? '-' : '+';
-    two_digits(buf + n, static_cast<unsigned>(o / 3600));
-    buf[n + 2] = ':';
-    two_digits(buf + n + 3, static_cast<unsigned>(o / 60 % 60));
-    n += 5;
-  }
-  out.append(buf, n);
-}
 
 namespace {
 
@@ -136,7 +68,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
       case Field_kind::Integer: {
         const auto& v = field<std::optional<int64_t>>(record, f);
         if (v)
-          append_int_text(out, *v);
+          json::append_int(out, *v);
         else
           out += "\\N";
         break;
@@ -144,7 +76,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
       case Field_kind::Date_time: {
         const auto& v = field<std::optional<Timestamp>>(record, f);
         if (v)
-          append_rfc3339(out, *v);
+          v->append_rfc3339(out);
         else
           out += "\\N";
         break;
@@ -164,12 +96,12 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
         pg::append_copy_text(out, field<std::string>(record, f));
         break;
       case Field_kind::Common_date_time:
-        out += field<Timestamp>(record, f).rfc3339();
+        field<Timestamp>(record, f).append_rfc3339(out);
         break;
     }
     out += '\t';
   }
-  append_int_text(out, load_id);
+  json::append_int(out, load_id);
   out += '\n';
 }
 

@@ -64,9 +64,6 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
 // The record as its row's JSON for etl.row_error.
 std::string row_json(const Table_def& table, const std::byte* record);
 
-// Appends t.rfc3339().
-void append_rfc3339(std::string& out, const Timestamp& t);
-
 // Standard Base64 with padding.
 void append_base64(std::string& out, const Bytes& bytes);
 // Decodes standard Base64 with padding; line feeds and carriage returns are skipped.

@@ -144,28 +144,70 @@ Result<Timestamp> Timestamp::parse_pg(std::string_view text) {
   return Timestamp{local - offset, nanos, offset};
 }
 
+namespace {
+
+void two_digits(char* p, unsigned v) {
+  p[0] = static_cast<char>('0' + v / 10);
+  p[1] = static_cast<char>('0' + v % 10);
+}
+
+}  // namespace
+
 std::string Timestamp::rfc3339() const {
+  std::string out;
+  append_rfc3339(out);
+  return out;
+}
+
+void Timestamp::append_rfc3339(std::string& out) const {
   int64_t local = seconds + offset_seconds;
   int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
   int64_t sod = local - days * 86400;
   int64_t y;
   unsigned m, d;
   civil_from_days(days, y, m, d);
-  std::string out =
-      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, m, d, sod / 3600, sod / 60 % 60, sod % 60);
+  char buf[48];
+  size_t n;
+  if (y >= 0 && y <= 9999) {
+    two_digits(buf, static_cast<unsigned>(y / 100));
+    two_digits(buf + 2, static_cast<unsigned>(y % 100));
+    n = 4;
+  } else {
+    // Never read from a page or the ledger; written as the general formatter writes it.
+    auto r = fmt::format_to_n(buf, 24, "{:04}", y);
+    n = r.size;
+  }
+  buf[n] = '-';
+  two_digits(buf + n + 1, m);
+  buf[n + 3] = '-';
+  two_digits(buf + n + 4, d);
+  buf[n + 6] = 'T';
+  two_digits(buf + n + 7, static_cast<unsigned>(sod / 3600));
+  buf[n + 9] = ':';
+  two_digits(buf + n + 10, static_cast<unsigned>(sod / 60 % 60));
+  buf[n + 12] = ':';
+  two_digits(buf + n + 13, static_cast<unsigned>(sod % 60));
+  n += 15;
   if (nanos != 0) {
-    std::string frac = fmt::format("{:09}", nanos);
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    out += '.';
-    out += frac;
+    buf[n++] = '.';
+    unsigned v = static_cast<unsigned>(nanos);
+    char digits[9];
+    for (int i = 8; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+    int last = 8;
+    while (digits[last] == '0') --last;
+    for (int i = 0; i <= last; ++i) buf[n++] = digits[i];
   }
   if (offset_seconds == 0) {
-    out += 'Z';
+    buf[n++] = 'Z';
   } else {
     int32_t o = offset_seconds < 0 ? -offset_seconds : offset_seconds;
-    out += fmt::format("{}{:02}:{:02}", offset_seconds < 0 ? '-' : '+', o / 3600, o / 60 % 60);
+    buf[n++] = offset_seconds < 0 ? '-' : '+';
+    two_digits(buf + n, static_cast<unsigned>(o / 3600));
+    buf[n + 2] = ':';
+    two_digits(buf + n + 3, static_cast<unsigned>(o / 60 % 60));
+    n += 5;
   }
-  return out;
+  out.append(buf, n);
 }
 
 std::string Timestamp::rfc3339_utc_seconds() const {

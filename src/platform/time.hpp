@@ -31,6 +31,8 @@ struct Timestamp {
 
   // RFC 3339 in its own offset, with only the fraction digits it needs and "Z" for UTC.
   std::string rfc3339() const;
+  // The same text appended to `out` without temporaries: the COPY of a page writes several per row.
+  void append_rfc3339(std::string& out) const;
   // UTC, whole seconds, "Z": "2024-05-01T08:20:30Z".
   std::string rfc3339_utc_seconds() const;
 

@@ -1,13 +1,12 @@
 #include "system/env_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "platform/file.hpp"
 
 namespace bc2pg {
 
@@ -19,30 +18,10 @@ std::string trim_blanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\f\v") - first + 1);
 }
 
-Result<std::string> read_whole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(std::string("open ") + path + ": " + std::strerror(errno));
-  std::string text;
-  char buffer[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string reason = std::string("read ") + path + ": " + std::strerror(errno);
-      ::close(fd);
-      return fail(reason);
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
-
 }  // namespace
 
 Status Load_env_file(const std::string& path) {
-  auto text = read_whole(path);
+  auto text = read_whole_file(path);
   if (!text) return fail(text.error());
 
   std::vector<std::pair<std::string, std::string>> pairs;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "config/text.hpp"
+#include "platform/file.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 #include "vlot/pathlocator/pathlocator.hpp"
 
@@ -106,26 +107,8 @@ Result<std::pair<std::string, std::string>> Parse_param(const std::string& line)
 }
 
 Result<std::string> read_file_to_string(const std::string& filepath) {
-  auto failed = [&](const char* what) {
-    return fail("error reading file path: '" + filepath + "'\n" + what + " " + filepath + ": " +
-                std::strerror(errno));
-  };
-  int fd = ::open(filepath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return failed("open");
-  std::string text;
-  char buffer[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      auto error = failed("read");
-      ::close(fd);
-      return error;
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
+  auto text = read_whole_file(filepath);
+  if (!text) return fail("error reading file path: '" + filepath + "'\n" + text.error().message());
   return text;
 }
 

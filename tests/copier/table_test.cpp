@@ -346,24 +346,6 @@ TEST(Copy_rows, encode_as_copy_text) {
       "\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t0001-01-01T00:00:00Z\t\t0001-01-01T00:00:00Z\t\t\t7\n");
 }
 
-TEST(Copy_rows, times_are_written_as_rfc3339_gives_them) {
-  const Timestamp times[] = {
-      Timestamp::zero(),
-      {0, 0, 0},
-      {-1, 999'999'999, 0},
-      {1714558830, 500'000'000, 7200},
-      {1714558830, 1, -19800},
-      {253402300799, 999'999'999, 0},
-      {-62135596800 + 86400 * 59, 120'000, 3600},
-      {951782400, 0, -3600},  // around 29 February 2000
-  };
-  for (const Timestamp& t : times) {
-    std::string out = "x";
-    table_engine::append_rfc3339(out, t);
-    EXPECT_EQ(out, "x" + t.rfc3339());
-  }
-}
-
 TEST(Copier, close_track_errors_and_an_empty_page_need_no_database) {
   Copier_kinds_copier copier(nullptr);
   EXPECT_EQ(copier.Copy_using_pg(Context::background()).first, 0);

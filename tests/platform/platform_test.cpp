@@ -33,6 +33,28 @@ TEST(Timestamp, RoundTripsRfc3339) {
             "2024-05-01T08:20:30Z");
 }
 
+TEST(Timestamp, AppendsRfc3339ToWhatIsThere) {
+  struct Case {
+    Timestamp t;
+    const char* text;
+  } cases[] = {
+      {Timestamp::zero(), "0001-01-01T00:00:00Z"},
+      {{0, 0, 0}, "1970-01-01T00:00:00Z"},
+      {{-1, 999'999'999, 0}, "1969-12-31T23:59:59.999999999Z"},
+      {{1714558830, 500'000'000, 7200}, "2024-05-01T12:20:30.5+02:00"},
+      {{1714558830, 1, -19800}, "2024-05-01T04:50:30.000000001-05:30"},
+      {{253402300799, 999'999'999, 0}, "9999-12-31T23:59:59.999999999Z"},
+      {{-62135596800 + 86400 * 59, 120'000, 3600}, "0001-03-01T01:00:00.00012+01:00"},
+      {{951782400, 0, -3600}, "2000-02-28T23:00:00-01:00"},  // around 29 February 2000
+  };
+  for (const auto& c : cases) {
+    std::string out = "x";
+    c.t.append_rfc3339(out);
+    EXPECT_EQ(out, std::string("x") + c.text);
+    EXPECT_EQ(c.t.rfc3339(), c.text);
+  }
+}
+
 TEST(Timestamp, RejectsWhatIsNotRfc3339) {
   for (const char* in :
        {"", "2024-05-01", "2024-05-01 10:20:30Z", "2024-05-01T10:20:30", "2024-13-01T00:00:00Z",
