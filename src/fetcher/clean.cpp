@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -243,55 +242,13 @@ void put_literal(Writer& w, std::string_view text) {
   w.put(text.data(), text.size());
 }
 
-// Writes the shortest round-trip form of `v` into `buf` (at least 32 bytes) for the common
-// case of a number with few decimals, as the general writer would; nullptr leaves the rest to it.
-// With |v| * 10^k below 2^49 the product is within 1/4 of an integer whenever some k-decimal
-// rounds to v, and at most one does, so the first k whose nearest k-decimal divides back to
-// v exactly gives the fewest decimals, which in plain decimal notation is the shortest text.
-char* short_decimal(double v, char* buf) {
-  static constexpr double powers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
-  double a = std::fabs(v);
-  // Below 1e-6 the general writer switches to an exponent; zero keeps its sign there.
-  if (!(a >= 1e-6)) return nullptr;
-  constexpr double limit = 562949953421312.0;  // 2^49
-  for (int k = 0; k < static_cast<int>(std::size(powers)); ++k) {
-    double scaled = a * powers[k];
-    if (!(scaled < limit)) return nullptr;
-    double n = std::nearbyint(scaled);
-    if (n / powers[k] != a) continue;
-    char digits[24];
-    char* d_end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(n)).ptr;
-    int count = static_cast<int>(d_end - digits);
-    char* o = buf;
-    if (v < 0) *o++ = '-';
-    if (k == 0) {
-      std::memcpy(o, digits, static_cast<size_t>(count));
-      return o + count;
-    }
-    if (count <= k) {
-      *o++ = '0';
-      *o++ = '.';
-      for (int z = count; z < k; ++z) *o++ = '0';
-      std::memcpy(o, digits, static_cast<size_t>(count));
-      return o + count;
-    }
-    std::memcpy(o, digits, static_cast<size_t>(count - k));
-    o += count - k;
-    *o++ = '.';
-    std::memcpy(o, digits + count - k, static_cast<size_t>(k));
-    return o + k;
-  }
-  return nullptr;
-}
-
 void put_object(Writer& w, const dom::object& object);
 void put_array(Writer& w, const dom::array& array);
 
 // Writes a value that no text rule touches (numbers, booleans, null, texts inside arrays);
 // objects and arrays are walked for the objects they hold.
 void put_plain(Writer& w, const dom::element& e) {
-  char buf[32];
+  char buf[json::double_buffer_size];
   switch (e.type()) {
     case dom::element_type::OBJECT:
       put_object(w, dom::object(e));
@@ -309,14 +266,7 @@ void put_plain(Writer& w, const dom::element& e) {
       put_literal(w, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, uint64_t(e)).ptr));
       break;
     case dom::element_type::DOUBLE: {
-      double v = double(e);
-      if (char* end = short_decimal(v, buf)) {
-        put_literal(w, std::string_view(buf, end));
-      } else {
-        std::string d;
-        json::append_double(d, v);
-        put_literal(w, d);
-      }
+      put_literal(w, std::string_view(buf, json::write_double(buf, double(e))));
       break;
     }
     case dom::element_type::BOOL:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "platform/utf8.hpp"
 
@@ -79,12 +82,58 @@ void append_string(std::string& out, std::string_view v, bool html_safe) {
   out += '"';
 }
 
-void append_double(std::string& out, double v) {
-  char buf[64];
+namespace {
+
+// The common case of a number with few decimals, written as the general path below would write
+// it but without its shortest-form search; nullptr leaves the number to that path.
+// With |v| * 10^k below 2^49 the product is within 1/4 of an integer whenever some k-decimal
+// rounds to v, and at most one does, so the first k whose nearest k-decimal divides back to
+// v exactly gives the fewest decimals, which in plain decimal notation is the shortest text.
+char* short_decimal(double v, char* buf) {
+  static constexpr double powers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+  double a = std::fabs(v);
+  // Below 1e-6 the general writer switches to an exponent; zero keeps its sign there.
+  if (!(a >= 1e-6)) return nullptr;
+  constexpr double limit = 562949953421312.0;  // 2^49
+  for (int k = 0; k < static_cast<int>(std::size(powers)); ++k) {
+    double scaled = a * powers[k];
+    if (!(scaled < limit)) return nullptr;
+    double n = std::nearbyint(scaled);
+    if (n / powers[k] != a) continue;
+    char digits[24];
+    char* d_end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(n)).ptr;
+    int count = static_cast<int>(d_end - digits);
+    char* o = buf;
+    if (v < 0) *o++ = '-';
+    if (k == 0) {
+      std::memcpy(o, digits, static_cast<size_t>(count));
+      return o + count;
+    }
+    if (count <= k) {
+      *o++ = '0';
+      *o++ = '.';
+      for (int z = count; z < k; ++z) *o++ = '0';
+      std::memcpy(o, digits, static_cast<size_t>(count));
+      return o + count;
+    }
+    std::memcpy(o, digits, static_cast<size_t>(count - k));
+    o += count - k;
+    *o++ = '.';
+    std::memcpy(o, digits + count - k, static_cast<size_t>(k));
+    return o + k;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+char* write_double(char* buf, double v) {
+  if (char* end = short_decimal(v, buf)) return end;
   double a = std::fabs(v);
   std::to_chars_result r;
   if (a != 0 && (a < 1e-6 || a >= 1e21)) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    r = std::to_chars(buf, buf + double_buffer_size, v, std::chars_format::scientific);
     // "1e-07" -> "1e-7": at most one leading zero of a two-digit exponent goes.
     char* e = std::find(buf, r.ptr, 'e');
     if (e + 3 < r.ptr && e[2] == '0') {
@@ -92,9 +141,14 @@ void append_double(std::string& out, double v) {
       --r.ptr;
     }
   } else {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    r = std::to_chars(buf, buf + double_buffer_size, v, std::chars_format::fixed);
   }
-  out.append(buf, r.ptr);
+  return r.ptr;
+}
+
+void append_double(std::string& out, double v) {
+  char buf[double_buffer_size];
+  out.append(buf, write_double(buf, v));
 }
 
 void append_int(std::string& out, int64_t v) {

@@ -2,6 +2,7 @@
 // Pure functions; callers own the output buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ void append_string(std::string& out, std::string_view v, bool html_safe);
 // Appends a double in its shortest round-trip form: plain decimal digits (no fraction for an
 // integral value) when 1e-6 <= |v| < 1e21 or v is 0, else exponent form ("1e-7", "1.5e+21").
 void append_double(std::string& out, double v);
+// The same text written into `buf`, which holds at least double_buffer_size bytes; returns its end.
+inline constexpr size_t double_buffer_size = 64;
+char* write_double(char* buf, double v);
 
 void append_int(std::string& out, int64_t v);
 
