@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "support/net.hpp"
 #include "support/pg_fixture.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 
@@ -20,6 +21,7 @@ namespace bc2pg {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::closed_port;
 using testing::Fresh_database;
 using Rows = std::vector<std::vector<std::optional<std::string>>>;
 using S = std::optional<std::string>;
@@ -33,18 +35,6 @@ Loader make_loader(const Fresh_database& db) {
   auto l = New_loader_from_conn_str(Context::background(), db.conn_str());
   EXPECT_TRUE(l.has_value()) << l.error().message();
   return *l;
-}
-
-int closed_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
 }
 
 // A staging table and its lake procedure, as the staging tool generates them, plus a record of

@@ -12,31 +12,20 @@
 
 #include "platform/context.hpp"
 #include "platform/pg.hpp"
+#include "support/net.hpp"
 #include "support/pg_fixture.hpp"
 
 namespace bc2pg {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::closed_port;
 using testing::Fresh_database;
 
 pg::Pool_ptr make_pool(const std::string& conn_str, pg::Pool_settings settings = {}) {
   auto pool = pg::Pool::create(Context::background(), conn_str, settings);
   EXPECT_TRUE(pool.has_value()) << pool.error().message();
   return pool ? *pool : nullptr;
-}
-
-// A loopback port on which nothing listens.
-int closed_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
 }
 
 // Polls `probe` until it holds or about 10 seconds pass (for effects the server shows late).
