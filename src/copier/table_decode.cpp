@@ -200,7 +200,13 @@ class Record_decoder {
           return true;
         }
         if (type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
-        if (type == T::DOUBLE) return mismatch(value, f, "number with a fraction or an exponent");
+        if (type == T::DOUBLE) {
+          // Integer literals beyond 64 bits arrive here as doubles (widened above, or by the
+          // clean-up); they are refused for their range, not for a fraction they never had.
+          double v = value.get_double().value_unsafe();
+          if (v <= -0x1p63 || v >= 0x1p63) return mismatch(value, f, "number outside the 64-bit integer range");
+          return mismatch(value, f, "number with a fraction or an exponent");
+        }
         return mismatch(value, f);
       case Field_kind::Boolean:
         if (type != T::BOOL) return mismatch(value, f);

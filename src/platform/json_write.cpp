@@ -140,6 +140,24 @@ char* write_double(char* buf, double v) {
       std::copy(e + 3, r.ptr, e + 2);
       --r.ptr;
     }
+  } else if (a >= 9007199254740992.0) {  // 2^53: every such double is an integer
+    // The shortest digits that read back as v, then zeros up to the decimal point. The exact
+    // digits would be as long but could read as another number: -2^63 must not come out as
+    // "-9223372036854775808", which a 64-bit integer field would take for its minimum where
+    // the page held a literal below it.
+    r = std::to_chars(buf, buf + double_buffer_size, v, std::chars_format::scientific);
+    char* e = std::find(buf, r.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + 2, r.ptr, exponent);  // "e+NN": the fixed branch holds a below 1e21
+    char* o = buf + (v < 0 ? 2 : 1);  // after the sign and the first digit
+    char* point = o;
+    if (point < e && *point == '.') {
+      std::copy(point + 1, e, point);
+      o = e - 1;
+    }
+    int digits = static_cast<int>(o - buf) - (v < 0 ? 1 : 0);
+    for (; digits <= exponent; ++digits) *o++ = '0';
+    r.ptr = o;
   } else {
     r = std::to_chars(buf, buf + double_buffer_size, v, std::chars_format::fixed);
   }

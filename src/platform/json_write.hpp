@@ -16,6 +16,7 @@ void append_string(std::string& out, std::string_view v, bool html_safe);
 
 // Appends a double in its shortest round-trip form: plain decimal digits (no fraction for an
 // integral value) when 1e-6 <= |v| < 1e21 or v is 0, else exponent form ("1e-7", "1.5e+21").
+// From 2^53 on, the shortest digits are followed by zeros ("-9223372036854776000" for -2^63).
 void append_double(std::string& out, double v);
 // The same text written into `buf`, which holds at least double_buffer_size bytes; returns its end.
 inline constexpr size_t double_buffer_size = 64;

@@ -60,12 +60,13 @@ struct Cursor {
   }
 };
 
-// Shared by both parsers: date, separator, time, optional fraction; the offset is parsed by
-// the caller's rule.
-bool parse_date_time(Cursor& c, char sep, int64_t& secs, int32_t& nanos) {
+// Shared by both parsers: date, separator (either of two), time, optional fraction; the offset
+// is parsed by the caller's rule. Fraction digits beyond nanoseconds are cut, never rounded, so
+// that a time never moves into the next second.
+bool parse_date_time(Cursor& c, char sep, char other_sep, int64_t& secs, int32_t& nanos) {
   int64_t y, mo, d, h, mi, s;
   if (!c.digits(4, y) || !c.lit('-') || !c.digits(2, mo) || !c.lit('-') || !c.digits(2, d)) return false;
-  if (!c.lit(sep)) return false;
+  if (!c.lit(sep) && !c.lit(other_sep)) return false;
   if (!c.digits(2, h) || !c.lit(':') || !c.digits(2, mi) || !c.lit(':') || !c.digits(2, s)) return false;
   if (mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, static_cast<unsigned>(mo)) || h > 23 || mi > 59 ||
       s > 59)
@@ -82,7 +83,7 @@ bool parse_date_time(Cursor& c, char sep, int64_t& secs, int32_t& nanos) {
       }
       ++c.i;
     }
-    if (c.i == start || c.i - start > 9) return false;
+    if (c.i == start) return false;
     for (; n < 9; ++n) frac *= 10;
     nanos = static_cast<int32_t>(frac);
   }
@@ -114,9 +115,10 @@ Result<Timestamp> Timestamp::parse_rfc3339(std::string_view text) {
   Cursor c{text};
   int64_t local;
   int32_t nanos;
-  if (!parse_date_time(c, 'T', local, nanos)) return bad();
+  // RFC 3339 allows "t" and "z" for "T" and "Z".
+  if (!parse_date_time(c, 'T', 't', local, nanos)) return bad();
   int32_t offset = 0;
-  if (c.lit('Z')) {
+  if (c.lit('Z') || c.lit('z')) {
     offset = 0;
   } else {
     int sign = c.lit('+') ? 1 : (c.lit('-') ? -1 : 0);
@@ -133,7 +135,7 @@ Result<Timestamp> Timestamp::parse_pg(std::string_view text) {
   Cursor c{text};
   int64_t local;
   int32_t nanos;
-  if (!parse_date_time(c, ' ', local, nanos)) return bad();
+  if (!parse_date_time(c, ' ', ' ', local, nanos)) return bad();
   int sign = c.lit('+') ? 1 : (c.lit('-') ? -1 : 0);
   int64_t oh, om = 0, os = 0;
   if (sign == 0 || !c.digits(2, oh)) return bad();
