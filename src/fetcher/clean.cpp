@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/json_write.hpp"
 #include "platform/utf8.hpp"
@@ -307,11 +309,42 @@ std::string_view clean_text(std::string_view text, std::string& scratch) {
   return scratch;
 }
 
+// The positions of the members that a later member of the same name replaces, in order: a
+// page is read as a map from names to values, in which a name holds the last value given for
+// it. Empty, without allocating, when every name is given once.
+std::vector<uint32_t> replaced_members(const dom::object& object) {
+  thread_local std::vector<std::string_view> keys;
+  thread_local std::vector<uint32_t> slots;
+  keys.clear();
+  for (dom::key_value_pair member : object) keys.push_back(member.key);
+  std::vector<uint32_t> replaced;
+  if (keys.size() < 2) return replaced;
+  size_t size = 16;
+  while (size < keys.size() * 2) size *= 2;
+  slots.assign(size, 0);
+  const size_t mask = size - 1;
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    size_t h = std::hash<std::string_view>{}(keys[i]) & mask;
+    while (slots[h] != 0 && keys[slots[h] - 1] != keys[i]) h = (h + 1) & mask;
+    if (slots[h] != 0) replaced.push_back(slots[h] - 1);
+    slots[h] = i + 1;
+  }
+  std::sort(replaced.begin(), replaced.end());
+  return replaced;
+}
+
 void put_object(Writer& w, const dom::object& object) {
   w.reserve(1);
   w.put('{');
   bool first = true;
+  const std::vector<uint32_t> replaced = replaced_members(object);
+  auto next_replaced = replaced.begin();
+  uint32_t position = 0;
   for (dom::key_value_pair member : object) {
+    if (next_replaced != replaced.end() && *next_replaced == position++) {
+      ++next_replaced;
+      continue;
+    }
     const dom::element& value = member.value;
     switch (value.type()) {
       case dom::element_type::STRING: {
