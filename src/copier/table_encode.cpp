@@ -1,5 +1,7 @@
 // The three forms in which a record leaves the engine: a COPY text line, INSERT parameters and
-// the row's JSON. All follow the field table in column order.
+// the row's JSON. All follow the field table in column order. Points in time go to the database
+// in UTC: PostgreSQL refuses year 0000 in text input, which an instant of year 1 can show in a
+// negative offset; the row's JSON keeps the offset the time came with.
 #include <charconv>
 #include <cstring>
 
@@ -76,7 +78,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
       case Field_kind::Date_time: {
         const auto& v = field<std::optional<Timestamp>>(record, f);
         if (v)
-          v->append_rfc3339(out);
+          v->utc().append_rfc3339(out);
         else
           out += "\\N";
         break;
@@ -96,7 +98,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
         pg::append_copy_text(out, field<std::string>(record, f));
         break;
       case Field_kind::Common_date_time:
-        field<Timestamp>(record, f).append_rfc3339(out);
+        field<Timestamp>(record, f).utc().append_rfc3339(out);
         break;
     }
     out += '\t';
@@ -145,7 +147,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
       case Field_kind::Date_time: {
         const auto& v = field<std::optional<Timestamp>>(record, f);
         if (v)
-          params.push_back(v->rfc3339());
+          params.push_back(v->utc().rfc3339());
         else
           params.emplace_back();
         break;
@@ -165,7 +167,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
         params.push_back(field<std::string>(record, f));
         break;
       case Field_kind::Common_date_time:
-        params.push_back(field<Timestamp>(record, f).rfc3339());
+        params.push_back(field<Timestamp>(record, f).utc().rfc3339());
         break;
     }
   }

@@ -23,8 +23,11 @@ struct Timestamp {
   static Timestamp now();
   static Timestamp from_system(std::chrono::system_clock::time_point tp);
   bool is_zero() const { return seconds == zero_seconds && nanos == 0; }
+  // The same instant written in UTC.
+  Timestamp utc() const { return {seconds, nanos, 0}; }
 
-  // RFC 3339 ("2024-05-01T10:20:30.5+02:00", "...Z"); the fraction may have 1 to 9 digits.
+  // RFC 3339 ("2024-05-01T10:20:30.5+02:00", "...Z", also with "t" and "z"); the fraction may
+  // have any number of digits, of which those beyond nanoseconds are cut.
   static Result<Timestamp> parse_rfc3339(std::string_view text);
   // PostgreSQL's ISO output of a timestamptz ("2024-05-01 10:20:30.5+00", "+05:30", "+00:53:28").
   static Result<Timestamp> parse_pg(std::string_view text);

@@ -259,6 +259,53 @@ TEST_F(Staging, a_context_ending_during_an_insert_ends_the_list) {
             "a,b");
 }
 
+// Times go to the server in UTC, by COPY and by INSERT alike: in its own offset the first one
+// reads as year 0000, which PostgreSQL refuses. The row's JSON keeps the offset it came with.
+TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_insert) {
+  const std::string page =
+      R"({"value":[{"system_id":"a","stamp":"0000-12-31T23:30:00-01:00","system_created_at":)"
+      R"("0000-12-31T23:00:00.5-01:30","system_modified_at":"2024-05-01T01:20:30+05:30"},)"
+      R"({"system_id":"b","stamp":"9999-12-31T23:59:59.999999+00:00","name":"rejected"}]})";
+  struct Case {
+    const char* name;
+    bool copy_fails;
+  } cases[] = {{"COPY", false}, {"INSERT", true}};
+  for (const Case& c : cases) {
+    Fresh_database fresh;
+    auto pool = pg::Pool::create(Context::background(), fresh.conn_str());
+    ASSERT_TRUE(pool) << pool.error().message();
+    fresh.exec(testing::staging_ddl(Table_def_of<Copier_kinds>()));
+    if (c.copy_fails) {
+      fresh.exec(
+          "CREATE FUNCTION q.no_copy() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "IF current_query() ILIKE 'COPY%' THEN RAISE EXCEPTION 'no COPY here'; END IF; "
+          "IF NEW.name = 'rejected' THEN RAISE EXCEPTION 'rejected'; END IF; RETURN NEW; END $$;"
+          "CREATE TRIGGER no_copy BEFORE INSERT ON q.bc_copier_kinds FOR EACH ROW EXECUTE FUNCTION "
+          "q.no_copy();");
+    }
+    Copier_kinds_copier copier(*pool);
+    copier.Load_id = 9;
+    ASSERT_FALSE(copier.Load_rows(page).error) << c.name;
+    auto [count, errors] = copier.Copy_using_pg_fallback_insert_each(Context::background());
+    EXPECT_EQ(count, c.copy_fails ? 1 : 2) << c.name << ": " << join_errors(errors);
+    EXPECT_EQ(errors.size(), c.copy_fails ? 2u : 0u) << c.name << ": " << join_errors(errors);
+    EXPECT_EQ(fresh.query("SET TIME ZONE 'UTC'; SELECT stamp::text, created_at::text, modified_at::text "
+                          "FROM q.bc_copier_kinds WHERE source_uid = 'a'"),
+              (std::vector<std::vector<std::optional<std::string>>>{
+                  {"0001-01-01 00:30:00+00", "0001-01-01 00:30:00.5+00", "2024-04-30 19:50:30+00"}}))
+        << c.name;
+    if (c.copy_fails) {
+      EXPECT_NE(fresh.scalar("SELECT row_content FROM etl.row_error").find(
+                    R"("stamp":"9999-12-31T23:59:59.999999Z")"),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(fresh.scalar("SELECT stamp::text FROM q.bc_copier_kinds WHERE source_uid = 'b'"),
+                "9999-12-31 23:59:59.999999+00");
+    }
+    (*pool)->close();
+  }
+}
+
 TEST_F(Staging, wide_tables_stage_a_page) {
   db.exec(testing::staging_ddl(Table_def_of<Gl_entry>()));
   db.exec(testing::staging_ddl(Table_def_of<Gl_account>()));

@@ -329,6 +329,16 @@ TEST(Row_json, every_kind_in_field_order_under_its_api_key) {
   }
 }
 
+TEST(Row_json, keeps_the_offset_each_time_came_with_where_copy_text_has_utc) {
+  Copier_kinds_copier copier(nullptr);
+  ASSERT_FALSE(copier.Load_rows(R"({"value":[{"stamp":"0000-12-31T23:30:00-01:00"}]})").error);
+  std::string json = table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
+  EXPECT_NE(json.find(R"("stamp":"0000-12-31T23:30:00-01:00")"), std::string::npos) << json;
+  std::string copy_line;
+  table_engine::append_copy_row(copy_line, Table_def_of<Copier_kinds>(), copier.Rows->store().at(0), 1);
+  EXPECT_NE(copy_line.find("\t0001-01-01T00:30:00Z\t"), std::string::npos) << copy_line;
+}
+
 TEST(Copy_rows, encode_as_copy_text) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(
