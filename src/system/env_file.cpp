@@ -1,5 +1,6 @@
 #include "system/env_file.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,7 @@ std::string trim_blanks(const std::string& text) {
 
 }  // namespace
 
-Status Load_env_file(const std::string& path) {
+Status Load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys) {
   auto text = read_whole_file(path);
   if (!text) return fail(text.error());
 
@@ -50,7 +51,8 @@ Status Load_env_file(const std::string& path) {
     pairs.emplace_back(std::move(key), std::move(value));
   }
   for (const auto& [key, value] : pairs)
-    if (::setenv(key.c_str(), value.c_str(), 0) != 0)
+    if (std::find(ignored_keys.begin(), ignored_keys.end(), key) == ignored_keys.end() &&
+        ::setenv(key.c_str(), value.c_str(), 0) != 0)
       return fail("cannot set " + key + ": " + std::strerror(errno));
   return {};
 }

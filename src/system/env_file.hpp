@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/error.hpp"
 
@@ -13,6 +14,7 @@ namespace bc2pg {
 // beginning with "#" are skipped, an "export " prefix is dropped, blanks around key and value
 // are dropped, and one pair of matching single or double quotes around the value is removed.
 // Nothing is set when any line is malformed; the reason names the line, never its text.
-Status Load_env_file(const std::string& path);
+// A line whose key is one of `ignored_keys` sets nothing.
+Status Load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys = {});
 
 }  // namespace bc2pg

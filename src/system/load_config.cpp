@@ -62,7 +62,11 @@ Result<Config> Load_config(const std::string& filepath_override) {
       return fail(Error::wrap("error finding .vlot file: " + found.error().message(), found.error()));
     path = *found;
   }
-  if (auto loaded = Load_env_file(path); !loaded)
+  // The identity authority and the API host are the operator's, from the process environment
+  // only: a line of the env file naming one of them would send the client secret or the bearer
+  // token to another host.
+  static const std::vector<std::string> operator_only_keys = {"MS_AUTHORITY_URL", "BC_API_URL"};
+  if (auto loaded = Load_env_file(path, operator_only_keys); !loaded)
     return fail(Error::wrap("error loading file: " + path + ": " + loaded.error().message(), loaded.error()));
 
   Config config;

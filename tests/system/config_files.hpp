@@ -58,7 +58,7 @@ inline std::string plain_env_text(const std::map<std::string, std::string>& plai
 inline void clear_config_keys(Env_guard& env) {
   for (const auto& [key, value] : complete_plain_config()) env.unset(key);
   for (const char* key : {"USER_KEY", "CONTEXT_TIMEOUT_MINUTES", "SINGLE_PROCESS_TIMEOUT_MINUTES",
-                          "RETRY_DELAY_MINUTES", "MS_AUTHORITY_URL"})
+                          "RETRY_DELAY_MINUTES", "MS_AUTHORITY_URL", "BC_API_URL"})
     env.unset(key);
 }
 

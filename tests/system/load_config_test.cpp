@@ -142,6 +142,30 @@ TEST_F(Load_config_test, AKeyInTheProcessEnvironmentWinsOverTheFile) {
   EXPECT_EQ(Load_config("config/.vlot")->Host_ip, "from-process");
 }
 
+// The two hosts decide where the client secret and the bearer token go: an env file line that
+// names one is ignored, and only the process environment sets them.
+TEST_F(Load_config_test, TheTwoHostsComeOnlyFromTheProcessEnvironment) {
+  struct Case {
+    const char* key;
+    std::optional<std::string> from_process;
+  } cases[] = {
+      {"MS_AUTHORITY_URL", std::nullopt},
+      {"MS_AUTHORITY_URL", "https://login.example.test"},
+      {"BC_API_URL", std::nullopt},
+      {"BC_API_URL", "https://api.example.test"},
+  };
+  for (const Case& c : cases) {
+    env.set(c.key, c.from_process);
+    auto plain = complete_plain_config();
+    plain[c.key] = "https://elsewhere.example.test";
+    dir.write("config/.vlot", vlot_text(plain));
+    auto config = Load_config("config/.vlot");
+    ASSERT_TRUE(config) << config.error().message();
+    EXPECT_EQ(getenv_or(c.key, "unset"), c.from_process.value_or("unset")) << c.key;
+    EXPECT_EQ(config->Host_ip, "10.0.0.1");  // the file's other lines are loaded
+  }
+}
+
 TEST_F(Load_config_test, AKeyLineInTheEncryptedFileSuppliesAMissingUserKey) {
   env.unset("USER_KEY");
   dir.write("config/.vlot", "USER_KEY=" + test_user_key + "\n" + vlot_text(complete_plain_config()));
