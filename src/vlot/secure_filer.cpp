@@ -73,7 +73,9 @@ Result<std::pair<std::string, std::string>> Parse_param(const std::string& line)
   auto no_match = [] { return fail("failed to parse line: "); };
   size_t i = 0;
   while (i < line.size() && !is_blank(line[i]) && line[i] != '=' && line[i] != '\n') ++i;
-  if (i == 0) return no_match();
+  // A key beginning with "#" is a commented-out line, which the encrypted file's reader would
+  // skip: written there, its value would sit in the clear, so the plain file may not hold one.
+  if (i == 0 || line[0] == '#') return no_match();
   std::string key = line.substr(0, i);
   while (i < line.size() && is_blank(line[i])) ++i;
   if (i >= line.size() || line[i] != '=') return no_match();

@@ -50,7 +50,8 @@ TEST(Parse_param, SplitsKeyAndValueAsWritten) {
 
 TEST(Parse_param, RejectsMalformedLinesWithoutRepeatingThem) {
   for (const char* line : {"", " KEY=value", "KEY value", "KEY=", "=value", "KEY=\"\"", "KEY=a\"b",
-                           "KEY=\"a\" b", "KEY=\"secret-value", "KEY=ab\"cd", "KEY= \"\""}) {
+                           "KEY=\"a\" b", "KEY=\"secret-value", "KEY=ab\"cd", "KEY= \"\"",
+                           "#S_MS_CLIENT_SECRET=old-secret", "#KEY=value", "#=value", "# KEY=value"}) {
     auto parsed = Parse_param(line);
     if (std::string(line) == "KEY=\"secret-value") {
       EXPECT_TRUE(parsed) << line;  // an opening quote alone is allowed
@@ -129,6 +130,10 @@ TEST(Create_vlot, FailuresWriteNothingAndKeepTheExistingFile) {
       {"A=b\nUSER_KEY=" + test_user_key, "first param must be 'USER_KEY'"},
       {"USER_KEY=" + test_user_key.substr(0, 47) + "\nA=b", "key_and_iv must be at least 48 bytes long"},
       {"", "failed to parse line 1: failed to parse line: "},
+      // A commented-out secret would be written unencrypted, and then skipped by the reader.
+      {"USER_KEY=" + test_user_key + "\nS_MS_CLIENT_SECRET=new\n#S_MS_CLIENT_SECRET=old-secret",
+       "failed to parse line 3: failed to parse line: "},
+      {"USER_KEY=" + test_user_key + "\n#A=b\nC=d", "failed to parse line 2: failed to parse line: "},
   };
   for (const Case& c : cases) {
     Scratch_dir dir;
