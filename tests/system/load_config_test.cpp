@@ -185,6 +185,20 @@ TEST_F(Load_config_test, WithoutTheChosenFileTheNearestConfigVlotIsLoaded) {
   EXPECT_EQ(config->Host_ip, "nearest");
 }
 
+TEST_F(Load_config_test, AFileNamedConfigStopsTheSearchBeforeAParentsConfigVlot) {
+  dir.write("config/.vlot", vlot_text(complete_plain_config()));
+  dir.mkdir("work");
+  dir.write("work/config", "not a directory");
+  dir.enter("work");
+  auto config = Load_config("config/.vlot.dev");
+  ASSERT_FALSE(config);
+  EXPECT_EQ(config.error().message(),
+            "error finding .vlot file: stat " + dir.path() + "/work/config/.vlot: Not a directory");
+  EXPECT_EXIT(Must_load_config("dev"), ::testing::ExitedWithCode(1),
+              "ERROR Error loading config error=\"error finding .vlot file: stat .*/work/config/.vlot: Not a "
+              "directory");
+}
+
 TEST_F(Load_config_test, NoEncryptedFileAnywhereIsTheSearchError) {
   auto config = Load_config(".vlot.dev");
   ASSERT_FALSE(config);

@@ -196,12 +196,21 @@ TEST(Pathlocator, NeverSearchesTheRootDirectory) {
   EXPECT_EQ(search.error().message(), "stat /tmp/bc2pg-surely-absent/file: No such file or directory");
 }
 
-TEST(Pathlocator, AFileWhereADirectoryShouldBeCountsAsAbsence) {
+TEST(Pathlocator, AFileWhereADirectoryShouldBeStopsTheSearchWithItsError) {
   Scratch_dir dir;
   dir.write("plain_file", "x");
-  auto search = Directory_or_Parent_Has_File(dir.path() + "/plain_file/sub", "bc2pg-absent-name", 6);
+  // A parent holds the searched file, but the search stops at the first failure that is not
+  // absence and does not reach it.
+  dir.write("config/.vlot", "A=b");
+  dir.mkdir("work");
+  dir.write("work/config", "a file, not a directory");
+  auto search = Directory_or_Parent_Has_File(dir.path() + "/work", "config/.vlot", 6);
   ASSERT_FALSE(search);
-  EXPECT_EQ(search.error().message(), "stat /tmp/bc2pg-absent-name: No such file or directory");
+  EXPECT_EQ(search.error().message(), "stat " + dir.path() + "/work/config/.vlot: Not a directory");
+  auto below_a_file = Directory_or_Parent_Has_File(dir.path() + "/plain_file/sub", "bc2pg-absent-name", 6);
+  ASSERT_FALSE(below_a_file);
+  EXPECT_EQ(below_a_file.error().message(),
+            "stat " + dir.path() + "/plain_file/sub/bc2pg-absent-name: Not a directory");
 }
 
 TEST(Pathlocator, DerivesTheSecondPathBesideTheFirst) {

@@ -31,9 +31,10 @@ std::string join(const std::vector<std::string>& pieces, size_t count) {
   return out;
 }
 
-// A missing path element (ENOTDIR: a file where a directory was expected) also means that the
-// searched file is not there.
-bool does_not_exist(int error_number) { return error_number == ENOENT || error_number == ENOTDIR; }
+// Only a path that does not exist sends the search on to the parent. Any other failure, a file
+// where a directory was expected (ENOTDIR) among them, stops it: loading a parent's file past a
+// broken layout would run with a configuration nobody chose.
+bool does_not_exist(int error_number) { return error_number == ENOENT; }
 
 }  // namespace
 
