@@ -7,6 +7,7 @@
 
 #include "config/env.hpp"
 #include "filer/ms_client.hpp"
+#include "platform/context.hpp"
 #include "platform/log.hpp"
 #include "system/env_file.hpp"
 #include "vlot/pathlocator/pathlocator.hpp"
@@ -18,6 +19,14 @@ namespace {
 std::chrono::seconds minutes_or_default(const std::string& key, int64_t default_minutes) {
   int64_t minutes = Get_env_int(key);
   if (minutes == 0) minutes = default_minutes;
+  // A number of minutes beyond what the clock's durations hold means the clock's end: the
+  // longest duration, at which deadlines saturate. Converted unchecked it would wrap to a time
+  // in the past and end every table at once.
+  constexpr std::chrono::seconds longest =
+      std::chrono::duration_cast<std::chrono::seconds>(Context::Clock::duration::max());
+  constexpr int64_t most_minutes = longest.count() / 60;
+  if (minutes > most_minutes) return longest;
+  if (minutes < -most_minutes) return -longest;
   return std::chrono::minutes(minutes);
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/env.hpp"
 #include "filer/ms_client.hpp"
+#include "platform/context.hpp"
 #include "system/config_files.hpp"
 #include "system/env_file.hpp"
 #include "system/rt_config.hpp"
@@ -133,6 +134,42 @@ TEST_F(Load_config_test, MinutesAndLogLevels) {
     EXPECT_EQ(config->Context_timeout, std::chrono::minutes(c.expected))
         << (c.minutes ? c.minutes : "missing");
     EXPECT_EQ(config->Log_level, c.level) << c.log_level;
+  }
+}
+
+// Minutes beyond what the clock holds mean the clock's end, for each of the three keys: a
+// deadline from them is never in the past.
+TEST_F(Load_config_test, MinutesBeyondTheClockSaturate) {
+  using std::chrono::seconds;
+  const seconds longest = std::chrono::duration_cast<seconds>(Context::Clock::duration::max());
+  struct Case {
+    const char* minutes;
+    seconds expected;
+  } cases[] = {
+      {"200000000", longest},
+      {"999999999", longest},
+      {"153722868", longest},
+      {"9223372036854775807", longest},
+      {"153722867", std::chrono::minutes(153722867)},
+      {"-9223372036854775807", -longest},
+      {"-5", std::chrono::minutes(-5)},
+  };
+  dir.write("config/.vlot", vlot_text(complete_plain_config()));
+  for (const char* key :
+       {"CONTEXT_TIMEOUT_MINUTES", "SINGLE_PROCESS_TIMEOUT_MINUTES", "RETRY_DELAY_MINUTES"}) {
+    for (const Case& c : cases) {
+      env.set(key, c.minutes);
+      auto config = Load_config("config/.vlot");
+      ASSERT_TRUE(config);
+      seconds got = std::string(key) == "CONTEXT_TIMEOUT_MINUTES"          ? config->Context_timeout
+                    : std::string(key) == "SINGLE_PROCESS_TIMEOUT_MINUTES" ? config->Single_process_timeout
+                                                                           : config->Retry_delay;
+      EXPECT_EQ(got, c.expected) << key << "=" << c.minutes;
+      auto [ctx, cancel] = Context::with_timeout(Context::background(), got);
+      EXPECT_EQ(ctx.done(), got < seconds::zero()) << key << "=" << c.minutes;
+      cancel();
+    }
+    env.unset(key);
   }
 }
 
