@@ -105,18 +105,27 @@ Ms_client::Ms_client(Ms_client_config config, const std::string& usage)
     : config_(std::move(config)),
       usage_(usage),
       scope_(scope_for(usage)),
-      clock_([] { return std::chrono::system_clock::now(); }) {
+      clock_([] { return std::chrono::steady_clock::now(); }),
+      wall_clock_([] { return std::chrono::system_clock::now(); }) {
   const char* authority = std::getenv("MS_AUTHORITY_URL");
   authority_url_ = authority != nullptr && *authority != '\0' ? authority : default_authority;
 }
 
 Ms_client::~Ms_client() = default;
 
-void Ms_client::Set_clock_for_testing(Clock_function now) { clock_ = std::move(now); }
+void Ms_client::Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now) {
+  clock_ = std::move(now);
+  if (wall_now) wall_clock_ = std::move(wall_now);
+}
 
-std::chrono::system_clock::time_point Ms_client::now() const { return clock_(); }
+std::chrono::steady_clock::time_point Ms_client::now() const { return clock_(); }
 
-bool Ms_client::is_token_recent_locked(std::chrono::system_clock::time_point now) const {
+std::chrono::system_clock::time_point Ms_client::Auth_At() const {
+  std::lock_guard lock(mutex_);
+  return auth_at_;
+}
+
+bool Ms_client::is_token_recent_locked(std::chrono::steady_clock::time_point now) const {
   return is_valid_ && now < issued_at_ + recent_for;
 }
 
@@ -135,6 +144,7 @@ Result<std::string> Ms_client::Acquire_token() {
   std::lock_guard lock(mutex_);
   token_ = *token;
   issued_at_ = now();
+  auth_at_ = wall_clock_();
   is_valid_ = true;
   return std::move(*token);
 }

@@ -30,7 +30,10 @@ Ms_client_config New_ms_client_config();
 
 class Ms_client {
  public:
-  using Clock_function = std::function<std::chrono::system_clock::time_point()>;
+  // Tokens age on a steady clock, which no step of the wall clock moves; the wall clock only
+  // dates them (Auth_At).
+  using Clock_function = std::function<std::chrono::steady_clock::time_point()>;
+  using Wall_clock_function = std::function<std::chrono::system_clock::time_point()>;
 
   // `usage` picks the scope: "bc", "pbi", anything else the Graph scope.
   Ms_client(Ms_client_config config, const std::string& usage);
@@ -42,6 +45,8 @@ class Ms_client {
   Result<std::string> Acquire_token();
   // True when a token is held and was issued less than 300 s before now.
   bool Is_token_recent() const;
+  // When the held token was obtained, on the wall clock; the epoch before the first token.
+  std::chrono::system_clock::time_point Auth_At() const;
 
   // The credentials' tenant id (the BC API base URI names it) and client id.
   const Uid& Tenant_uid() const { return config_.Tenant_uid; }
@@ -49,28 +54,32 @@ class Ms_client {
   // The scope requested for this holder's usage.
   const std::string& Scope() const { return scope_; }
 
-  // For tests only, before the first call: replaces the clock that dates tokens.
-  void Set_clock_for_testing(Clock_function now);
+  // For tests only, before the first call: replaces the clock that ages tokens and, when given,
+  // the wall clock that dates them.
+  void Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now = nullptr);
 
  private:
-  bool is_token_recent_locked(std::chrono::system_clock::time_point now) const;
+  bool is_token_recent_locked(std::chrono::steady_clock::time_point now) const;
   Result<std::string> request_token();
-  std::chrono::system_clock::time_point now() const;
+  std::chrono::steady_clock::time_point now() const;
 
   Ms_client_config config_;
   std::string usage_;
   std::string scope_;
   std::unique_ptr<http::Client> http_;
   Clock_function clock_;
+  Wall_clock_function wall_clock_;
 
   std::string authority_url_;
   std::once_flag http_once_;
 
-  // Guards token_, issued_at_ and is_valid_ only; the token request runs outside the lock.
-  // Invariant: is_valid_ implies token_ is not empty and issued_at_ is when it was obtained.
+  // Guards token_, issued_at_, auth_at_ and is_valid_ only; the token request runs outside the
+  // lock. Invariant: is_valid_ implies token_ is not empty and issued_at_ (steady) and auth_at_
+  // (wall) are when it was obtained.
   mutable std::mutex mutex_;
   std::string token_;
-  std::chrono::system_clock::time_point issued_at_{};
+  std::chrono::steady_clock::time_point issued_at_{};
+  std::chrono::system_clock::time_point auth_at_{};
   bool is_valid_ = false;
 };
 

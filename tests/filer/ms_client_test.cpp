@@ -88,11 +88,16 @@ class Token_endpoint {
   httplib::Request last_;
 };
 
-// A clock that tests move by hand.
+// Clocks that tests move by hand: the steady clock that ages tokens and the wall clock.
 struct Manual_clock {
-  std::atomic<int64_t> seconds{1'700'000'000};
+  std::atomic<int64_t> seconds{1'000'000};
+  std::atomic<int64_t> wall_seconds{1'700'000'000};
   Ms_client::Clock_function function() {
-    return [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds.load())); };
+    return [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(seconds.load())); };
+  }
+  Ms_client::Wall_clock_function wall_function() {
+    return
+        [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(wall_seconds.load())); };
   }
 };
 
@@ -103,7 +108,7 @@ class Ms_client_test : public ::testing::Test {
   std::unique_ptr<Ms_client> holder(const std::string& usage = "bc", std::string secret = test_secret) {
     auto client = std::make_unique<Ms_client>(
         Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, std::move(secret)}, usage);
-    client->Set_clock_for_testing(clock.function());
+    client->Set_clock_for_testing(clock.function(), clock.wall_function());
     return client;
   }
 
@@ -157,6 +162,34 @@ TEST_F(Ms_client_test, ATokenIsReusedFor299SecondsAndRenewedAt300) {
   EXPECT_EQ(endpoint.requests(), 2);
   EXPECT_EQ(*client->Acquire_token(), "token-2");
   EXPECT_EQ(endpoint.requests(), 2);
+}
+
+// The wall clock may be stepped either way while a token is held; its age follows the steady
+// clock alone, and Auth_At keeps the wall-clock time at which it was obtained.
+TEST_F(Ms_client_test, ATokensAgeIgnoresStepsOfTheWallClock) {
+  struct Case {
+    const char* name;
+    int64_t wall_step;
+    int64_t steady_step;
+    bool recent;
+  } cases[] = {
+      {"wall clock stepped back an hour, 300 s passed", -3600, 300, false},
+      {"wall clock stepped back a day, 299 s passed", -86400, 299, true},
+      {"wall clock stepped forward an hour, 10 s passed", 3600, 10, true},
+      {"wall clock unchanged, 300 s passed", 0, 300, false},
+  };
+  for (const Case& c : cases) {
+    auto client = holder();
+    int before = endpoint.requests();
+    ASSERT_TRUE(client->Acquire_token()) << c.name;
+    auto obtained_at = std::chrono::system_clock::time_point(std::chrono::seconds(clock.wall_seconds.load()));
+    EXPECT_EQ(client->Auth_At(), obtained_at) << c.name;
+    clock.wall_seconds += c.wall_step;
+    clock.seconds += c.steady_step;
+    EXPECT_EQ(client->Is_token_recent(), c.recent) << c.name;
+    ASSERT_TRUE(client->Acquire_token()) << c.name;
+    EXPECT_EQ(endpoint.requests() - before, c.recent ? 1 : 2) << c.name;
+  }
 }
 
 TEST_F(Ms_client_test, AnEmptySecretIsRefusedBeforeAnyRequest) {
