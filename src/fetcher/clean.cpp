@@ -8,8 +8,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -313,12 +313,42 @@ std::string_view clean_text(std::string_view text, std::string& scratch) {
 // page is read as a map from names to values, in which a name holds the last value given for
 // it. Empty, without allocating, when every name is given once.
 std::vector<uint32_t> replaced_members(const dom::object& object) {
+  // The records of a page give the same names in the same order: the names of the last object
+  // found without a duplicate are kept (each as its length and its bytes), and an object that
+  // gives exactly those needs no search.
+  thread_local std::string known;
+  size_t at = 0;
+  bool same = true;
+  for (dom::key_value_pair member : object) {
+    std::string_view key = member.key;
+    uint32_t length = static_cast<uint32_t>(key.size());
+    if (at + sizeof length + length > known.size() ||
+        std::memcmp(known.data() + at, &length, sizeof length) != 0 ||
+        std::memcmp(known.data() + at + sizeof length, key.data(), length) != 0) {
+      same = false;
+      break;
+    }
+    at += sizeof length + length;
+  }
+  std::vector<uint32_t> replaced;
+  if (same && at == known.size()) return replaced;
+
   thread_local std::vector<std::string_view> keys;
   thread_local std::vector<uint32_t> slots;
   keys.clear();
   for (dom::key_value_pair member : object) keys.push_back(member.key);
-  std::vector<uint32_t> replaced;
-  if (keys.size() < 2) return replaced;
+  auto remember = [&] {
+    known.clear();
+    for (std::string_view key : keys) {
+      uint32_t length = static_cast<uint32_t>(key.size());
+      known.append(reinterpret_cast<const char*>(&length), sizeof length);
+      known.append(key);
+    }
+  };
+  if (keys.size() < 2) {
+    remember();
+    return replaced;
+  }
   size_t size = 16;
   while (size < keys.size() * 2) size *= 2;
   slots.assign(size, 0);
@@ -329,6 +359,7 @@ std::vector<uint32_t> replaced_members(const dom::object& object) {
     if (slots[h] != 0) replaced.push_back(slots[h] - 1);
     slots[h] = i + 1;
   }
+  if (replaced.empty()) remember();
   std::sort(replaced.begin(), replaced.end());
   return replaced;
 }
