@@ -2,6 +2,7 @@
 // bulk COPY into a real PostgreSQL, one value per case, with the value staged or the page's error.
 #include <gtest/gtest.h>
 
+#include "bc/gl_entry.hpp"
 #include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
 #include "support/pg_fixture.hpp"
@@ -97,6 +98,22 @@ TEST(Page_path, raw_page_to_staged_value_or_error) {
     db.exec("DELETE FROM q.bc_copier_kinds");
   }
   (*pool)->close();
+}
+
+TEST(Page_path, a_gl_entry_number_below_64_bits_fails_the_page) {
+  for (const char* entry_no : {"-9223372036854775809", "-9223372036854776832", "18446744073709551616"}) {
+    auto cleaned = clean_removing_json_elements(std::string(R"({"value":[{"system_id":"g","entry_no":)") +
+                                                entry_no + "}]}");
+    ASSERT_TRUE(cleaned) << entry_no;
+    auto copier = New_gl_entry_copier(nullptr);
+    auto loaded = copier->Load_rows(*cleaned);
+    ASSERT_TRUE(loaded.error) << entry_no << ": " << *cleaned;
+    EXPECT_EQ(
+        loaded.error->message(),
+        "failed to parse JSON response: cannot decode number outside the 64-bit integer range into field "
+        "\"entry_no\" (integer) of Gl_entry")
+        << entry_no;
+  }
 }
 
 }  // namespace
