@@ -201,8 +201,8 @@ class Record_decoder {
         }
         if (type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
         if (type == T::DOUBLE) {
-          // Integer literals beyond 64 bits arrive here as doubles (widened above, or by the
-          // clean-up); they are refused for their range, not for a fraction they never had.
+          // Integer literals beyond 64 bits arrive here as doubles (widened above); they are
+          // refused for their range, not for a fraction they never had.
           double v = value.get_double().value_unsafe();
           if (v <= -0x1p63 || v >= 0x1p63) return mismatch(value, f, "number outside the 64-bit integer range");
           return mismatch(value, f, "number with a fraction or an exponent");

@@ -142,8 +142,8 @@ char* write_double(char* buf, double v) {
     }
   } else if (a >= 9007199254740992.0) {  // 2^53: every such double is an integer
     // The shortest digits that read back as v, then zeros up to the decimal point. The exact
-    // digits would be as long but could read as another number: -2^63 must not come out as
-    // "-9223372036854775808", which a 64-bit integer field would take for its minimum where
+    // digits read back as the same double too, but an integer field takes them for the integer
+    // they spell: -2^63 written as "-9223372036854775808" would stage the 64-bit minimum where
     // the page held a literal below it.
     r = std::to_chars(buf, buf + double_buffer_size, v, std::chars_format::scientific);
     char* e = std::find(buf, r.ptr, 'e');
