@@ -8,7 +8,10 @@
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
+
+#include "platform/log.hpp"
 
 namespace bc2pg::pg {
 
@@ -23,6 +26,24 @@ constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
 constexpr size_t copy_chunk = 256 * 1024;
+// PQcancel blocks until the server answers, and a frozen server never does: a cancel request
+// is sent from a thread of its own, and nobody waits for it longer than this.
+constexpr auto cancel_limit = std::chrono::seconds(5);
+// After a cancel the statement's reply is still awaited this long: a reply that reports success
+// means the statement ran (a ledger call may have committed), and it is reported as such.
+constexpr auto reply_after_cancel_limit = std::chrono::seconds(5);
+
+// The cause that marks an error as a failure to reach the server or a loss of the connection;
+// no error text of libpq or the server reads like it.
+const std::string& connection_failure_marker() {
+  static const std::string text = "\x01connection to the database failed";
+  return text;
+}
+
+Error connection_failure(Error e) {
+  std::string text = e.message();
+  return Error::wrap(std::move(text), Error(connection_failure_marker()));
+}
 
 struct Result_deleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -106,13 +127,51 @@ std::optional<Error> wait_socket(PGconn* conn, short events, const Context& ctx)
   return ctx.err();
 }
 
-// Asks the server to stop the statement running on `conn`; the connection is discarded after.
-void cancel_on_server(PGconn* conn) {
+struct Cancel_request {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+};
+
+// Sends a cancel request for the statement running on `conn` from a detached thread, which
+// owns what it uses: the caller may close `conn` at once, and a server that never answers
+// costs only that thread. Nothing is returned when no request could be started.
+std::shared_ptr<Cancel_request> send_cancel(PGconn* conn) {
   PGcancel* c = PQgetCancel(conn);
-  if (!c) return;
-  char buf[256];
-  PQcancel(c, buf, sizeof buf);
-  PQfreeCancel(c);
+  if (!c) return nullptr;
+  auto req = std::make_shared<Cancel_request>();
+  try {
+    std::thread([c, req] {
+      char buf[256];
+      PQcancel(c, buf, sizeof buf);
+      PQfreeCancel(c);
+      {
+        std::lock_guard lock(req->mu);
+        req->done = true;
+      }
+      req->cv.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    PQfreeCancel(c);
+    return nullptr;
+  }
+  return req;
+}
+
+// Asks the server to stop the statement running on `conn`, waiting at most cancel_limit for
+// its answer; the connection is discarded after either way.
+void cancel_on_server(PGconn* conn) {
+  auto req = send_cancel(conn);
+  if (!req) return;
+  std::unique_lock lock(req->mu);
+  req->cv.wait_for(lock, cancel_limit, [&] { return req->done; });
+}
+
+// Server notices (RAISE NOTICE in a trigger or lake procedure) go to the log as one entry
+// each, instead of libpq's bare lines on standard error.
+void log_notice(void*, const PGresult* r) {
+  log::info("Database notice", {{"severity", field_text(r, PG_DIAG_SEVERITY)},
+                                {"message", one_line(field_text(r, PG_DIAG_MESSAGE_PRIMARY))}});
 }
 
 bool is_ready(PGconn* conn, short events) {
@@ -202,6 +261,14 @@ struct Pool::Impl {
   // Reads every result of the statement sent on `conn`. With `copy_in` set, stops at the
   // COPY IN result and hands it back through it.
   Result<Query_result> read_results(PGconn* conn, const Context& ctx, bool& reusable, Result_ptr* copy_in);
+  // What read_results has gathered so far; `ended` is set when `ctx` ended before the reply.
+  struct Reading {
+    Query_result out;
+    std::optional<Error> first_error;
+    std::optional<Error> ended;
+  };
+  Result<Query_result> collect_results(PGconn* conn, const Context& ctx, bool& reusable, Result_ptr* copy_in,
+                                       Reading& reading);
   Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
                            std::span<const Param> params, bool& reusable);
   Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql, std::string_view text,
@@ -218,7 +285,12 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
   vals.push_back(nullptr);
   PGconn* conn = PQconnectStartParams(kw.data(), vals.data(), 0);
   if (!conn) return fail("cannot allocate a database connection");
+  // A connect that fails for the caller's context is no connection failure: the caller gave up.
   auto give_up = [&](Error e) -> Result<PGconn*> {
+    PQfinish(conn);
+    return fail(connection_failure(std::move(e)));
+  };
+  auto stopped = [&](Error e) -> Result<PGconn*> {
     PQfinish(conn);
     return fail(std::move(e));
   };
@@ -230,7 +302,7 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
     if (st == PGRES_POLLING_FAILED) return give_up(client_error(conn, "cannot connect to the database"));
     short events = st == PGRES_POLLING_READING ? POLLIN : POLLOUT;
     while (!is_ready(conn, events)) {
-      if (auto e = wait_socket(conn, events, ctx)) return give_up(*e);
+      if (auto e = wait_socket(conn, events, ctx)) return stopped(*e);
       if (limit && Clock::now() >= *limit)
         return give_up(Error("timeout expired connecting to the database"));
       if (PQsocket(conn) < 0) break;
@@ -239,6 +311,7 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
   }
   if (PQsetnonblocking(conn, 1) != 0)
     return give_up(client_error(conn, "cannot set the connection non-blocking"));
+  PQsetNoticeReceiver(conn, log_notice, nullptr);
   return conn;
 }
 
@@ -389,7 +462,7 @@ Status Pool::Impl::flush(PGconn* conn, const Context& ctx, bool& reusable) {
     if (rc == 0) return {};
     if (rc < 0) {
       reusable = false;
-      return fail(client_error(conn, "cannot send to the database"));
+      return fail(connection_failure(client_error(conn, "cannot send to the database")));
     }
     if (auto e = wait_socket(conn, POLLIN | POLLOUT, ctx)) {
       cancel_on_server(conn);
@@ -398,25 +471,47 @@ Status Pool::Impl::flush(PGconn* conn, const Context& ctx, bool& reusable) {
     }
     if (is_ready(conn, POLLIN) && !PQconsumeInput(conn)) {
       reusable = false;
-      return fail(client_error(conn, "cannot read from the database"));
+      return fail(connection_failure(client_error(conn, "cannot read from the database")));
     }
   }
 }
 
 Result<Query_result> Pool::Impl::read_results(PGconn* conn, const Context& ctx, bool& reusable,
                                               Result_ptr* copy_in) {
-  Query_result out;
-  std::optional<Error> first_error;
+  Reading reading;
+  auto r = collect_results(conn, ctx, reusable, copy_in, reading);
+  if (!reading.ended) return r;
+  reusable = false;
+  // The statement may have run to its end on the server (a CALL may have committed) while the
+  // context ran out; its reply tells. A reply that reports success is the statement's outcome;
+  // anything else, or no reply in time, fails with the context's error.
+  auto cancel = send_cancel(conn);
+  if (copy_in || !cancel) return fail(*reading.ended);
+  auto [grace, release] = Context::with_timeout(Context::background(), reply_after_cancel_limit);
+  Error ended = *reading.ended;
+  reading.ended.reset();
+  bool ignored = false;
+  auto late = collect_results(conn, grace, ignored, nullptr, reading);
+  release();
+  if (late && !reading.ended) return late;
+  return fail(ended);
+}
+
+Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ctx, bool& reusable,
+                                                 Result_ptr* copy_in, Reading& reading) {
+  Query_result& out = reading.out;
+  std::optional<Error>& first_error = reading.first_error;
   for (;;) {
     while (PQisBusy(conn)) {
       if (auto e = wait_socket(conn, POLLIN, ctx)) {
-        cancel_on_server(conn);
-        reusable = false;
+        // A reply already waiting in the socket is read before the end of the context counts.
+        if (is_ready(conn, POLLIN) && PQconsumeInput(conn) && !PQisBusy(conn)) break;
+        reading.ended = *e;
         return fail(*e);
       }
       if (!PQconsumeInput(conn)) {
         reusable = false;
-        return fail(client_error(conn, "lost the connection to the database"));
+        return fail(connection_failure(client_error(conn, "lost the connection to the database")));
       }
     }
     Result_ptr r(PQgetResult(conn));
@@ -460,7 +555,11 @@ Result<Query_result> Pool::Impl::read_results(PGconn* conn, const Context& ctx, 
         break;
     }
   }
-  if (PQstatus(conn) != CONNECTION_OK) reusable = false;
+  if (PQstatus(conn) != CONNECTION_OK) {
+    reusable = false;
+    // A session the server ended (or that broke) without an SQL error of its own.
+    if (first_error && !first_error->pg_report()) first_error = connection_failure(*first_error);
+  }
   if (first_error) return fail(*first_error);
   return out;
 }
@@ -474,7 +573,7 @@ Result<Query_result> Pool::Impl::run(PGconn* conn, const Context& ctx, const std
   if (!PQsendQueryParams(conn, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
                          nullptr, 0)) {
     reusable = false;
-    return fail(client_error(conn, "cannot send the statement to the database"));
+    return fail(connection_failure(client_error(conn, "cannot send the statement to the database")));
   }
   if (auto s = flush(conn, ctx, reusable); !s) return fail(s.error());
   return read_results(conn, ctx, reusable, nullptr);
@@ -484,7 +583,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
                                      std::string_view text, bool& reusable) {
   if (!PQsendQueryParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
     reusable = false;
-    return fail(client_error(conn, "cannot send the COPY statement to the database"));
+    return fail(connection_failure(client_error(conn, "cannot send the COPY statement to the database")));
   }
   if (auto s = flush(conn, ctx, reusable); !s) return fail(s.error());
   Result_ptr copy_in;
@@ -502,7 +601,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
     }
     if (PQflush(conn) < 0) {
       reusable = false;
-      return fail(client_error(conn, "cannot send COPY data to the database"));
+      return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
     }
     return {};
   };
@@ -521,7 +620,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
       if (auto s = wait_writable(); !s) return fail(s.error());
     } else {
       reusable = false;
-      return fail(client_error(conn, "cannot send COPY data to the database"));
+      return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
     }
   }
   for (;;) {
@@ -529,7 +628,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
     if (rc == 1) break;
     if (rc < 0) {
       reusable = false;
-      return fail(client_error(conn, "cannot end the COPY"));
+      return fail(connection_failure(client_error(conn, "cannot end the COPY")));
     }
     if (auto s = wait_writable(); !s) return fail(s.error());
   }
@@ -586,6 +685,8 @@ Result<std::shared_ptr<Pool>> Pool::create(const Context& ctx, std::string_view 
     impl->values.emplace_back(o->val);
   }
   PQconninfoFree(opts);
+  // A server that takes the connection but never answers would hold a connect for ever.
+  if (impl->connect_timeout.count() <= 0) impl->connect_timeout = settings.connect_timeout;
   // Times come back in ISO form with an offset (Timestamp::parse_pg reads them), and texts
   // go both ways as UTF-8, whatever the server's or the user's defaults say.
   if (!options.empty()) options += ' ';
@@ -668,6 +769,20 @@ void append_copy_text(std::string& out, std::string_view v) {
     run_start = i + 1;
   }
   out.append(v.data() + run_start, v.size() - run_start);
+}
+
+}  // namespace bc2pg::pg
+
+namespace bc2pg::pg {
+
+bool is_connection_failure(const Error& e) {
+  if (const Pg_error_report* p = e.pg_report()) {
+    // Class 08 (connection exception); the server shutting down, crashed or still starting.
+    return p->Code.starts_with("08") || p->Code == "57P01" || p->Code == "57P02" || p->Code == "57P03";
+  }
+  for (const Error* c = e.cause(); c; c = c->cause())
+    if (c->message() == connection_failure_marker()) return true;
+  return false;
 }
 
 }  // namespace bc2pg::pg

@@ -24,6 +24,8 @@ struct Pool_settings {
   int min_connections = 2;
   std::chrono::seconds max_lifetime = std::chrono::hours(3);
   std::chrono::seconds max_idle = std::chrono::minutes(30);
+  // The limit of one connect when the connection string sets no connect_timeout.
+  std::chrono::seconds connect_timeout = std::chrono::seconds(20);
 };
 
 // A parameter in PostgreSQL's text input form, or NULL.
@@ -64,6 +66,12 @@ class Pool {
 };
 
 using Pool_ptr = std::shared_ptr<Pool>;
+
+// True when `e` tells that the server could not be reached or the connection was lost (the
+// server ending the session included), rather than an error the server reported for the
+// statement or the caller's context ending. Such a statement may be tried again on a fresh
+// connection.
+bool is_connection_failure(const Error& e);
 
 // Appends `v` as one field of COPY's text format (backslash, tab, line feed and carriage
 // return escaped). NULL is written by the caller as "\\N".

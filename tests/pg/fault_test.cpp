@@ -1,0 +1,208 @@
+// The connection pool when the database or the network misbehaves, through a loopback proxy
+// that stalls, cuts or holds back replies: every wait ends, a reply that came after the deadline
+// is the statement's outcome, connection failures are told apart from the server's errors, and
+// server notices go to the log.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/context.hpp"
+#include "platform/log.hpp"
+#include "platform/pg.hpp"
+#include "support/fault_proxy.hpp"
+#include "support/net.hpp"
+#include "support/pg_fixture.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::conn_str_port;
+using testing::Fault_proxy;
+using testing::Fresh_database;
+
+pg::Pool_ptr make_pool(const std::string& conn_str, pg::Pool_settings settings = {}) {
+  settings.min_connections = 0;  // only the statements open connections
+  auto pool = pg::Pool::create(Context::background(), conn_str, settings);
+  EXPECT_TRUE(pool.has_value()) << pool.error().message();
+  return pool ? *pool : nullptr;
+}
+
+// Runs `work` on a thread of its own and waits at most `limit` for it; when it is not done by
+// then, `unblock` frees it (so a failing test ends instead of hanging) and the test fails.
+template <class Work>
+auto within(std::chrono::seconds limit, Work work, const std::function<void()>& unblock) {
+  auto started = Clock::now();
+  auto f = std::async(std::launch::async, work);
+  bool in_time = f.wait_for(limit) == std::future_status::ready;
+  if (!in_time) unblock();
+  EXPECT_TRUE(in_time) << "still waiting after " << limit.count() << " s";
+  auto r = f.get();
+  return std::pair{std::move(r), Clock::now() - started};
+}
+
+struct Database_with_proxy {
+  Fresh_database db;
+  Fault_proxy proxy{conn_str_port(db.conn_str())};
+  std::string conn() const { return proxy.conn_str(db.conn_str()); }
+};
+
+TEST(Pool_faults, EveryWaitOnAFrozenServerEnds) {
+  struct Case {
+    const char* name;
+    bool copy;  // a COPY rather than a plain statement
+  } cases[] = {{"statement", false}, {"copy", true}};
+  for (const Case& k : cases) {
+    Database_with_proxy d;
+    d.db.exec("CREATE TABLE public.f (v text)");
+    auto pool = make_pool(d.conn());
+    ASSERT_TRUE(pool->exec(Context::background(), "SELECT 1").has_value()) << k.name;
+    d.proxy.stall();
+    auto [r, took] = within(
+        60s,
+        [&]() -> Status {
+          auto [ctx, cancel] = Context::with_timeout(Context::background(), 1s);
+          std::vector<std::string> columns{"v"};
+          if (k.copy) {
+            auto c = pool->copy_from(ctx, "public", "f", columns, "a\nb\n");
+            return c ? Status() : Status(std::unexpected(c.error()));
+          }
+          auto q = pool->exec(ctx, "SELECT 1");
+          return q ? Status() : Status(std::unexpected(q.error()));
+        },
+        [&] { d.proxy.resume(); });
+    ASSERT_FALSE(r.has_value()) << k.name;
+    EXPECT_EQ(r.error().message(), "context deadline exceeded") << k.name;
+    EXPECT_FALSE(pg::is_connection_failure(r.error())) << k.name;
+    // Nobody waits for the frozen server's answer to the cancel request for long.
+    EXPECT_LT(took, 30s) << k.name;
+    d.proxy.resume();
+    pool->close();
+  }
+}
+
+TEST(Pool_faults, AConnectToAServerThatNeverAnswersHasALimit) {
+  struct Case {
+    const char* name;
+    std::string extra;  // added to the connection string
+    std::chrono::seconds pool_default;
+  } cases[] = {{"the pool's default", "", 2s}, {"the connection string's own", " connect_timeout=2", 600s}};
+  for (const Case& k : cases) {
+    Database_with_proxy d;
+    d.proxy.stall();
+    pg::Pool_settings settings;
+    settings.connect_timeout = k.pool_default;
+    auto pool = make_pool(d.conn() + k.extra, settings);
+    auto [r, took] = within(
+        60s, [&] { return pool->exec(Context::background(), "SELECT 1"); }, [&] { d.proxy.cut(); });
+    ASSERT_FALSE(r.has_value()) << k.name;
+    EXPECT_EQ(r.error().message(), "timeout expired connecting to the database") << k.name;
+    EXPECT_TRUE(pg::is_connection_failure(r.error())) << k.name;
+    EXPECT_LT(took, 30s) << k.name;
+    d.proxy.resume();
+    pool->close();
+  }
+}
+
+TEST(Pool_faults, AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome) {
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds hold;  // the reply is held back this long; the deadline is 1 s
+    bool succeeds;
+  } cases[] = {{"reply soon after the deadline", 2500ms, true},
+               {"reply long after the deadline", 60000ms, false}};
+  for (const Case& k : cases) {
+    Database_with_proxy d;
+    d.db.exec("CREATE TABLE public.f (v int)");
+    auto pool = make_pool(d.conn());
+    ASSERT_TRUE(pool->exec(Context::background(), "SELECT 1").has_value());
+    d.proxy.hold_replies_after("fault_mark", k.hold);
+    auto [r, took] = within(
+        60s,
+        [&] {
+          auto [ctx, cancel] = Context::with_timeout(Context::background(), 1s);
+          return pool->exec(ctx, "INSERT INTO public.f VALUES (1) RETURNING 'fault_mark'");
+        },
+        [&] { d.proxy.cut(); });
+    EXPECT_TRUE(d.proxy.needle_seen()) << k.name;
+    // The server ran the statement either way; only a reply in time tells the caller so.
+    EXPECT_EQ(d.db.scalar("SELECT count(*) FROM public.f"), "1") << k.name;
+    if (k.succeeds) {
+      ASSERT_TRUE(r.has_value()) << k.name << ": " << r.error().message();
+      ASSERT_EQ(r->rows.size(), 1u);
+      EXPECT_EQ(r->rows[0][0], "fault_mark");
+    } else {
+      ASSERT_FALSE(r.has_value()) << k.name;
+      EXPECT_EQ(r.error().message(), "context deadline exceeded") << k.name;
+      EXPECT_LT(took, 30s) << k.name;
+    }
+    d.proxy.resume();
+    pool->close();
+  }
+}
+
+TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
+  Database_with_proxy d;
+  auto pool = make_pool(d.conn());
+  ASSERT_TRUE(pool->exec(Context::background(), "SELECT 1").has_value());
+
+  auto syntax = pool->exec(Context::background(), "SELEC 1");
+  ASSERT_FALSE(syntax.has_value());
+  EXPECT_FALSE(pg::is_connection_failure(syntax.error())) << syntax.error().message();
+
+  auto [ended, cancel] = Context::with_cancel(Context::background());
+  cancel();
+  auto cancelled = pool->exec(ended, "SELECT 1");
+  ASSERT_FALSE(cancelled.has_value());
+  EXPECT_FALSE(pg::is_connection_failure(cancelled.error()));
+
+  auto terminated = pool->exec(Context::background(), "SELECT pg_terminate_backend(pg_backend_pid())");
+  ASSERT_FALSE(terminated.has_value());
+  EXPECT_TRUE(pg::is_connection_failure(terminated.error())) << terminated.error().message();
+
+  // Cut while a statement runs, then refused while the cut lasts.
+  auto running = std::async(std::launch::async, [&] { return pool->exec(Context::background(), "SELECT pg_sleep(3)"); });
+  std::this_thread::sleep_for(500ms);
+  d.proxy.cut();
+  auto lost = running.get();
+  ASSERT_FALSE(lost.has_value());
+  EXPECT_TRUE(pg::is_connection_failure(lost.error())) << lost.error().message();
+  auto refused = pool->exec(Context::background(), "SELECT 1");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_TRUE(pg::is_connection_failure(refused.error())) << refused.error().message();
+  d.proxy.resume();
+  EXPECT_TRUE(pool->exec(Context::background(), "SELECT 1").has_value());
+
+  std::string nobody = "host=127.0.0.1 port=" + std::to_string(testing::closed_port()) + " user=x dbname=y";
+  auto unreachable = make_pool(nobody)->exec(Context::background(), "SELECT 1");
+  ASSERT_FALSE(unreachable.has_value());
+  EXPECT_TRUE(pg::is_connection_failure(unreachable.error()));
+  pool->close();
+}
+
+TEST(Pool_faults, ServerNoticesGoToTheLogOneEntryEach) {
+  Fresh_database db;
+  std::mutex mu;
+  std::string lines;
+  log::set_sink_for_tests([&](std::string_view line) {
+    std::lock_guard lock(mu);
+    lines += line;
+  });
+  auto pool = make_pool(db.conn_str());
+  auto r = pool->exec(Context::background(),
+                      "DO $$ BEGIN RAISE NOTICE 'first %', 1; RAISE WARNING 'second\nline'; END $$");
+  pool->close();
+  log::set_sink_for_tests(nullptr);
+  ASSERT_TRUE(r.has_value()) << r.error().message();
+  std::lock_guard lock(mu);
+  EXPECT_NE(lines.find("INFO Database notice severity=NOTICE message=\"first 1\"\n"), std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("INFO Database notice severity=WARNING message=\"second line\"\n"), std::string::npos)
+      << lines;
+}
+
+}  // namespace
+}  // namespace bc2pg

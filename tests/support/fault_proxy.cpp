@@ -1,0 +1,259 @@
+#include "support/fault_proxy.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace bc2pg::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto tick = std::chrono::milliseconds(10);
+constexpr size_t max_buffered = 1 << 20;
+
+enum class Mode { forward, stall, cut };
+
+void set_nonblocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+int connect_to(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  set_nonblocking(fd);
+  return fd;
+}
+
+struct Link {
+  int client = -1;
+  int server = -1;
+  std::string to_server;  // read from the client, not yet written
+  std::string to_client;
+  std::string seen_tail;  // the end of what the client sent, for a needle split across reads
+  std::optional<Clock::time_point> hold_until;
+  bool broken = false;
+
+  ~Link() {
+    if (client >= 0) ::close(client);
+    if (server >= 0) ::close(server);
+  }
+};
+
+// Reads what is there from `fd` into `out`; false at end of stream or on an error.
+bool read_into(int fd, std::string& out) {
+  char buf[64 * 1024];
+  ssize_t n = ::read(fd, buf, sizeof buf);
+  if (n > 0) {
+    out.append(buf, static_cast<size_t>(n));
+    return true;
+  }
+  return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+bool write_from(int fd, std::string& in) {
+  ssize_t n = ::send(fd, in.data(), in.size(), MSG_NOSIGNAL);
+  if (n > 0) {
+    in.erase(0, static_cast<size_t>(n));
+    return true;
+  }
+  return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+}  // namespace
+
+struct Fault_proxy::Impl {
+  int target_port = 0;
+  int listener = -1;
+  int port = 0;
+  std::atomic<bool> stop{false};
+  std::thread thread;
+
+  std::mutex mu;
+  std::condition_variable cv;
+  Mode mode = Mode::forward;
+  uint64_t mode_changes = 0;   // asked
+  uint64_t mode_applied = 0;   // done by the thread
+  std::string needle;
+  std::chrono::milliseconds hold{0};
+  std::atomic<bool> needle_seen{false};
+
+  std::list<Link> links;  // the thread's own
+
+  void set_mode(Mode m) {
+    std::unique_lock lock(mu);
+    mode = m;
+    uint64_t wanted = ++mode_changes;
+    // The change is in force when this returns (the thread applies it within a tick or two).
+    cv.wait_for(lock, std::chrono::seconds(2), [&] { return mode_applied >= wanted; });
+  }
+
+  void run() {
+    while (!stop) {
+      Mode m;
+      uint64_t changes;
+      {
+        std::lock_guard lock(mu);
+        m = mode;
+        changes = mode_changes;
+      }
+      if (m == Mode::cut) links.clear();
+      {
+        std::lock_guard lock(mu);
+        mode_applied = changes;
+      }
+      cv.notify_all();
+      auto now = Clock::now();
+
+      std::vector<pollfd> fds;
+      fds.push_back({listener, POLLIN, 0});
+      for (Link& l : links) {
+        bool holding = l.hold_until && now < *l.hold_until;
+        short c = 0, s = 0;
+        if (m == Mode::forward) {
+          if (l.to_server.size() < max_buffered) c |= POLLIN;
+          if (l.to_client.size() < max_buffered) s |= POLLIN;
+          if (!l.to_server.empty()) s |= POLLOUT;
+          if (!l.to_client.empty() && !holding) c |= POLLOUT;
+        }
+        fds.push_back({l.client, c, 0});
+        fds.push_back({l.server, s, 0});
+      }
+      ::poll(fds.data(), fds.size(), static_cast<int>(tick.count()));
+
+      if (fds[0].revents & POLLIN) {
+        int c = ::accept(listener, nullptr, nullptr);
+        if (c >= 0) {
+          if (m == Mode::cut) {
+            ::close(c);
+          } else {
+            int s = connect_to(target_port);
+            if (s < 0) {
+              ::close(c);
+            } else {
+              set_nonblocking(c);
+              Link& l = links.emplace_back();
+              l.client = c;
+              l.server = s;
+            }
+          }
+        }
+      }
+      size_t i = 1;
+      for (auto it = links.begin(); it != links.end() && i + 1 < fds.size(); ++it, i += 2) {
+        Link& l = *it;
+        const pollfd& pc = fds[i];
+        const pollfd& ps = fds[i + 1];
+        if (pc.revents & (POLLIN | POLLHUP | POLLERR)) {
+          size_t before = l.to_server.size();
+          if (!read_into(l.client, l.to_server)) l.broken = true;
+          std::lock_guard lock(mu);
+          if (!needle.empty() && !needle_seen && l.to_server.size() > before) {
+            l.seen_tail += l.to_server.substr(before);
+            if (l.seen_tail.find(needle) != std::string::npos) {
+              l.hold_until = Clock::now() + hold;
+              needle_seen = true;
+            }
+            if (l.seen_tail.size() > 4096) l.seen_tail.erase(0, l.seen_tail.size() - 4096);
+          }
+        }
+        if (ps.revents & (POLLIN | POLLHUP | POLLERR))
+          if (!read_into(l.server, l.to_client)) l.broken = true;
+        if ((ps.revents & POLLOUT) && !write_from(l.server, l.to_server)) l.broken = true;
+        if ((pc.revents & POLLOUT) && !write_from(l.client, l.to_client)) l.broken = true;
+      }
+      // A side that ended: what the other side still has to receive is passed on first, as the
+      // kernel would, unless the link is held.
+      for (auto it = links.begin(); it != links.end();) {
+        if (it->broken) {
+          if (!it->to_server.empty()) write_from(it->server, it->to_server);
+          it = links.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    links.clear();
+  }
+};
+
+Fault_proxy::Fault_proxy(int target_port) : impl_(std::make_unique<Impl>()) {
+  impl_->target_port = target_port;
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 64) != 0)
+    throw std::runtime_error("the fault proxy cannot listen");
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  set_nonblocking(fd);
+  impl_->listener = fd;
+  impl_->port = ntohs(a.sin_port);
+  Impl* raw = impl_.get();
+  impl_->thread = std::thread([raw] { raw->run(); });
+}
+
+Fault_proxy::~Fault_proxy() {
+  impl_->stop = true;
+  impl_->thread.join();
+  ::close(impl_->listener);
+}
+
+int Fault_proxy::port() const { return impl_->port; }
+
+std::string Fault_proxy::conn_str(const std::string& conn_str) const {
+  // A later keyword overrides an earlier one.
+  return conn_str + " host=127.0.0.1 port=" + std::to_string(impl_->port);
+}
+
+void Fault_proxy::stall() { impl_->set_mode(Mode::stall); }
+void Fault_proxy::cut() { impl_->set_mode(Mode::cut); }
+void Fault_proxy::resume() { impl_->set_mode(Mode::forward); }
+
+void Fault_proxy::hold_replies_after(std::string needle, std::chrono::milliseconds hold) {
+  std::lock_guard lock(impl_->mu);
+  impl_->needle = std::move(needle);
+  impl_->hold = hold;
+  impl_->needle_seen = false;
+}
+
+bool Fault_proxy::needle_seen() const { return impl_->needle_seen; }
+
+int conn_str_port(const std::string& conn_str) {
+  char* err = nullptr;
+  PQconninfoOption* opts = PQconninfoParse(conn_str.c_str(), &err);
+  if (err) PQfreemem(err);
+  int port = 5432;
+  if (opts) {
+    for (PQconninfoOption* o = opts; o->keyword; ++o)
+      if (std::string_view(o->keyword) == "port" && o->val) port = std::atoi(o->val);
+    PQconninfoFree(opts);
+  }
+  return port;
+}
+
+}  // namespace bc2pg::testing

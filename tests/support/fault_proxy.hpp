@@ -1,0 +1,48 @@
+// A loopback TCP proxy between the program and the test PostgreSQL, for fault tests. It passes
+// bytes on both ways until told to misbehave:
+//   stall    stop forwarding both ways; connections stay open, new ones are accepted and held
+//            (a frozen server); resume() passes on what was held
+//   cut      close every connection now and drop new ones at once (a server that went down)
+//            until resume()
+//   hold     once a client sends a text containing a needle, hold that connection's replies
+//            for a while (a reply that was on its way when the client gave up)
+// It runs one thread; every wait in it is bounded, and its destructor closes everything, so a
+// test that forgets to resume cannot hang.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace bc2pg::testing {
+
+class Fault_proxy {
+ public:
+  // Forwards to 127.0.0.1:`target_port`.
+  explicit Fault_proxy(int target_port);
+  ~Fault_proxy();
+  Fault_proxy(const Fault_proxy&) = delete;
+  Fault_proxy& operator=(const Fault_proxy&) = delete;
+
+  int port() const;
+  // `conn_str` (keyword form) pointed at the proxy instead of its server.
+  std::string conn_str(const std::string& conn_str) const;
+
+  void stall();
+  void cut();
+  void resume();
+  // From now on, the first connection whose client sends `needle` gets no reply for `hold`.
+  void hold_replies_after(std::string needle, std::chrono::milliseconds hold);
+  // True once the needle of hold_replies_after was seen.
+  bool needle_seen() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The port of a keyword-form connection string (5432 when it names none).
+int conn_str_port(const std::string& conn_str);
+
+}  // namespace bc2pg::testing
