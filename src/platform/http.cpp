@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <strings.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,11 @@ struct Transfer {
   std::string body;
   size_t max_body = 0;
   bool too_large = false;
+  // The socket of a connection being opened for this transfer, and when its TCP part was seen
+  // complete; `connected` once the connection (TLS included) is ready for the request.
+  curl_socket_t new_socket = CURL_SOCKET_BAD;
+  std::optional<Clock::time_point> tcp_connected_at;
+  bool connected = false;
 };
 
 size_t write_body(char* data, size_t size, size_t count, void* user) {
@@ -61,6 +67,32 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
   }
   t->body.append(data, n);
   return n;
+}
+
+int on_new_socket(void* user, curl_socket_t socket, curlsocktype) {
+  auto* t = static_cast<Transfer*>(user);
+  t->new_socket = socket;
+  t->tcp_connected_at.reset();
+  return CURL_SOCKOPT_OK;
+}
+
+int on_connected(void* user, char*, char*, int, int) {
+  static_cast<Transfer*>(user)->connected = true;
+  return CURL_PREREQFUNC_OK;
+}
+
+// True when a new connection's TCP part is complete and its TLS handshake has taken longer
+// than `limit` since. A socket that has a peer address is connected.
+bool handshake_overdue(Transfer& t, std::chrono::seconds limit) {
+  if (t.new_socket == CURL_SOCKET_BAD || t.connected) return false;
+  auto now = Clock::now();
+  if (!t.tcp_connected_at) {
+    sockaddr_storage peer{};
+    socklen_t len = sizeof peer;
+    if (::getpeername(t.new_socket, reinterpret_cast<sockaddr*>(&peer), &len) != 0) return false;
+    t.tcp_connected_at = now;
+  }
+  return now - *t.tcp_connected_at > limit;
 }
 
 std::string scheme_host_port_key(const Uri_parts& p) {
@@ -260,6 +292,11 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list.list);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, on_new_socket);
+  curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, on_connected);
+  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+  const bool tls = parts->scheme == "https";
   if (form_body) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form_body->size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form_body->c_str());
@@ -272,6 +309,7 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   std::optional<Error> ended;
   CURLcode result = CURLE_OK;
   bool finished = false;
+  bool handshake_timed_out = false;
   while (!finished) {
     int running = 0;
     CURLMcode mc = curl_multi_perform(slot->multi, &running);
@@ -288,6 +326,10 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
     }
     if (finished) break;
     if ((ended = ctx.err())) break;
+    if (tls && handshake_overdue(transfer, settings.tls_handshake_timeout)) {
+      handshake_timed_out = true;
+      break;
+    }
     auto wait = context_poll_interval;
     if (auto deadline = ctx.deadline()) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()) +
@@ -308,6 +350,9 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   give_back(key, std::move(slot));
 
   if (ended) return fail(*ended);
+  if (handshake_timed_out)
+    return fail(fmt::format("{} {}: TLS handshake timeout ({} s)", method, uri,
+                            settings.tls_handshake_timeout.count()));
   if (result == CURLE_OK) return Response{status, std::move(transfer.body), std::nullopt};
 
   std::string reason;

@@ -20,6 +20,10 @@ struct Client_settings {
   // Covers connecting, sending, waiting and reading the whole body; 0 means no limit.
   std::chrono::milliseconds request_timeout{0};
   std::chrono::seconds connect_timeout{30};
+  // From the TCP connection of a new https connection to the end of its TLS handshake, so that
+  // a host that takes connections but never completes a handshake costs this, not the
+  // connect time-out.
+  std::chrono::seconds tls_handshake_timeout{10};
   std::chrono::seconds keepalive_interval{30};
   int max_idle_connections = 100;
   int max_connections_per_host = 10;

@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -142,6 +146,32 @@ TEST(Http_client, FailsWithoutAStatusWhenNothingListens) {
   auto r = client.get(Context::background(), "http://127.0.0.1:1/x", {});
   ASSERT_FALSE(r.has_value());
   EXPECT_TRUE(r.error().message().starts_with("GET http://127.0.0.1:1/x: ")) << r.error().message();
+}
+
+// A host that takes the TCP connection and never answers the TLS handshake costs the handshake
+// limit, not the longer connect limit.
+TEST(Http_client, AStalledTlsHandshakeEndsAtItsOwnLimit) {
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);  // the kernel completes the TCP part; nobody ever reads
+  socklen_t len = sizeof a;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+  std::string uri = "https://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x";
+
+  http::Client_settings settings;
+  settings.connect_timeout = 120s;
+  settings.tls_handshake_timeout = 1s;
+  http::Client client(settings);
+  auto started = std::chrono::steady_clock::now();
+  auto r = client.get(Context::background(), uri, {});
+  auto took = std::chrono::steady_clock::now() - started;
+  ::close(listener);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().message(), "GET " + uri + ": TLS handshake timeout (1 s)");
+  EXPECT_LT(took, 60s);  // only a hang until the connect limit breaks this
 }
 
 TEST(Http_client, ParsesUris) {
