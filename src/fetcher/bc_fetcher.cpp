@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "config/env.hpp"
 #include "filer/ms_client.hpp"
 #include "platform/http.hpp"
+#include "platform/utf8.hpp"
 #include "system/config.hpp"
 
 namespace bc2pg {
@@ -32,6 +35,29 @@ std::string replace_blanks(std::string text) {
     else
       out += c;
   }
+  return out;
+}
+
+// A reply body in an error text, which goes to the log and the ledger: at most
+// error_body_limit bytes of it, marked when cut, and valid UTF-8 (NUL and bytes that are no
+// UTF-8 replaced by U+FFFD), since the ledger refuses a text that is not.
+constexpr size_t error_body_limit = 4096;
+
+std::string body_for_error(std::string_view body) {
+  std::string out;
+  out.reserve(std::min(body.size(), error_body_limit) + 64);
+  size_t i = 0;
+  while (i < body.size() && out.size() < error_body_limit) {
+    size_t n = utf8::sequence_length(body, i);
+    if (n == 0 || body[i] == '\0') {
+      out += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    out.append(body.substr(i, n));
+    i += n;
+  }
+  if (i < body.size()) out += fmt::format("... (cut: {} of {} bytes shown)", i, body.size());
   return out;
 }
 
@@ -127,10 +153,10 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
     }
     if (!is_retried_status(status))
       return fail(fmt::format("api request failed with status: {} for uri: {}, body: {}", status, uri,
-                              response->body));
+                              body_for_error(response->body)));
     if (last)
       return fail(fmt::format("api request failed with status: {} after {} attempts for uri: {}, body: {}",
-                              status, max_attempts, uri, response->body));
+                              status, max_attempts, uri, body_for_error(response->body)));
   }
   return fail("unreachable");  // every path of the last attempt returns
 }

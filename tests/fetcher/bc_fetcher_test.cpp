@@ -146,6 +146,50 @@ TEST(Bc_fetcher, StatusTable) {
   }
 }
 
+// An error text goes to the log and the ledger: the reply body in it is bounded and valid UTF-8.
+bool is_valid_utf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size() || c == 0) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+TEST(Bc_fetcher, TheReplyBodyInAnErrorIsBoundedAndValidUtf8) {
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    std::string expected_body;  // the text after "body: "
+  } cases[] = {
+      {"invalid bytes are replaced", 404, "no\xff\xfe such", "no\xEF\xBF\xBD\xEF\xBF\xBD such"},
+      {"a NUL is replaced", 404, std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+      {"valid UTF-8 stays", 404, "gr\xC3\xB6\xC3\x9F" "e", "gr\xC3\xB6\xC3\x9F" "e"},
+      {"a 4 KB body is whole", 404, std::string(4096, 'x'), std::string(4096, 'x')},
+      {"a 3 MB body is cut and marked", 404, std::string(3 << 20, 'y'),
+       std::string(4096, 'y') + "... (cut: 4096 of 3145728 bytes shown)"},
+      {"a cut never splits a character", 404, std::string(4095, 'z') + "\xC3\xB6tail",
+       std::string(4095, 'z') + "\xC3\xB6... (cut: 4097 of 4101 bytes shown)"},
+  };
+  for (auto& c : cases) {
+    Rig rig;
+    rig.server.script("item", {Step::reply(c.status, c.body)});
+    std::string uri = uri_of(rig, "item");
+    auto page = rig.fetcher->Fetch_clean_json_data(Context::background(), uri);
+    ASSERT_FALSE(page.has_value()) << c.name;
+    const std::string& m = page.error().message();
+    EXPECT_TRUE(is_valid_utf8(m)) << c.name;
+    std::string prefix = "failed to fetch data from uri " + uri + ": api request failed with status: 404 for uri: " +
+                         uri + ", body: ";
+    ASSERT_TRUE(m.starts_with(prefix)) << c.name;
+    EXPECT_EQ(m.substr(prefix.size()), c.expected_body) << c.name;
+  }
+}
+
 TEST(Bc_fetcher, ABodyCutShortOnA200IsNotRetried) {
   Rig rig;
   rig.server.set_rows("item", {R"({"no":"1000"})", R"({"no":"2000"})"});
