@@ -85,7 +85,10 @@ Status Conductor::setup_load(const Context& ctx, int64_t parent_load_id) {
     return {};
   }
   if (Copiers.size() <= 1) return {};
-  auto id = Loader->New_parent_load(ctx, Preferred_load_scope);
+  // The run context has no deadline; a database that stopped answering must not hold the run.
+  auto [open_ctx, release] = Context::with_timeout(ctx, ledger_write_timeout);
+  auto id = Loader->New_parent_load(open_ctx, Preferred_load_scope);
+  release();
   Parent_load_id = id ? *id : 0;
   log::info("Setup new load for multiple copiers",
             {{"parent_load_id", Parent_load_id}, {"num_copiers", Copiers.size()}});
@@ -204,12 +207,20 @@ void Conductor::Profile(const Context& ctx) {
 }
 
 void Conductor::Close() {
-  if (Parent_load_id != 0) (void)Finish_parent_load(Context::background());
+  if (Parent_load_id != 0) {
+    // Like the recorder's writes: its own time, so that a database that stopped answering
+    // cannot hold the end of the run, and its failure on the log rather than lost.
+    int64_t parent_load_id = Parent_load_id;
+    auto [ctx, release] = Context::with_timeout(Context::background(), ledger_write_timeout);
+    if (auto st = Finish_parent_load(ctx); !st)
+      log::error("Failed to end parent load", {{"error", st.error()}, {"parent_load_id", parent_load_id}});
+    release();
+  }
   Loader->Close();
 }
 
 Status Conductor::Finish_parent_load(const Context& ctx) {
-  Status st = Loader->End_parent_load(ctx, Parent_load_id);
+  Status st = Retry_on_connection_failure(ctx, [&] { return Loader->End_parent_load(ctx, Parent_load_id); });
   Parent_load_id = 0;
   return st;
 }

@@ -32,9 +32,11 @@ class Conductor {
   // Runs the action of the run configuration under `ctx` to its end, workers included; the run
   // mode's error, which has already been logged (failed tables never stop a run).
   Status Perform_action(const Context& ctx);
-  // Ends the parent load when one is set (its error dropped) and closes the pool. Call once.
+  // Ends the parent load when one is set (its error logged, the call bounded in time) and
+  // closes the pool. Call once.
   void Close();
-  // Ends the parent load and forgets it, also when the ledger call failed; the call's error.
+  // Ends the parent load and forgets it, also when the ledger call failed; the call's error. A
+  // call that failed for the connection is tried again until `ctx` ends.
   Status Finish_parent_load(const Context& ctx);
 
   // Copier sets: each queues copiers with Add_copier; none fails.
@@ -95,6 +97,10 @@ class Conductor {
   void log_failed_copier_names() const;
   void log_not_synced_copier_names() const;
 };
+
+// The time of a ledger write that runs outside any table's deadline (a table's failure record,
+// the run's parent load): a database that stopped answering cannot hold the run for longer.
+inline constexpr std::chrono::seconds ledger_write_timeout{30};
 
 // Builds the loader (which stops the process when the pool cannot be made) and then the fetcher.
 std::unique_ptr<Conductor> New_conductor(const Context& ctx, const Rt_config& conf);

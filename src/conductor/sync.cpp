@@ -25,9 +25,17 @@ struct Table_run {
   std::vector<Error> errors;
 };
 
-// A table's ledger writes get their own time, so that a failure is recorded also after the
-// table's deadline passed or the run was cancelled.
-constexpr std::chrono::seconds recorder_timeout{30};
+// A table's ledger writes get their own time (ledger_write_timeout), so that a failure is
+// recorded also after the table's deadline passed or the run was cancelled; within it a write
+// that lost the connection is tried again, so a short database outage leaves no load open.
+Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader, const Pg_copier& pc,
+                                       const Table_run& run, const Error& joined) {
+  return Retry_on_connection_failure(ctx, [&] {
+    return loader.New_load_with_error(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
+                                      run.execution_start_at, run.start_uri, pc.Prior_modified_at,
+                                      run.duration_fetch, joined);
+  });
+}
 
 void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& run) {
   Pg_copier& pc = copier.Pg_copier_get();
@@ -35,15 +43,15 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
   if (run.errors.empty()) return;
   for (const Error& e : run.errors) log::error("Error in sync " + pc.Api_name, {{"error", e}});
 
-  auto [ctx, cancel] = Context::with_timeout(Context::background(), recorder_timeout);
+  auto [ctx, cancel] = Context::with_timeout(Context::background(), ledger_write_timeout);
   Error joined(join_errors(run.errors));
   if (pc.Load_id != 0) {
-    if (auto st = loader.End_load(ctx, pc.Load_id, run.total_rows_queued, joined); !st)
+    auto st = Retry_on_connection_failure(
+        ctx, [&] { return loader.End_load(ctx, pc.Load_id, run.total_rows_queued, joined); });
+    if (!st)
       log::error("Failed to record load failure to DB", {{"error", st.error()}, {"api_name", pc.Api_name}});
   } else {
-    auto id = loader.New_load_with_error(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
-                                         run.execution_start_at, run.start_uri, pc.Prior_modified_at,
-                                         run.duration_fetch, joined);
+    auto id = record_load_with_error(ctx, loader, pc, run, joined);
     if (!id)
       log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   }

@@ -1,0 +1,266 @@
+// Table syncs and the end of a run while the database misbehaves, through a loopback proxy
+// between the loader and the test PostgreSQL that stalls (a frozen server), cuts (a server
+// that went down) or holds back a reply. Each case checks that the work ends within a bound a
+// hang would break, that every table load of the run is ended, that each failed table has
+// exactly one ledger trace, and that no staged row is lost.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bc/gl_entry.hpp"
+#include "conductor/conductor.hpp"
+#include "config/uid.hpp"
+#include "filer/ms_client.hpp"
+#include "platform/log.hpp"
+#include "support/bc_test_server.hpp"
+#include "support/fault_proxy.hpp"
+#include "support/pg_fixture.hpp"
+
+namespace bc2pg {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::Bc_test_server;
+using testing::conn_str_port;
+using testing::Fault_proxy;
+using testing::Fresh_database;
+using testing::Step;
+
+std::vector<std::string> entry_rows(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back(fmt::format(
+        R"({{"system_id":"id-{0}","entry_no":{0},"system_modified_at":"2024-01-01T00:00:{1:02}Z"}})", i,
+        i % 60));
+  return rows;
+}
+
+class Fault_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("BC_API_URL", server.url().c_str(), 1);
+    setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
+    log::set_sink_for_tests([this](std::string_view line) {
+      std::lock_guard lock(log_mu);
+      log_text += line;
+    });
+    conf.Action = "sync_concurrent";
+    conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    conf.config.Single_process_timeout = 3s;
+    conf.config.Retry_delay = 0s;
+    conf.config.Max_concurrent = 2;
+  }
+  void TearDown() override {
+    proxy.resume();
+    if (faults.valid()) faults.wait();
+    log::set_sink_for_tests(nullptr);
+  }
+
+  // The conductor's loader goes through the proxy; its parent load is open.
+  std::unique_ptr<Conductor> make_conductor() {
+    auto loader = New_loader_from_conn_str(Context::background(), proxy.conn_str(db.conn_str()));
+    EXPECT_TRUE(loader.has_value());
+    const auto& o = server.options();
+    auto ms = std::make_shared<Ms_client>(
+        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
+    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
+    fetcher->Set_backoff_base_for_testing(1ms);
+    auto c = std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
+    auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
+    EXPECT_TRUE(parent.has_value());
+    c->Parent_load_id = parent.value_or(0);
+    return c;
+  }
+
+  std::unique_ptr<Pg_copier_interface> copier(const Conductor& c, const std::string& api_name = "gl_entry") {
+    auto p = New_gl_entry_copier(c.Loader->Db);
+    p->Pg_copier_get().Api_name = api_name;
+    p->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    return p;
+  }
+
+  // Runs `work`; when it is not done within `limit`, the proxy lets everything through again so
+  // that the test fails instead of hanging.
+  Clock::duration bounded(std::chrono::seconds limit, const std::function<void()>& work) {
+    auto started = Clock::now();
+    auto f = std::async(std::launch::async, work);
+    if (f.wait_for(limit) != std::future_status::ready) {
+      ADD_FAILURE() << "still running after " << limit.count() << " s\n" << log();
+      proxy.resume();
+    }
+    f.wait();
+    return Clock::now() - started;
+  }
+
+  // Once the API has seen `requests` requests, `fault` for `length`, then everything passes again.
+  void fault_after_requests(size_t requests, std::function<void()> fault, std::chrono::milliseconds length) {
+    faults = std::async(std::launch::async, [this, requests, fault, length] {
+      for (int i = 0; i < 3000 && server.api_requests().size() < requests; ++i) std::this_thread::sleep_for(10ms);
+      fault();
+      std::this_thread::sleep_for(length);
+      proxy.resume();
+    });
+  }
+
+  void expect_complete_ledger(const std::string& name) {
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE ended_at IS NULL"), "0") << name << "\n" << log();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM (SELECT sink_table_id FROM etl.load WHERE sink_table_id IS NOT "
+                        "NULL GROUP BY sink_table_id HAVING count(*) > 1) t"),
+              "0")
+        << name;
+  }
+
+  std::string log() {
+    std::lock_guard lock(log_mu);
+    return log_text;
+  }
+  int count_in_log(const std::string& text) {
+    std::string l = log();
+    int n = 0;
+    for (size_t p = l.find(text); p != std::string::npos; p = l.find(text, p + text.size())) ++n;
+    return n;
+  }
+
+  Fresh_database db;
+  Fault_proxy proxy{conn_str_port(db.conn_str())};
+  Bc_test_server server;
+  Rt_config conf;
+  std::future<void> faults;
+  std::mutex log_mu;
+  std::string log_text;
+};
+
+// The table's deadline passes while the reply of a ledger or staging statement is on its way:
+// a statement whose reply arrives is a statement that ran, so the sync holds the real table
+// load and the recorder ends that one.
+struct Held_reply_case {
+  const char* name;
+  const char* needle;  // the statement whose reply is held back
+  const char* result;  // of the table's one load
+  bool table_fails;
+  const char* staged;
+};
+void PrintTo(const Held_reply_case& c, std::ostream* os) { *os << c.name; }
+
+class Held_reply_test : public Fault_test, public ::testing::WithParamInterface<Held_reply_case> {};
+
+TEST_P(Held_reply_test, LeavesOneEndedTableLoad) {
+  const Held_reply_case& k = GetParam();
+  conf.config.Single_process_timeout = 2s;
+  server.set_rows("gl_entry", entry_rows(5));
+  auto c = make_conductor();
+  auto t = copier(*c);
+  proxy.hold_replies_after(k.needle, 3s);  // the deadline passes, the reply comes within the grace
+  auto took = bounded(60s, [&] { c->Sync(Context::background(), *t); });
+  EXPECT_TRUE(proxy.needle_seen()) << k.name;
+  EXPECT_EQ(!t->Pg_copier_get().Errors.empty(), k.table_fails) << log();
+  EXPECT_LT(took, 45s);
+  c->Close();
+  expect_complete_ledger(k.name);
+  EXPECT_EQ(db.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT NULL"),
+            k.result)
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), k.staged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Held_reply_test,
+    ::testing::Values(Held_reply_case{"WhileTheTableLoadIsOpened", "load_began_earlier", "Failed", true, "0"},
+                      Held_reply_case{"DuringTheCopy", "COPY ", "Failed", true, "0"},
+                      Held_reply_case{"DuringTheLakeCall", "load_gl_entry", "Success", false, "5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The database goes away while a table is under way and comes back: the table fails and its
+// load is ended once the database is back, within the recorder's time.
+struct Outage_case {
+  const char* name;
+  bool stall;  // frozen rather than down
+  std::chrono::milliseconds length;
+  bool second_page_missing;  // the second page fails with 404, so the table fails without staging
+};
+void PrintTo(const Outage_case& c, std::ostream* os) { *os << c.name; }
+
+class Outage_test : public Fault_test, public ::testing::WithParamInterface<Outage_case> {};
+
+TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
+  const Outage_case& k = GetParam();
+  server.set_rows("gl_entry", entry_rows(150));
+  Step second = Step::delayed(700ms);  // the fault is in place before the second page arrives
+  if (k.second_page_missing) second.status = 404, second.body = R"({"error":"gone"})";
+  server.script("gl_entry", {Step{}, second});
+  auto c = make_conductor();
+  auto t = copier(*c);
+  if (k.stall)
+    fault_after_requests(2, [this] { proxy.stall(); }, k.length);
+  else
+    fault_after_requests(2, [this] { proxy.cut(); }, k.length);
+  auto took = bounded(90s, [&] { c->Sync(Context::background(), *t); });
+  EXPECT_LT(took, 60s);
+  EXPECT_FALSE(t->Pg_copier_get().Errors.empty());
+  faults.wait();
+  c->Close();
+  expect_complete_ledger(k.name);
+  EXPECT_EQ(db.scalar("SELECT execution_result || '|' || rows_staged FROM etl.load WHERE sink_table_id IS NOT NULL"),
+            "Failed|100")
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry WHERE load_id = " +
+                      std::to_string(t->Pg_copier_get().Load_id)),
+            "100");
+  EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Outage_test,
+                         ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails", false, 2000ms, true},
+                                           Outage_case{"DownForTwoSecondsBeforeAPageIsStaged", false, 2000ms, false},
+                                           Outage_case{"FrozenPastTheTablesDeadline", true, 8000ms, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
+  auto c = make_conductor();
+  int64_t parent = c->Parent_load_id;
+  proxy.cut();
+  faults = std::async(std::launch::async, [this] {
+    std::this_thread::sleep_for(2s);
+    proxy.resume();
+  });
+  auto took = bounded(60s, [&] { c->Close(); });
+  EXPECT_LT(took, 45s);
+  EXPECT_EQ(db.scalar(fmt::format("SELECT execution_result FROM etl.load WHERE load_id = {} AND ended_at IS NOT NULL",
+                                  parent)),
+            "Success")
+      << log();
+  EXPECT_EQ(count_in_log("Failed to end parent load"), 0) << log();
+}
+
+// A database frozen for the whole run: nothing can be recorded, but the run and its end come to
+// a stop in bounded time and say what they could not write.
+TEST_F(Fault_test, ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord) {
+  server.set_rows("t01", entry_rows(5));
+  server.set_rows("t02", entry_rows(5));
+  auto c = make_conductor();
+  int64_t parent = c->Parent_load_id;
+  c->Add_copier(copier(*c, "t01"));
+  c->Add_copier(copier(*c, "t02"));
+  proxy.stall();
+  auto took = bounded(240s, [&] {
+    auto failed = c->Run_concurrent_with_cancel(Context::background());
+    EXPECT_EQ(failed.size(), 2u);
+    c->Close();
+  });
+  // The table's limit, the wait for a late reply, the recorder's 30 s and the end's 30 s.
+  EXPECT_LT(took, 150s);
+  EXPECT_EQ(count_in_log("ERROR Failed to record load error to DB"), 2) << log();
+  std::string l = log();
+  size_t end = l.find("ERROR Failed to end parent load error=");
+  ASSERT_NE(end, std::string::npos) << l;
+  EXPECT_NE(l.find(fmt::format(" parent_load_id={}\n", parent), end), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace bc2pg
