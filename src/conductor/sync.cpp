@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "conductor/conductor.hpp"
@@ -64,6 +65,8 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
                  Table_run& run) {
   Pg_copier& pc = copier.Pg_copier_get();
   bool load_opened = false;
+  // A link back to a page already read would be followed for ever, staging its rows each time.
+  std::unordered_set<std::string> fetched{pc.Next_uri};
   while (!pc.Next_uri.empty()) {
     if (auto e = ctx.err()) {
       run.errors.push_back(Error::wrap(
@@ -83,6 +86,10 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
     pc.Next_uri = rows.next_uri;
     if (rows.error) {
       run.errors.push_back(*rows.error);
+      return false;
+    }
+    if (!pc.Next_uri.empty() && !fetched.insert(pc.Next_uri).second) {
+      run.errors.push_back(Error(fmt::format("next page link repeats an earlier page: {}", pc.Next_uri)));
       return false;
     }
 

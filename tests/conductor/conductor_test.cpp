@@ -113,6 +113,74 @@ TEST_F(Conductor_test, DeadlineBetweenPagesEndsTheTableAsTimedOut) {
   c->Close();
 }
 
+// A page whose next link leads back to a page this sync already fetched would be fetched and
+// staged for ever: the table stops with an error before fetching it again.
+TEST_F(Conductor_test, ANextLinkToAPageAlreadyFetchedFailsTheTable) {
+  struct Page {
+    int first, count;  // the rows entry_rows gives, from 1
+    const char* next;  // "A": the first page's URI, "B": a second page's link, "": none
+  };
+  struct Case {
+    const char* name;
+    std::vector<Page> pages;
+    size_t requests;
+    const char* repeated;  // the link named by the error; empty: the table succeeds
+    int staged;
+  } cases[] = {
+      {"a page that links to itself", {{1, 3, "A"}}, 1, "A", 0},
+      {"the second page links back to the first", {{1, 3, "B"}, {4, 3, "A"}}, 2, "A", 3},
+      {"the second page links to itself", {{1, 3, "B"}, {4, 3, "B"}}, 2, "B", 3},
+      {"distinct links are followed to the end", {{1, 3, "B"}, {4, 3, ""}}, 2, "", 6},
+  };
+  auto rows = entry_rows(6);
+  for (const Case& k : cases) {
+    Fresh_database fresh;
+    Bc_test_server api;
+    setenv("BC_API_URL", api.url().c_str(), 1);
+    setenv("MS_AUTHORITY_URL", api.url().c_str(), 1);
+    auto loader = New_loader_from_conn_str(Context::background(), fresh.conn_str());
+    ASSERT_TRUE(loader.has_value());
+    const auto& o = api.options();
+    auto ms = std::make_shared<Ms_client>(
+        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
+    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
+    Conductor c(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
+    std::string a = c.Fetcher->Uri_full("gl_entry"), b = a + "?$skiptoken=id-3";
+    std::vector<Step> steps;
+    for (const Page& p : k.pages) {
+      std::string body = R"({"value":[)";
+      for (int i = p.first; i < p.first + p.count; ++i) body += (i > p.first ? "," : "") + rows[i - 1];
+      body += "]";
+      std::string next = std::string(p.next) == "A" ? a : std::string(p.next) == "B" ? b : "";
+      if (!next.empty()) body += R"(,"@odata.nextLink":")" + next + "\"";
+      steps.push_back(Step::reply(200, body + "}"));
+    }
+    api.set_rows("gl_entry", {});
+    api.script("gl_entry", steps);
+    auto copier = New_gl_entry_copier(c.Loader->Db);
+    copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    c.Sync(Context::background(), *copier);
+
+    EXPECT_EQ(api.api_requests().size(), k.requests) << k.name;
+    EXPECT_EQ(fresh.scalar("SELECT count(*) FROM q.bc_gl_entry"), std::to_string(k.staged)) << k.name;
+    const auto& errors = copier->Pg_copier_get().Errors;
+    if (std::string(k.repeated).empty()) {
+      EXPECT_TRUE(errors.empty()) << k.name;
+      EXPECT_EQ(fresh.scalar("SELECT execution_result FROM etl.load"), "Success") << k.name;
+    } else {
+      std::string link = std::string(k.repeated) == "A" ? a : b;
+      ASSERT_EQ(errors.size(), 1u) << k.name;
+      EXPECT_EQ(errors[0].message(), "next page link repeats an earlier page: " + link) << k.name;
+      EXPECT_EQ(fresh.scalar("SELECT execution_result || '|' || rows_staged || '|' || error_detail FROM etl.load"),
+                fmt::format("Failed|{}|next page link repeats an earlier page: {}", k.staged, link))
+          << k.name;
+    }
+    c.Close();
+  }
+  setenv("BC_API_URL", server.url().c_str(), 1);
+  setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
+}
+
 TEST_F(Conductor_test, EndedContextFailsTheTableWithoutATrace) {
   struct Case {
     const char* name;
