@@ -59,6 +59,19 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
   cancel();
 }
 
+// A table that ends before its first step under a parent load: one failed table load.
+void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& pc, const Table_run& run,
+                       const Error& e) {
+  pc.Parent_load_id = parent_load_id;
+  // The scope that would have been read, as far as it is known without the ledger.
+  pc.Load_scope = pc.Preferred_load_scope == Load_Scope::LOAD_SCOPE_DIFFERENTIAL ? Load_Scope::LOAD_SCOPE_FULL
+                                                                                 : pc.Preferred_load_scope;
+  auto [ctx, cancel] = Context::with_timeout(Context::background(), ledger_write_timeout);
+  if (auto id = record_load_with_error(ctx, loader, pc, run, e); !id)
+    log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
+  cancel();
+}
+
 // Every page of the table, staged in order; stops at the first error other than a failed
 // progress update. True when the last page was read and staged.
 bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, Pg_copier_interface& copier,
@@ -146,6 +159,10 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
 
   if (auto e = table_ctx.err()) {
     copier.Track_errors({*e});
+    // Under a parent load the table must show in the ledger as failed: the parent load's end
+    // would otherwise count only the tables that started, and read "Success" for a run whose
+    // tables all failed. Nothing is fetched or staged for it.
+    if (Parent_load_id != 0) record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e);
     release();
     return;
   }

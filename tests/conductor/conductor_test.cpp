@@ -210,6 +210,71 @@ TEST_F(Conductor_test, EndedContextFailsTheTableWithoutATrace) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load"), "0");
 }
 
+// Under a parent load, a table that ends before its first step is one failed table load, so the
+// parent load's end sees it; nothing is fetched or staged for it.
+TEST_F(Conductor_test, EndedContextUnderAParentLoadIsRecordedAsOneFailedLoad) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds limit;
+    bool cancel_run;
+    const char* ledger;  // result, summary and detail of the table's load
+  } cases[] = {
+      {"negative limit", -1s, false, "Failed|Load failed due to timeout|context deadline exceeded"},
+      {"cancelled run", 60s, true, "Failed|Load failed before first data chunk available|context canceled"},
+  };
+  server.set_rows("gl_entry", entry_rows(3));
+  for (const Case& k : cases) {
+    Fresh_database fresh;
+    conf.config.Single_process_timeout = k.limit;
+    auto loader = New_loader_from_conn_str(Context::background(), fresh.conn_str());
+    ASSERT_TRUE(loader.has_value());
+    const auto& o = server.options();
+    auto ms = std::make_shared<Ms_client>(
+        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
+    Conductor c(std::make_unique<Loader>(std::move(*loader)),
+                std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company), conf);
+    auto parent = c.Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
+    ASSERT_TRUE(parent.has_value());
+    c.Parent_load_id = *parent;
+    auto [ctx, cancel] = Context::with_cancel(Context::background());
+    if (k.cancel_run) cancel();
+    std::vector<std::unique_ptr<Pg_copier_interface>> tables;
+    for (const char* name : {"gl_entry", "t02"}) {
+      tables.push_back(table_named(c, name));
+      tables.back()->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+      c.Sync(ctx, *tables.back());
+      ASSERT_EQ(tables.back()->Pg_copier_get().Errors.size(), 1u) << k.name;
+    }
+    c.Close();
+    EXPECT_EQ(fresh.scalar(fmt::format("SELECT string_agg(execution_result || '|' || error_summary || '|' || "
+                                       "error_detail, ',') FROM etl.load WHERE parent_load_id = {} AND "
+                                       "ended_at IS NOT NULL",
+                                       *parent)),
+              std::string(k.ledger) + "," + k.ledger)
+        << k.name;
+    EXPECT_EQ(fresh.scalar(fmt::format("SELECT execution_result FROM etl.load WHERE load_id = {}", *parent)),
+              "Failed")
+        << k.name;
+    EXPECT_EQ(fresh.scalar("SELECT count(*) FROM q.bc_gl_entry"), "0") << k.name;
+  }
+  EXPECT_EQ(count_in_log("Started sync"), 0) << log();
+  EXPECT_TRUE(server.api_requests().empty());
+}
+
+// A reply body that is not UTF-8 still gives a failure record the ledger takes.
+TEST_F(Conductor_test, AFailureWithAnInvalidUtf8BodyIsRecorded) {
+  server.script("gl_entry", {Step::reply(404, "not \xff\xfe found")});
+  auto c = make_conductor();
+  auto copier = New_gl_entry_copier(c->Loader->Db);
+  copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+  c->Sync(Context::background(), *copier);
+  ASSERT_EQ(copier->Pg_copier_get().Errors.size(), 1u);
+  EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
+  std::string detail = db.scalar("SELECT error_detail FROM etl.load WHERE execution_result = 'Failed'");
+  EXPECT_TRUE(detail.ends_with("body: not \xEF\xBF\xBD\xEF\xBF\xBD found")) << detail;
+  c->Close();
+}
+
 TEST_F(Conductor_test, UnspecifiedScopeReadsNothingAndSucceeds) {
   auto c = make_conductor();
   auto copier = New_gl_entry_copier(c->Loader->Db);
