@@ -431,7 +431,6 @@ TEST_F(E2e, RetryRecoversOneOfTwoFailedCopiers) {
   size_t wait = log_pos(log, "INFO Waiting before serial retry of failed copiers retry_delay=-1m0s");
   size_t success = log_pos(log, "INFO Retry success api_name=gl_account");
   size_t retry_failed = log_pos(log, "ERROR Retry failed api_name=gl_entry error=");
-  size_t last_names = log_pos(log, "ERROR Failed copiers:\n  gl_entry\nINFO");
   ASSERT_NE(first_names, std::string::npos) << log;
   ASSERT_NE(wait, std::string::npos) << log;
   ASSERT_NE(retry_failed, std::string::npos) << log;
@@ -442,8 +441,15 @@ TEST_F(E2e, RetryRecoversOneOfTwoFailedCopiers) {
   EXPECT_EQ(count_in_log(log, "Retry failed"), 1) << log;
   EXPECT_EQ(count_in_log(log, "1 copiers still failing after retry: gl_entry"), 1) << log;
   EXPECT_EQ(count_in_log(log, "completed successfully"), 0) << log;
-  (void)last_names;
-  EXPECT_EQ(count_in_log(log, "ERROR Failed copiers:\n  gl_entry\n"), 2) << log;
+  // The second list names the copier still failing, and only it.
+  EXPECT_EQ(count_in_log(log, "ERROR Failed copiers:"), 2) << log;
+  size_t last_names = log.find("ERROR Failed copiers:", first_names + 1);
+  ASSERT_NE(last_names, std::string::npos) << log;
+  EXPECT_LT(success, last_names);
+  size_t list_end = log.find('\n', last_names);
+  while (list_end != std::string::npos && log.compare(list_end + 1, 2, "  ") == 0)
+    list_end = log.find('\n', list_end + 1);
+  EXPECT_EQ(log.substr(last_names, list_end - last_names + 1), "ERROR Failed copiers:\n  gl_entry\n") << log;
 
   // Each attempt left its own trace: two failed gl_entry loads, a failed and a successful gl_account.
   EXPECT_EQ(loads("sink_table_id, execution_result"), "17|Failed\n15|Failed\n17|Failed\n15|Success\n");

@@ -2,6 +2,7 @@
 // fields, contexts that end while a statement runs or waits, pool limits and unreachable servers.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -378,20 +379,32 @@ TEST(Pool, ReplacesConnectionsTheServerEnded) {
 
 TEST(Pool, CloseWaitsForStatementsInUse) {
   Fresh_database db;
+  // The statement in use waits for a lock the test holds, so it ends exactly when the test says.
+  PGconn* holder = PQconnectdb(db.conn_str().c_str());
+  ASSERT_EQ(PQstatus(holder), CONNECTION_OK);
+  PQclear(PQexec(holder, "SELECT pg_advisory_lock(4242)"));
   auto pool = make_pool(db.conn_str());
-  std::atomic<bool> finished{false};
   std::jthread user([&] {
-    auto r = pool->exec(Context::background(), "SELECT pg_sleep(0.5)");
+    auto r = pool->exec(Context::background(), "SELECT pg_advisory_lock(4242)");
     EXPECT_TRUE(r.has_value()) << r.error().message();
-    finished = true;
   });
   ASSERT_TRUE(eventually([&] {
     return db.scalar(
-               "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(0.5)' AND state = "
-               "'active'") == "1";
+               "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_advisory_lock(4242)' AND "
+               "wait_event_type = 'Lock'") == "1";
   }));
-  pool->close();
-  EXPECT_TRUE(finished.load());
+  std::atomic<bool> closed{false};
+  std::jthread closer([&] {
+    pool->close();
+    closed = true;
+  });
+  // However long this pause, close cannot return while the statement still waits.
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(closed.load());
+  PQclear(PQexec(holder, "SELECT pg_advisory_unlock(4242)"));
+  closer.join();
+  EXPECT_TRUE(closed.load());
+  PQfinish(holder);
   auto r = pool->exec(Context::background(), "SELECT 1");
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message(), "connection pool is closed");
