@@ -171,8 +171,9 @@ TEST_F(Conductor_test, ANextLinkToAPageAlreadyFetchedFailsTheTable) {
       std::string link = std::string(k.repeated) == "A" ? a : b;
       ASSERT_EQ(errors.size(), 1u) << k.name;
       EXPECT_EQ(errors[0].message(), "next page link repeats an earlier page: " + link) << k.name;
-      EXPECT_EQ(fresh.scalar("SELECT execution_result || '|' || rows_staged || '|' || error_detail FROM etl.load"),
-                fmt::format("Failed|{}|next page link repeats an earlier page: {}", k.staged, link))
+      EXPECT_EQ(
+          fresh.scalar("SELECT execution_result || '|' || rows_staged || '|' || error_detail FROM etl.load"),
+          fmt::format("Failed|{}|next page link repeats an earlier page: {}", k.staged, link))
           << k.name;
     }
     c.Close();

@@ -71,7 +71,8 @@ class Fault_test : public ::testing::Test {
         Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
     auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
     fetcher->Set_backoff_base_for_testing(1ms);
-    auto c = std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
+    auto c =
+        std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
     auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
     EXPECT_TRUE(parent.has_value());
     c->Parent_load_id = parent.value_or(0);
@@ -98,18 +99,9 @@ class Fault_test : public ::testing::Test {
     return Clock::now() - started;
   }
 
-  // Once the API has seen `requests` requests, `fault` for `length`, then everything passes again.
-  void fault_after_requests(size_t requests, std::function<void()> fault, std::chrono::milliseconds length) {
-    faults = std::async(std::launch::async, [this, requests, fault, length] {
-      for (int i = 0; i < 3000 && server.api_requests().size() < requests; ++i) std::this_thread::sleep_for(10ms);
-      fault();
-      std::this_thread::sleep_for(length);
-      proxy.resume();
-    });
-  }
-
   void expect_complete_ledger(const std::string& name) {
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE ended_at IS NULL"), "0") << name << "\n" << log();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE ended_at IS NULL"), "0") << name << "\n"
+                                                                                      << log();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM (SELECT sink_table_id FROM etl.load WHERE sink_table_id IS NOT "
                         "NULL GROUP BY sink_table_id HAVING count(*) > 1) t"),
               "0")
@@ -163,8 +155,9 @@ TEST_P(Held_reply_test, LeavesOneEndedTableLoad) {
   EXPECT_LT(took, 45s);
   c->Close();
   expect_complete_ledger(k.name);
-  EXPECT_EQ(db.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT NULL"),
-            k.result)
+  EXPECT_EQ(
+      db.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT NULL"),
+      k.result)
       << log();
   EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), k.staged);
 }
@@ -180,9 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
 // load is ended once the database is back, within the recorder's time.
 struct Outage_case {
   const char* name;
-  bool stall;  // frozen rather than down
+  Fault_proxy::Fault fault;
+  const char* needle;  // the statement that meets the fault, and which time it is sent
+  int occurrence;
   std::chrono::milliseconds length;
-  bool second_page_missing;  // the second page fails with 404, so the table fails without staging
+  bool second_page_missing;  // the second page fails with 404, so the table fails before staging it
 };
 void PrintTo(const Outage_case& c, std::ostream* os) { *os << c.name; }
 
@@ -191,23 +186,20 @@ class Outage_test : public Fault_test, public ::testing::WithParamInterface<Outa
 TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
   const Outage_case& k = GetParam();
   server.set_rows("gl_entry", entry_rows(150));
-  Step second = Step::delayed(700ms);  // the fault is in place before the second page arrives
-  if (k.second_page_missing) second.status = 404, second.body = R"({"error":"gone"})";
-  server.script("gl_entry", {Step{}, second});
+  if (k.second_page_missing) server.script("gl_entry", {Step{}, Step::reply(404, R"({"error":"gone"})")});
   auto c = make_conductor();
   auto t = copier(*c);
-  if (k.stall)
-    fault_after_requests(2, [this] { proxy.stall(); }, k.length);
-  else
-    fault_after_requests(2, [this] { proxy.cut(); }, k.length);
+  proxy.fault_when_sent(k.needle, k.occurrence, k.fault, k.length);
   auto took = bounded(90s, [&] { c->Sync(Context::background(), *t); });
+  EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_LT(took, 60s);
   EXPECT_FALSE(t->Pg_copier_get().Errors.empty());
-  faults.wait();
   c->Close();
   expect_complete_ledger(k.name);
-  EXPECT_EQ(db.scalar("SELECT execution_result || '|' || rows_staged FROM etl.load WHERE sink_table_id IS NOT NULL"),
-            "Failed|100")
+  EXPECT_EQ(
+      db.scalar(
+          "SELECT execution_result || '|' || rows_staged FROM etl.load WHERE sink_table_id IS NOT NULL"),
+      "Failed|100")
       << log();
   EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry WHERE load_id = " +
                       std::to_string(t->Pg_copier_get().Load_id)),
@@ -216,9 +208,13 @@ TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Outage_test,
-                         ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails", false, 2000ms, true},
-                                           Outage_case{"DownForTwoSecondsBeforeAPageIsStaged", false, 2000ms, false},
-                                           Outage_case{"FrozenPastTheTablesDeadline", true, 8000ms, false}),
+                         ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails",
+                                                       Fault_proxy::Fault::cut, "load_ended", 1, 2000ms,
+                                                       true},
+                                           Outage_case{"DownForTwoSecondsBeforeAPageIsStaged",
+                                                       Fault_proxy::Fault::cut, "COPY ", 2, 2000ms, false},
+                                           Outage_case{"FrozenPastTheTablesDeadline",
+                                                       Fault_proxy::Fault::stall, "COPY ", 2, 8000ms, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
@@ -231,8 +227,8 @@ TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   });
   auto took = bounded(60s, [&] { c->Close(); });
   EXPECT_LT(took, 45s);
-  EXPECT_EQ(db.scalar(fmt::format("SELECT execution_result FROM etl.load WHERE load_id = {} AND ended_at IS NOT NULL",
-                                  parent)),
+  EXPECT_EQ(db.scalar(fmt::format(
+                "SELECT execution_result FROM etl.load WHERE load_id = {} AND ended_at IS NOT NULL", parent)),
             "Success")
       << log();
   EXPECT_EQ(count_in_log("Failed to end parent load"), 0) << log();

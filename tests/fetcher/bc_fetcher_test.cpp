@@ -167,8 +167,14 @@ TEST(Bc_fetcher, TheReplyBodyInAnErrorIsBoundedAndValidUtf8) {
     std::string expected_body;  // the text after "body: "
   } cases[] = {
       {"invalid bytes are replaced", 404, "no\xff\xfe such", "no\xEF\xBF\xBD\xEF\xBF\xBD such"},
-      {"a NUL is replaced", 404, std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
-      {"valid UTF-8 stays", 404, "gr\xC3\xB6\xC3\x9F" "e", "gr\xC3\xB6\xC3\x9F" "e"},
+      {"a NUL is replaced", 404, std::string("a\0b", 3),
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"valid UTF-8 stays", 404,
+       "gr\xC3\xB6\xC3\x9F"
+       "e",
+       "gr\xC3\xB6\xC3\x9F"
+       "e"},
       {"a 4 KB body is whole", 404, std::string(4096, 'x'), std::string(4096, 'x')},
       {"a 3 MB body is cut and marked", 404, std::string(3 << 20, 'y'),
        std::string(4096, 'y') + "... (cut: 4096 of 3145728 bytes shown)"},
@@ -183,8 +189,8 @@ TEST(Bc_fetcher, TheReplyBodyInAnErrorIsBoundedAndValidUtf8) {
     ASSERT_FALSE(page.has_value()) << c.name;
     const std::string& m = page.error().message();
     EXPECT_TRUE(is_valid_utf8(m)) << c.name;
-    std::string prefix = "failed to fetch data from uri " + uri + ": api request failed with status: 404 for uri: " +
-                         uri + ", body: ";
+    std::string prefix = "failed to fetch data from uri " + uri +
+                         ": api request failed with status: 404 for uri: " + uri + ", body: ";
     ASSERT_TRUE(m.starts_with(prefix)) << c.name;
     EXPECT_EQ(m.substr(prefix.size()), c.expected_body) << c.name;
   }

@@ -164,7 +164,8 @@ TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
   EXPECT_TRUE(pg::is_connection_failure(terminated.error())) << terminated.error().message();
 
   // Cut while a statement runs, then refused while the cut lasts.
-  auto running = std::async(std::launch::async, [&] { return pool->exec(Context::background(), "SELECT pg_sleep(3)"); });
+  auto running =
+      std::async(std::launch::async, [&] { return pool->exec(Context::background(), "SELECT pg_sleep(3)"); });
   std::this_thread::sleep_for(500ms);
   d.proxy.cut();
   auto lost = running.get();

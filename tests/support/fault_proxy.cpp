@@ -95,10 +95,13 @@ struct Fault_proxy::Impl {
   std::mutex mu;
   std::condition_variable cv;
   Mode mode = Mode::forward;
-  uint64_t mode_changes = 0;   // asked
-  uint64_t mode_applied = 0;   // done by the thread
+  uint64_t mode_changes = 0;  // asked
+  uint64_t mode_applied = 0;  // done by the thread
   std::string needle;
-  std::chrono::milliseconds hold{0};
+  int occurrences_left = 0;
+  Fault_proxy::Fault fault = Fault_proxy::Fault::hold_replies;
+  std::chrono::milliseconds length{0};
+  std::optional<Clock::time_point> resume_at;  // of a stall or cut set off by a needle
   std::atomic<bool> needle_seen{false};
 
   std::list<Link> links;  // the thread's own
@@ -111,12 +114,43 @@ struct Fault_proxy::Impl {
     cv.wait_for(lock, std::chrono::seconds(2), [&] { return mode_applied >= wanted; });
   }
 
+  // Looks for the needle in what link `l` just received from its client (from `before` on);
+  // true when it set off a stall or a cut.
+  bool watch(Link& l, size_t before) {
+    std::lock_guard lock(mu);
+    if (needle.empty() || occurrences_left <= 0) return false;
+    std::string text = l.seen_tail + l.to_server.substr(before);
+    size_t fresh_from = l.seen_tail.size();
+    bool fired = false;
+    for (size_t p = text.find(needle); p != std::string::npos; p = text.find(needle, p + 1)) {
+      if (p + needle.size() <= fresh_from) continue;  // counted with the previous read
+      if (--occurrences_left == 0) {
+        fired = true;
+        break;
+      }
+    }
+    l.seen_tail = text.size() >= needle.size() ? text.substr(text.size() - needle.size() + 1) : text;
+    if (!fired) return false;
+    needle_seen = true;
+    if (fault == Fault_proxy::Fault::hold_replies) {
+      l.hold_until = Clock::now() + length;
+      return false;
+    }
+    mode = fault == Fault_proxy::Fault::stall ? Mode::stall : Mode::cut;
+    resume_at = Clock::now() + length;
+    return true;
+  }
+
   void run() {
     while (!stop) {
       Mode m;
       uint64_t changes;
       {
         std::lock_guard lock(mu);
+        if (resume_at && Clock::now() >= *resume_at) {
+          mode = Mode::forward;
+          resume_at.reset();
+        }
         m = mode;
         changes = mode_changes;
       }
@@ -130,15 +164,15 @@ struct Fault_proxy::Impl {
 
       std::vector<pollfd> fds;
       fds.push_back({listener, POLLIN, 0});
+      // While stalled no connection is watched at all: nothing moves, not even a hang-up.
       for (Link& l : links) {
+        if (m != Mode::forward) break;
         bool holding = l.hold_until && now < *l.hold_until;
         short c = 0, s = 0;
-        if (m == Mode::forward) {
-          if (l.to_server.size() < max_buffered) c |= POLLIN;
-          if (l.to_client.size() < max_buffered) s |= POLLIN;
-          if (!l.to_server.empty()) s |= POLLOUT;
-          if (!l.to_client.empty() && !holding) c |= POLLOUT;
-        }
+        if (l.to_server.size() < max_buffered) c |= POLLIN;
+        if (l.to_client.size() < max_buffered) s |= POLLIN;
+        if (!l.to_server.empty()) s |= POLLOUT;
+        if (!l.to_client.empty() && !holding) c |= POLLOUT;
         fds.push_back({l.client, c, 0});
         fds.push_back({l.server, s, 0});
       }
@@ -170,26 +204,26 @@ struct Fault_proxy::Impl {
         if (pc.revents & (POLLIN | POLLHUP | POLLERR)) {
           size_t before = l.to_server.size();
           if (!read_into(l.client, l.to_server)) l.broken = true;
-          std::lock_guard lock(mu);
-          if (!needle.empty() && !needle_seen && l.to_server.size() > before) {
-            l.seen_tail += l.to_server.substr(before);
-            if (l.seen_tail.find(needle) != std::string::npos) {
-              l.hold_until = Clock::now() + hold;
-              needle_seen = true;
-            }
-            if (l.seen_tail.size() > 4096) l.seen_tail.erase(0, l.seen_tail.size() - 4096);
+          if (l.to_server.size() > before && watch(l, before)) {
+            std::lock_guard lock(mu);
+            m = mode;  // a stall or cut starts with the text that set it off
           }
         }
+        if (m != Mode::forward) break;  // the text that set it off is not passed on
         if (ps.revents & (POLLIN | POLLHUP | POLLERR))
           if (!read_into(l.server, l.to_client)) l.broken = true;
         if ((ps.revents & POLLOUT) && !write_from(l.server, l.to_server)) l.broken = true;
         if ((pc.revents & POLLOUT) && !write_from(l.client, l.to_client)) l.broken = true;
       }
+      if (m == Mode::cut) {
+        links.clear();
+        continue;
+      }
       // A side that ended: what the other side still has to receive is passed on first, as the
       // kernel would, unless the link is held.
       for (auto it = links.begin(); it != links.end();) {
         if (it->broken) {
-          if (!it->to_server.empty()) write_from(it->server, it->to_server);
+          if (m == Mode::forward && !it->to_server.empty()) write_from(it->server, it->to_server);
           it = links.erase(it);
         } else {
           ++it;
@@ -232,12 +266,21 @@ std::string Fault_proxy::conn_str(const std::string& conn_str) const {
 
 void Fault_proxy::stall() { impl_->set_mode(Mode::stall); }
 void Fault_proxy::cut() { impl_->set_mode(Mode::cut); }
-void Fault_proxy::resume() { impl_->set_mode(Mode::forward); }
+void Fault_proxy::resume() {
+  {
+    std::lock_guard lock(impl_->mu);
+    impl_->resume_at.reset();
+  }
+  impl_->set_mode(Mode::forward);
+}
 
-void Fault_proxy::hold_replies_after(std::string needle, std::chrono::milliseconds hold) {
+void Fault_proxy::fault_when_sent(std::string needle, int occurrence, Fault fault,
+                                  std::chrono::milliseconds length) {
   std::lock_guard lock(impl_->mu);
   impl_->needle = std::move(needle);
-  impl_->hold = hold;
+  impl_->occurrences_left = occurrence;
+  impl_->fault = fault;
+  impl_->length = length;
   impl_->needle_seen = false;
 }
 

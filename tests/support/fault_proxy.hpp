@@ -31,9 +31,18 @@ class Fault_proxy {
   void stall();
   void cut();
   void resume();
+  // What happens when a client sends a chosen text.
+  enum class Fault { hold_replies, stall, cut };
+  // When clients have sent `needle` for the `occurrence`-th time (counted over all connections
+  // from now on): hold_replies holds that connection's replies for `length`; stall and cut act
+  // on every connection for `length` (the text that set them off is not passed on), then the
+  // proxy resumes by itself.
+  void fault_when_sent(std::string needle, int occurrence, Fault fault, std::chrono::milliseconds length);
   // From now on, the first connection whose client sends `needle` gets no reply for `hold`.
-  void hold_replies_after(std::string needle, std::chrono::milliseconds hold);
-  // True once the needle of hold_replies_after was seen.
+  void hold_replies_after(std::string needle, std::chrono::milliseconds hold) {
+    fault_when_sent(std::move(needle), 1, Fault::hold_replies, hold);
+  }
+  // True once the text of fault_when_sent was sent as often as asked.
   bool needle_seen() const;
 
   struct Impl;
