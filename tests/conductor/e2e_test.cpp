@@ -382,6 +382,35 @@ TEST_F(E2e, GivenParentLoadIdIsUsedAndEnded) {
   EXPECT_EQ(loads("execution_result, rows_staged", "load_id = 4242"), "Success|30\n");
 }
 
+// Tables that end before their first step (here a negative time limit) are failed table loads
+// of the run's parent load, which therefore ends as failed rather than successful.
+TEST_F(E2e, TablesThatFailBeforeTheirFirstStepShowInTheParentLoad) {
+  settings.single_process_timeout_minutes = "-1";
+  server.set_rows("gl_account", gl_account_rows(2));
+  server.set_rows("gl_entry", gl_entry_rows(1, 2));
+  Run_result r = run({"-action", "sync_concurrent", "-copiers", "gl_account,gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "Started sync"), 0) << r.log;
+  EXPECT_TRUE(server.api_requests().empty());
+  EXPECT_EQ(loads("execution_result, error_summary, error_detail, ended_at IS NOT NULL",
+                  "sink_table_id IS NOT NULL", "sink_table_id"),
+            "Failed|Load failed due to timeout|context deadline exceeded|t\n"
+            "Failed|Load failed due to timeout|context deadline exceeded|t\n");
+  EXPECT_EQ(loads("execution_result", "sink_table_id IS NULL"), "Failed\n");
+  EXPECT_EQ(count("q.bc_gl_entry"), "0");
+}
+
+// A NOTICE raised by the database during a run is one log entry like any other.
+TEST_F(E2e, ServerNoticesAreLogEntries) {
+  db.exec(R"(CREATE FUNCTION public.say_load() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+               RAISE NOTICE 'load % opened', NEW.load_id; RETURN NEW; END $$;
+             CREATE TRIGGER say_load AFTER INSERT ON etl.load FOR EACH ROW EXECUTE FUNCTION public.say_load();)");
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
+  EXPECT_EQ(count_in_log(r.log, "INFO Database notice severity=NOTICE message=\"load "), 1) << r.log;
+  EXPECT_EQ(count_in_log(r.log, "\nNOTICE:"), 0) << r.log;
+  EXPECT_FALSE(r.log.starts_with("NOTICE:")) << r.log;
+}
+
 TEST_F(E2e, RefusedParentLoadSyncsNothing) {
   db.exec("ALTER PROCEDURE etl.load_began RENAME TO load_began_refused");
   server.set_rows("gl_account", gl_account_rows(2));
