@@ -52,7 +52,7 @@ class Fault_test : public ::testing::Test {
     });
     conf.Action = "sync_concurrent";
     conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
-    conf.config.Single_process_timeout = 3s;
+    conf.config.Single_process_timeout = 5s;
     conf.config.Retry_delay = 0s;
     conf.config.Max_concurrent = 2;
   }
@@ -144,11 +144,12 @@ class Held_reply_test : public Fault_test, public ::testing::WithParamInterface<
 
 TEST_P(Held_reply_test, LeavesOneEndedTableLoad) {
   const Held_reply_case& k = GetParam();
-  conf.config.Single_process_timeout = 2s;
+  conf.config.Single_process_timeout = 4s;
   server.set_rows("gl_entry", entry_rows(5));
   auto c = make_conductor();
   auto t = copier(*c);
-  proxy.hold_replies_after(k.needle, 3s);  // the deadline passes, the reply comes within the grace
+  // Sent before the deadline, the reply comes after it, and within the 5 s the pool still waits.
+  proxy.hold_replies_after(k.needle, 4500ms);
   auto took = bounded(60s, [&] { c->Sync(Context::background(), *t); });
   EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_EQ(!t->Pg_copier_get().Errors.empty(), k.table_fails) << log();
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Outage_test,
                                            Outage_case{"DownForTwoSecondsBeforeAPageIsStaged",
                                                        Fault_proxy::Fault::cut, "COPY ", 2, 2000ms, false},
                                            Outage_case{"FrozenPastTheTablesDeadline",
-                                                       Fault_proxy::Fault::stall, "COPY ", 2, 8000ms, false}),
+                                                       Fault_proxy::Fault::stall, "COPY ", 2, 10000ms, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
