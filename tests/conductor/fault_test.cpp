@@ -208,15 +208,15 @@ TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
   EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Outage_test,
-                         ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails",
-                                                       Fault_proxy::Fault::cut, "load_ended", 1, 2000ms,
-                                                       true},
-                                           Outage_case{"DownForTwoSecondsBeforeAPageIsStaged",
-                                                       Fault_proxy::Fault::cut, "COPY ", 2, 2000ms, false},
-                                           Outage_case{"FrozenPastTheTablesDeadline",
-                                                       Fault_proxy::Fault::stall, "COPY ", 2, 10000ms, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Outage_test,
+    ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails", Fault_proxy::Fault::cut, "load_ended",
+                                  1, 2000ms, true},
+                      Outage_case{"DownForTwoSecondsBeforeAPageIsStaged", Fault_proxy::Fault::cut, "COPY ", 2,
+                                  2000ms, false},
+                      Outage_case{"FrozenPastTheTablesDeadline", Fault_proxy::Fault::stall, "COPY ", 2,
+                                  10000ms, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   auto c = make_conductor();
