@@ -1,0 +1,365 @@
+// One table end to end against the database's own speed. Pre-rendered pages are served by nginx
+// on loopback (the test server answers only the token request); the bc2pg binary syncs them,
+// and in the same run `psql \copy` loads the same rows, taken from the staging table as COPY
+// text, into the same table. Runs alternate between the two; prints medians, their ratio and
+// the peak RSS of each, and the RSS against the largest page's JSON size.
+// bench/e2e_bench.sh builds everything, starts the cluster and runs this.
+//
+//   e2e_bench --bc2pg PATH [--tables 1] [--workers 1] [--rows 100000] [--page-size 5000] [--runs 5]
+//
+// With --tables 1 the table is gl_entry, synced by "sync_one_at_a_time"; with more, gl_entry and
+// the next registry tables with at least 20 own fields, synced by "sync_concurrent" with
+// --workers workers against as many psql sessions at once.
+#include <fmt/format.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "conductor/copiers.hpp"
+#include "conductor/harness.hpp"
+#include "copier/table.hpp"
+#include "support/bc_test_server.hpp"
+#include "support/net.hpp"
+#include "support/pg_fixture.hpp"
+
+namespace {
+
+using namespace bc2pg;
+using namespace bc2pg::testing;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string bc2pg;
+  std::string baseline;  // another bc2pg binary, run alternately with the first
+  int tables = 1;
+  int workers = 1;
+  int64_t rows = 100'000;
+  int64_t page_size = 5'000;
+  int runs = 5;
+};
+
+struct Bench_table {
+  std::string api_name;
+  std::vector<Field> fields;
+  std::vector<std::string> columns;
+};
+
+const char* server_kind(Field_kind k) {
+  switch (k) {
+    case Field_kind::Text:
+      return "text";
+    case Field_kind::Number:
+      return "number";
+    case Field_kind::Boolean:
+      return "boolean";
+    case Field_kind::Integer:
+      return "integer";
+    case Field_kind::Date_time:
+      return "date-time";
+    case Field_kind::Date_only:
+      return "date-only";
+    case Field_kind::Time_only:
+      return "time-only";
+    case Field_kind::Bytes:
+      return "bytes";
+    default:
+      return nullptr;  // the six common members, which the renderer adds itself
+  }
+}
+
+// gl_entry first, then registry tables with at least 20 own fields.
+std::vector<Bench_table> pick_tables(int count) {
+  std::vector<Bench_table> gl_entry, others;
+  for (auto& copier : available_copiers(nullptr)) {
+    const Table_def* def = Table_def_of(*copier);
+    if (!def) continue;
+    Bench_table t{def->Api_name, {}, def->Column_names()};
+    for (const Field_def& f : def->Fields)
+      if (const char* kind = server_kind(f.Kind)) t.fields.push_back({f.Api_key(), kind});
+    if (t.api_name == "gl_entry")
+      gl_entry.push_back(std::move(t));
+    else if (t.fields.size() >= 20 && static_cast<int>(others.size()) < count - 1)
+      others.push_back(std::move(t));
+  }
+  gl_entry.insert(gl_entry.end(), others.begin(), others.end());
+  return gl_entry;
+}
+
+// nginx serving `root` on a free loopback port, for the life of this object.
+class Static_server {
+ public:
+  explicit Static_server(const fs::path& dir) : dir_(dir) {
+    port_ = closed_port();
+    std::ofstream conf(dir / "nginx.conf");
+    conf << fmt::format(
+        "daemon off; worker_processes 2; user root; pid {0}/nginx.pid; error_log {0}/error.log;\n"
+        "events {{ worker_connections 256; }}\n"
+        "http {{ access_log off; sendfile on; tcp_nopush on; keepalive_requests 100000;\n"
+        "  default_type application/json; client_body_temp_path {0}/tmp; proxy_temp_path {0}/tmp;\n"
+        "  fastcgi_temp_path {0}/tmp; uwsgi_temp_path {0}/tmp; scgi_temp_path {0}/tmp;\n"
+        "  server {{ listen 127.0.0.1:{1}; root {0}/www; location / {{ try_files $uri =404; }} }} }}\n",
+        dir.string(), port_);
+    conf.close();
+    fs::create_directories(dir / "tmp");
+    pid_ = fork();
+    if (pid_ == 0) {
+      std::string c = (dir / "nginx.conf").string(), e = (dir / "error.log").string(), p = dir.string();
+      execl("/usr/sbin/nginx", "nginx", "-p", p.c_str(), "-c", c.c_str(), "-e", e.c_str(), nullptr);
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && !accepts_connections(port_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!accepts_connections(port_)) {
+      std::fprintf(stderr, "nginx did not start (is it installed? apt-get install nginx-light)\n");
+      std::exit(1);
+    }
+  }
+  ~Static_server() {
+    kill(pid_, SIGTERM);
+    int st = 0;
+    waitpid(pid_, &st, 0);
+  }
+  std::string url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+  fs::path root() const { return dir_ / "www"; }
+
+ private:
+  static bool accepts_connections(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+  }
+  fs::path dir_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+// Writes the table's pages under the server's root at the company path; returns the largest
+// page's size in bytes.
+size_t render_pages(const Static_server& web, const std::string& company_path, const Bench_table& t,
+                    const Options& o) {
+  fs::path dir = web.root() / company_path.substr(1);
+  fs::create_directories(dir);
+  int64_t pages = (o.rows + o.page_size - 1) / o.page_size;
+  size_t largest = 0;
+  for (int64_t p = 0; p < pages; ++p) {
+    std::string name = p == 0 ? t.api_name : fmt::format("{}-p{}", t.api_name, p + 1);
+    std::string next = p + 1 < pages ? fmt::format("{}{}{}-p{}", web.url(), company_path, t.api_name, p + 2) : "";
+    int64_t first = p * o.page_size;
+    std::string page = synthetic_page(t.fields, first, std::min(o.page_size, o.rows - first), next);
+    largest = std::max(largest, page.size());
+    std::ofstream(dir / name, std::ios::binary) << page;
+  }
+  return largest;
+}
+
+std::map<std::string, std::string> pg_env() {
+  std::map<std::string, std::string> env{{"PATH", "/usr/bin:/bin"}};
+  for (const char* k : {"PGHOST", "PGPORT", "PGUSER"})
+    if (const char* v = std::getenv(k)) env[k] = v;
+  return env;
+}
+
+struct Figures {
+  double seconds = 0;
+  long max_rss_kb = 0;
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+std::string column_list(const Bench_table& t) {
+  std::string s;
+  for (auto& c : t.columns) s += (s.empty() ? "" : ", ") + c;
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string k = argv[i], v = argv[i + 1];
+    if (k == "--bc2pg")
+      o.bc2pg = fs::absolute(v).string();
+    else if (k == "--baseline")
+      o.baseline = fs::absolute(v).string();
+    else if (k == "--tables")
+      o.tables = std::atoi(v.c_str());
+    else if (k == "--workers")
+      o.workers = std::atoi(v.c_str());
+    else if (k == "--rows")
+      o.rows = std::atoll(v.c_str());
+    else if (k == "--page-size")
+      o.page_size = std::atoll(v.c_str());
+    else if (k == "--runs")
+      o.runs = std::atoi(v.c_str());
+  }
+  if (o.bc2pg.empty()) {
+    std::fprintf(stderr,
+                 "usage: e2e_bench --bc2pg PATH [--tables N] [--workers N] [--rows N] [--page-size N] "
+                 "[--runs N]\n");
+    return 2;
+  }
+
+  auto tables = pick_tables(o.tables);
+  Fresh_database db;
+  Bc_test_server token_server;
+  char tmpl[] = "/tmp/bc2pg-e2e-bench.XXXXXX";
+  fs::path dir = mkdtemp(tmpl);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  int status = 0;
+  {
+    Static_server web(dir);
+    std::string company_path = token_server.base_uri().substr(token_server.url().size());
+    size_t largest_page = 0;
+    for (const Bench_table& t : tables) largest_page = std::max(largest_page, render_pages(web, company_path, t, o));
+
+    Work_dir work;
+    E2e_settings s;
+    s.pg_conn_str = db.conn_str();
+    s.max_concurrent = std::to_string(o.workers);
+    s.max_fetch_size = std::to_string(o.page_size);
+    s.single_process_timeout_minutes = "30";
+    s.context_timeout_minutes = "5";
+    auto keys = plain_env_keys(s);
+    const Server_options& so = token_server.options();
+    for (auto& [k, v] : keys) {
+      if (k == "S_MS_TENANT_UID") v = so.tenant;
+      if (k == "S_MS_CLIENT_UID") v = so.client_id;
+      if (k == "S_MS_CLIENT_SECRET") v = so.client_secret;
+      if (k == "S_BC_ENVIRONMENT") v = so.environment;
+      if (k == "S_BC_COMPANY_UID") v = so.company;
+    }
+    work.write_plain_env(keys);
+    std::map<std::string, std::string> env{
+        {"USER_KEY", test_user_key}, {"BC_API_URL", web.url()}, {"MS_AUTHORITY_URL", token_server.url()}};
+    if (auto r = run_process(work.path(), o.bc2pg, {"-action", "vlot", "-env", "test"}, env); r.status != 0) {
+      std::fprintf(stderr, "vlot failed:\n%s\n", r.log.c_str());
+      return 1;
+    }
+    std::string names;
+    for (auto& t : tables) names += (names.empty() ? "" : ",") + t.api_name;
+    std::vector<std::string> sync_args{"-action", o.tables == 1 ? "sync_one_at_a_time" : "sync_concurrent",
+                                       "-copiers", names, "-env", "test"};
+    auto truncate = [&] {
+      for (auto& t : tables) db.exec("TRUNCATE q.bc_" + t.api_name);
+    };
+    int64_t expected = o.rows * static_cast<int64_t>(tables.size());
+    auto staged = [&] {
+      int64_t n = 0;
+      for (auto& t : tables) n += std::atoll(db.scalar("SELECT count(*) FROM q.bc_" + t.api_name).c_str());
+      return n;
+    };
+    auto run_bc2pg = [&](const std::string& binary) -> Figures {
+      truncate();
+      auto t0 = Clock::now();
+      Run_result r = run_process(work.path(), binary, sync_args, env);
+      Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), r.max_rss_kb};
+      if (r.status != 0 || staged() != expected) {
+        std::fprintf(stderr, "bc2pg run failed (status %d, %lld rows staged):\n%s\n", r.status,
+                     static_cast<long long>(staged()), r.log.substr(0, 4000).c_str());
+        std::exit(1);
+      }
+      return f;
+    };
+
+    // The same rows as COPY text, for psql.
+    run_bc2pg(o.bc2pg);
+    for (auto& t : tables) {
+      fs::path file = dir / (t.api_name + ".copy");
+      Run_result r = run_process(dir, "/usr/bin/psql",
+                                 {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
+                                  fmt::format("\\copy q.bc_{} ({}) TO '{}'", t.api_name, column_list(t),
+                                              file.string())},
+                                 pg_env());
+      if (r.status != 0) {
+        std::fprintf(stderr, "psql COPY TO failed:\n%s\n", r.log.c_str());
+        return 1;
+      }
+    }
+    auto run_psql = [&]() -> Figures {
+      truncate();
+      auto t0 = Clock::now();
+      std::vector<std::thread> sessions;
+      std::vector<Run_result> results(tables.size());
+      for (size_t i = 0; i < tables.size(); ++i)
+        sessions.emplace_back([&, i] {
+          const Bench_table& t = tables[i];
+          fs::path run_dir = dir / fmt::format("psql{}", i);
+          fs::create_directories(run_dir);
+          results[i] = run_process(
+              run_dir, "/usr/bin/psql",
+              {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
+               fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t),
+                           (dir / (t.api_name + ".copy")).string())},
+              pg_env());
+        });
+      for (auto& s : sessions) s.join();
+      Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), 0};
+      for (auto& r : results) {
+        f.max_rss_kb = std::max(f.max_rss_kb, r.max_rss_kb);
+        if (r.status != 0) {
+          std::fprintf(stderr, "psql failed:\n%s\n", r.log.c_str());
+          std::exit(1);
+        }
+      }
+      if (staged() != expected) {
+        std::fprintf(stderr, "psql staged %lld rows\n", static_cast<long long>(staged()));
+        std::exit(1);
+      }
+      return f;
+    };
+
+    std::printf("tables %d (%s), workers %d, %lld rows per table in pages of %lld, largest page %.1f MB\n",
+                o.tables, names.c_str(), o.workers, static_cast<long long>(o.rows),
+                static_cast<long long>(o.page_size), largest_page / 1e6);
+    std::vector<std::string> binaries{o.bc2pg};
+    if (!o.baseline.empty()) binaries.push_back(o.baseline);
+    // Per contender (the binaries, then psql): seconds and peak RSS of each run.
+    size_t n = binaries.size() + 1;
+    std::vector<std::vector<double>> secs(n), rss(n);
+    for (int i = 0; i < o.runs; ++i) {
+      std::string line = fmt::format("run {}:", i + 1);
+      for (size_t k = 0; k < n; ++k) {
+        size_t c = (k + static_cast<size_t>(i)) % n;  // each run starts with the next contender
+        Figures f = c < binaries.size() ? run_bc2pg(binaries[c]) : run_psql();
+        secs[c].push_back(f.seconds);
+        rss[c].push_back(f.max_rss_kb / 1024.0);
+      }
+      for (size_t c = 0; c < n; ++c)
+        line += fmt::format(" {} {:.2f} s ({:.0f} MB)", c == 0 ? "bc2pg" : c < binaries.size() ? "baseline" : "psql",
+                            secs[c].back(), rss[c].back());
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    }
+    double mp = median(secs[n - 1]);
+    std::printf("median psql %.2f s\n", mp);
+    for (size_t c = 0; c + 1 < n; ++c) {
+      double mb = median(secs[c]), mr = median(rss[c]);
+      std::printf("median %s %.2f s, ratio to psql %.2f, peak RSS %.0f MB = %.2fx the largest page\n",
+                  c == 0 ? "bc2pg" : "baseline", mb, mp > 0 ? mb / mp : 0, mr,
+                  mr * 1024 * 1024 / static_cast<double>(largest_page));
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return status;
+}
