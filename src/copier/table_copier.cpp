@@ -17,12 +17,9 @@ int64_t tag_row_count(std::string_view tag) {
   return n;
 }
 
-// The COPY text of a page can be large; one buffer per thread is reused from page to page
-// and from table to table, so a worker holds at most its largest page.
-std::string& copy_buffer() {
-  thread_local std::string buffer;
-  return buffer;
-}
+// The COPY text goes out in chunks of about this size while the rest of the page is encoded,
+// so the text of a whole page is never held and the server starts on the page at once.
+constexpr size_t copy_text_chunk = size_t{1} << 20;
 
 }  // namespace
 
@@ -67,13 +64,13 @@ std::pair<int64_t, std::optional<Error>> Table_copier_base::copy_rows(const Cont
                                                                       const Record_store* rows) {
   if (!rows || rows->size() == 0) return {0, std::nullopt};
   if (!Db) return {0, Error("no connection pool for " + Db_table_name)};
-  std::string& buffer = copy_buffer();
-  buffer.clear();
-  for (size_t i = 0; i < rows->size(); ++i)
-    table_engine::append_copy_row(buffer, *table_, rows->at(i), Load_id);
-  auto copied = Db->copy_from(ctx, Schema_table.Schema, Schema_table.Table, Column_names, buffer);
-  // A page far above the usual size should not pin its buffer for the rest of the run.
-  if (buffer.capacity() > (size_t{256} << 20)) std::string().swap(buffer);
+  size_t next = 0;
+  auto copied =
+      Db->copy_from(ctx, Schema_table.Schema, Schema_table.Table, Column_names, [&](std::string& chunk) {
+        while (next < rows->size() && chunk.size() < copy_text_chunk)
+          table_engine::append_copy_row(chunk, *table_, rows->at(next++), Load_id);
+        return next < rows->size();
+      });
   if (!copied) return {0, copied.error()};
   return {*copied, std::nullopt};
 }

@@ -271,8 +271,8 @@ struct Pool::Impl {
                                        Reading& reading);
   Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
                            std::span<const Param> params, bool& reusable);
-  Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql, std::string_view text,
-                           bool& reusable);
+  Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
+                           const std::function<bool(std::string&)>& produce, bool& reusable);
 };
 
 Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
@@ -580,7 +580,7 @@ Result<Query_result> Pool::Impl::run(PGconn* conn, const Context& ctx, const std
 }
 
 Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
-                                     std::string_view text, bool& reusable) {
+                                     const std::function<bool(std::string&)>& produce, bool& reusable) {
   if (!PQsendQueryParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
     reusable = false;
     return fail(connection_failure(client_error(conn, "cannot send the COPY statement to the database")));
@@ -605,22 +605,47 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
     }
     return {};
   };
-  size_t off = 0;
-  while (off < text.size()) {
+  // In non-blocking mode libpq queues whatever the socket does not take at once; sending the
+  // queue out before each new chunk keeps it at about one chunk, and lets the server read one
+  // chunk while the next is made.
+  auto drain = [&]() -> Status {
+    for (;;) {
+      int rc = PQflush(conn);
+      if (rc == 0) return {};
+      if (rc < 0) {
+        reusable = false;
+        return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
+      }
+      if (auto e = wait_socket(conn, POLLOUT, ctx)) {
+        cancel_on_server(conn);
+        reusable = false;
+        return fail(*e);
+      }
+    }
+  };
+  std::string chunk;
+  for (bool more = true; more;) {
     if (auto e = ctx.err()) {
       cancel_on_server(conn);
       reusable = false;
       return fail(*e);
     }
-    size_t n = std::min(copy_chunk, text.size() - off);
-    int rc = PQputCopyData(conn, text.data() + off, static_cast<int>(n));
-    if (rc == 1) {
-      off += n;
-    } else if (rc == 0) {
-      if (auto s = wait_writable(); !s) return fail(s.error());
-    } else {
-      reusable = false;
-      return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
+    chunk.clear();
+    more = produce(chunk);
+    if (chunk.empty()) continue;
+    if (auto s = drain(); !s) return fail(s.error());
+    size_t off = 0;
+    while (off < chunk.size()) {
+      size_t n = std::min(copy_chunk, chunk.size() - off);
+      int rc = PQputCopyData(conn, chunk.data() + off, static_cast<int>(n));
+      if (rc == 1) {
+        off += n;
+      } else if (rc == 0) {
+        if (auto s = wait_writable(); !s) return fail(s.error());
+      } else {
+        reusable = false;
+        return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
+      }
     }
   }
   for (;;) {
@@ -714,7 +739,8 @@ Result<Query_result> Pool::exec(const Context& ctx, std::string_view sql, std::s
 }
 
 Result<int64_t> Pool::copy_from(const Context& ctx, std::string_view schema, std::string_view table,
-                                std::span<const std::string> columns, std::string_view copy_text) {
+                                std::span<const std::string> columns,
+                                const std::function<bool(std::string&)>& produce) {
   auto s = quote_identifier(schema);
   if (!s) return fail(s.error());
   auto t = quote_identifier(table);
@@ -734,9 +760,17 @@ Result<int64_t> Pool::copy_from(const Context& ctx, std::string_view schema, std
   auto conn = impl_->acquire(ctx);
   if (!conn) return fail(conn.error());
   bool reusable = true;
-  auto r = impl_->run_copy(conn->pg, ctx, sql, copy_text, reusable);
+  auto r = impl_->run_copy(conn->pg, ctx, sql, produce, reusable);
   impl_->release(*conn, reusable);
   return r;
+}
+
+Result<int64_t> Pool::copy_from(const Context& ctx, std::string_view schema, std::string_view table,
+                                std::span<const std::string> columns, std::string_view copy_text) {
+  return copy_from(ctx, schema, table, columns, [&](std::string& chunk) {
+    chunk.assign(copy_text);
+    return false;
+  });
 }
 
 void Pool::close() {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,12 @@ class Pool {
   // Returns the row count the server reports.
   Result<int64_t> copy_from(const Context& ctx, std::string_view schema, std::string_view table,
                             std::span<const std::string> columns, std::string_view copy_text);
+  // The same with the text made chunk by chunk: `produce` appends whole lines to the chunk it is
+  // given (emptied each time) and returns false with its last chunk. Each chunk goes out while
+  // the next is made, and libpq never queues more than about one chunk.
+  Result<int64_t> copy_from(const Context& ctx, std::string_view schema, std::string_view table,
+                            std::span<const std::string> columns,
+                            const std::function<bool(std::string& chunk)>& produce);
   // Waits until every connection in use is given back, then closes them all. Idempotent.
   void close();
 
