@@ -157,7 +157,8 @@ size_t render_pages(const Static_server& web, const std::string& company_path, c
   size_t largest = 0;
   for (int64_t p = 0; p < pages; ++p) {
     std::string name = p == 0 ? t.api_name : fmt::format("{}-p{}", t.api_name, p + 1);
-    std::string next = p + 1 < pages ? fmt::format("{}{}{}-p{}", web.url(), company_path, t.api_name, p + 2) : "";
+    std::string next =
+        p + 1 < pages ? fmt::format("{}{}{}-p{}", web.url(), company_path, t.api_name, p + 2) : "";
     int64_t first = p * o.page_size;
     std::string page = synthetic_page(t.fields, first, std::min(o.page_size, o.rows - first), next);
     largest = std::max(largest, page.size());
@@ -230,7 +231,8 @@ int main(int argc, char** argv) {
     Static_server web(dir);
     std::string company_path = token_server.base_uri().substr(token_server.url().size());
     size_t largest_page = 0;
-    for (const Bench_table& t : tables) largest_page = std::max(largest_page, render_pages(web, company_path, t, o));
+    for (const Bench_table& t : tables)
+      largest_page = std::max(largest_page, render_pages(web, company_path, t, o));
 
     Work_dir work;
     E2e_settings s;
@@ -257,8 +259,9 @@ int main(int argc, char** argv) {
     }
     std::string names;
     for (auto& t : tables) names += (names.empty() ? "" : ",") + t.api_name;
-    std::vector<std::string> sync_args{"-action", o.tables == 1 ? "sync_one_at_a_time" : "sync_concurrent",
-                                       "-copiers", names, "-env", "test"};
+    std::vector<std::string> sync_args{"-action",  o.tables == 1 ? "sync_one_at_a_time" : "sync_concurrent",
+                                       "-copiers", names,
+                                       "-env",     "test"};
     auto truncate = [&] {
       for (auto& t : tables) db.exec("TRUNCATE q.bc_" + t.api_name);
     };
@@ -285,11 +288,11 @@ int main(int argc, char** argv) {
     run_bc2pg(o.bc2pg);
     for (auto& t : tables) {
       fs::path file = dir / (t.api_name + ".copy");
-      Run_result r = run_process(dir, "/usr/bin/psql",
-                                 {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
-                                  fmt::format("\\copy q.bc_{} ({}) TO '{}'", t.api_name, column_list(t),
-                                              file.string())},
-                                 pg_env());
+      Run_result r =
+          run_process(dir, "/usr/bin/psql",
+                      {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
+                       fmt::format("\\copy q.bc_{} ({}) TO '{}'", t.api_name, column_list(t), file.string())},
+                      pg_env());
       if (r.status != 0) {
         std::fprintf(stderr, "psql COPY TO failed:\n%s\n", r.log.c_str());
         return 1;
@@ -305,12 +308,11 @@ int main(int argc, char** argv) {
           const Bench_table& t = tables[i];
           fs::path run_dir = dir / fmt::format("psql{}", i);
           fs::create_directories(run_dir);
-          results[i] = run_process(
-              run_dir, "/usr/bin/psql",
-              {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
-               fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t),
-                           (dir / (t.api_name + ".copy")).string())},
-              pg_env());
+          results[i] = run_process(run_dir, "/usr/bin/psql",
+                                   {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
+                                    fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t),
+                                                (dir / (t.api_name + ".copy")).string())},
+                                   pg_env());
         });
       for (auto& s : sessions) s.join();
       Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), 0};
@@ -345,7 +347,10 @@ int main(int argc, char** argv) {
         rss[c].push_back(f.max_rss_kb / 1024.0);
       }
       for (size_t c = 0; c < n; ++c)
-        line += fmt::format(" {} {:.2f} s ({:.0f} MB)", c == 0 ? "bc2pg" : c < binaries.size() ? "baseline" : "psql",
+        line += fmt::format(" {} {:.2f} s ({:.0f} MB)",
+                            c == 0                ? "bc2pg"
+                            : c < binaries.size() ? "baseline"
+                                                  : "psql",
                             secs[c].back(), rss[c].back());
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);

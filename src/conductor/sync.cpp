@@ -2,9 +2,13 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <unordered_set>
+#include <thread>
 #include <vector>
 
 #include "conductor/conductor.hpp"
@@ -71,15 +75,116 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
     log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   cancel();
 }
+// The second thread of a table's page pipeline: fetches, cleans and decodes the page after the
+// one being staged, so that the wait on the API and the decoding overlap the COPY. It holds at
+// most one page (the sync's thread holds the other), and its receive and clean-up buffers and
+// its thread's JSON parser serve every page of the table. Used by the sync's thread only.
+class Page_ahead {
+ public:
+  struct Page {
+    std::chrono::nanoseconds fetch_time{0};
+    std::optional<Error> fetch_error;  // when set, nothing was decoded
+    Load_rows_result rows;             // the decode's outcome after a successful fetch
+  };
+
+  Page_ahead(Bc_fetcher& fetcher, Pg_copier_interface& copier)
+      : fetcher_(fetcher), copier_(copier), thread_([this](std::stop_token stop) { run(stop); }) {}
+  // A page still under way is abandoned and waited for: nothing of it is staged.
+  ~Page_ahead() { discard(); }
+  Page_ahead(const Page_ahead&) = delete;
+  Page_ahead& operator=(const Page_ahead&) = delete;
+
+  // True while a started page has not been collected.
+  bool pending() const { return pending_; }
+
+  // Starts fetching `uri` under a child of `ctx`; no page may be pending.
+  void start(const Context& ctx, std::string uri) {
+    auto [child, cancel] = Context::with_cancel(ctx);
+    cancel_ = std::move(cancel);
+    {
+      std::lock_guard lock(mutex_);
+      job_ctx_ = std::move(child);
+      job_uri_ = std::move(uri);
+      has_job_ = true;
+      done_ = false;
+    }
+    pending_ = true;
+    changed_.notify_all();
+  }
+
+  // Waits for the pending page; its records, when it decoded, wait for the copier's Take_ahead.
+  Page collect() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return done_; });
+    pending_ = false;
+    if (cancel_) cancel_();  // releases the fetch's context
+    cancel_ = nullptr;
+    return std::move(result_);
+  }
+
+  // Cancels the pending page's fetch, if any, and waits for it to end.
+  void discard() {
+    if (!pending_) return;
+    if (cancel_) cancel_();
+    collect();
+  }
+
+ private:
+  void run(std::stop_token stop) {
+    for (;;) {
+      Context ctx = Context::background();
+      std::string uri;
+      {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait(lock, stop, [&] { return has_job_; })) return;
+        has_job_ = false;
+        ctx = job_ctx_;
+        uri = std::move(job_uri_);
+      }
+      Page page;
+      auto fetch_start = Clock::now();
+      auto fetched = fetcher_.Fetch_clean_json_data(ctx, uri, buffers_);
+      page.fetch_time = Clock::now() - fetch_start;
+      if (!fetched)
+        page.fetch_error = fetched.error();
+      else
+        page.rows = copier_.Decode_ahead(buffers_.page, true);
+      {
+        std::lock_guard lock(mutex_);
+        result_ = std::move(page);
+        done_ = true;
+      }
+      changed_.notify_all();
+    }
+  }
+
+  Bc_fetcher& fetcher_;
+  Pg_copier_interface& copier_;
+  Page_buffers buffers_;  // the pipeline thread's only
+  bool pending_ = false;  // the sync's thread's only
+  Context::Cancel cancel_;
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  Context job_ctx_ = Context::background();
+  std::string job_uri_;
+  bool has_job_ = false;
+  bool done_ = false;
+  Page result_;
+
+  std::jthread thread_;  // last: stopped and joined before the members it uses go
+};
 
 // Every page of the table, staged in order; stops at the first error other than a failed
-// progress update. True when the last page was read and staged.
+// progress update. True when the last page was read and staged. While a page is staged, the
+// next one is fetched and decoded ahead; after a stop that page is discarded, never staged.
 bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, Pg_copier_interface& copier,
                  Table_run& run) {
   Pg_copier& pc = copier.Pg_copier_get();
   bool load_opened = false;
   // A link back to a page already read would be followed for ever, staging its rows each time.
   std::unordered_set<std::string> fetched{pc.Next_uri};
+  Page_ahead ahead(fetcher, copier);
   while (!pc.Next_uri.empty()) {
     if (auto e = ctx.err()) {
       run.errors.push_back(Error::wrap(
@@ -87,15 +192,15 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
       return false;
     }
 
-    auto fetch_start = Clock::now();
-    auto page = fetcher.Fetch_clean_json_data(ctx, pc.Next_uri);
-    run.duration_fetch += Clock::now() - fetch_start;
-    if (!page) {
-      run.errors.push_back(page.error());
+    if (!ahead.pending()) ahead.start(ctx, pc.Next_uri);
+    Page_ahead::Page page = ahead.collect();
+    run.duration_fetch += page.fetch_time;
+    if (page.fetch_error) {
+      run.errors.push_back(*page.fetch_error);
       return false;
     }
 
-    Load_rows_result rows = copier.Load_rows(*page);
+    Load_rows_result& rows = page.rows;
     pc.Next_uri = rows.next_uri;
     if (rows.error) {
       run.errors.push_back(*rows.error);
@@ -105,6 +210,8 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
       run.errors.push_back(Error(fmt::format("next page link repeats an earlier page: {}", pc.Next_uri)));
       return false;
     }
+    copier.Take_ahead();
+    if (!pc.Next_uri.empty()) ahead.start(ctx, pc.Next_uri);
 
     if (!load_opened && rows.count > 0) {
       auto id = loader.New_load_began_earlier(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,

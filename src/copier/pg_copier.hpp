@@ -67,6 +67,13 @@ class Pg_copier_interface {
   virtual std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) = 0;
   // Decodes a cleaned page into Rows; on failure Rows keeps the previous page.
   virtual Load_rows_result Load_rows(std::string_view page) = 0;
+  // Load_rows in two halves, for a page pipeline that decodes the next page on another thread
+  // while Rows is staged. Decode_ahead decodes into a page held apart from Rows and touches
+  // nothing that the staging calls read; `padded` says the page's buffer has the JSON parser's
+  // padding after its end. Take_ahead, called once no Decode_ahead runs, makes the page that the
+  // last successful Decode_ahead decoded the page in hand, as Load_rows would have.
+  virtual Load_rows_result Decode_ahead(std::string_view page, bool padded) = 0;
+  virtual void Take_ahead() = 0;
   // The embedded base itself, for reading and writing its fields.
   virtual Pg_copier& Pg_copier_get() = 0;
   // Appends `errors` to the base's Errors.

@@ -217,7 +217,8 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   Table_copier_base(const Table_def& table, pg::Pool_ptr db);
 
   // Parses `page` and checks every value against its field; the count and link on success.
-  Load_rows_result check_page(std::string_view page);
+  // `padded`: the page's buffer has the parser's padding after its end, so it is parsed in place.
+  Load_rows_result check_page(std::string_view page, bool padded);
   // Builds the records of the page that check_page just accepted on this thread into `rows`.
   void build_page(Record_store& rows);
   // `rows` is nullptr when no page is in hand.
@@ -243,7 +244,10 @@ class Table_copier final : public Table_copier_base {
 
   std::optional<Record_list<Record>> Rows;
 
-  void Close() override { Rows.reset(); }
+  void Close() override {
+    Rows.reset();
+    ahead_.reset();
+  }
   std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override {
     return copy_rows(ctx, Rows ? &Rows->store() : nullptr);
   }
@@ -251,15 +255,38 @@ class Table_copier final : public Table_copier_base {
     return copy_rows_fallback(ctx, Rows ? &Rows->store() : nullptr);
   }
   Load_rows_result Load_rows(std::string_view page) override {
-    Load_rows_result result = check_page(page);
+    Load_rows_result result = check_page(page, false);
     if (result.error) return result;
     // The previous page goes once the new one is known to decode and before its records are
-    // built, so that one page of records is held at a time.
-    Rows.reset();
-    Rows.emplace();
+    // built, so that one page of records is held at a time; its memory takes the new one.
+    emptied(Rows);
     build_page(Rows->store());
     return result;
   }
+  Load_rows_result Decode_ahead(std::string_view page, bool padded) override {
+    Load_rows_result result = check_page(page, padded);
+    if (result.error) return result;
+    emptied(ahead_);
+    build_page(ahead_->store());
+    return result;
+  }
+  void Take_ahead() override {
+    emptied(Rows);
+    if (ahead_) std::swap(Rows->store(), ahead_->store());
+    // The page before goes now, so that at most this page and the one decoded next are held.
+    emptied(ahead_);
+  }
+
+ private:
+  static void emptied(std::optional<Record_list<Record>>& list) {
+    if (list)
+      list->store().clear();
+    else
+      list.emplace();
+  }
+
+  // The page decoded ahead of Rows; only Decode_ahead and Take_ahead touch it.
+  std::optional<Record_list<Record>> ahead_;
 };
 
 // The table definition behind a copier built by a table's constructor, or nullptr.

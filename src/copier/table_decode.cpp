@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "copier/table_engine.hpp"
+#include "platform/json_parser.hpp"
 
 namespace bc2pg {
 
@@ -299,22 +300,22 @@ Load_rows_result decode_failure(std::string reason) {
 
 }  // namespace
 
-// The page that check_page accepted last on this thread, for build_page right after it. One
-// parser per thread: its buffers are reused from page to page.
+// The page that check_page accepted last on this thread, for build_page right after it; the
+// records live in the thread's parser, whose buffers are reused from page to page.
 struct Checked_page {
-  simdjson::dom::parser parser;
   std::string widened;
   std::optional<simdjson::dom::array> records;
 };
 thread_local Checked_page checked;
 
-Load_rows_result Table_copier_base::check_page(std::string_view page) {
+Load_rows_result Table_copier_base::check_page(std::string_view page, bool padded) {
   if (!keys_) keys_.reset(new Key_index(*table_));
   checked.records.reset();
+  simdjson::dom::parser& parser = json::thread_parser();
   simdjson::dom::element doc;
-  auto err = checked.parser.parse(page.data(), page.size()).get(doc);
+  auto err = parser.parse(page.data(), page.size(), !padded).get(doc);
   if (err == simdjson::NUMBER_ERROR && widen_big_integers(page, checked.widened))
-    err = checked.parser.parse(checked.widened.data(), checked.widened.size()).get(doc);
+    err = parser.parse(checked.widened.data(), checked.widened.size()).get(doc);
   if (checked.widened.capacity() > (size_t{64} << 20)) std::string().swap(checked.widened);
   if (err) return decode_failure(simdjson::error_message(err));
   if (doc.type() != simdjson::dom::element_type::OBJECT)

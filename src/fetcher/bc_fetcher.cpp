@@ -113,7 +113,7 @@ Status Bc_fetcher::check_request_target(const std::string& uri) const {
   return {};
 }
 
-Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string& uri) {
+Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string& uri, std::string buffer) {
   http::Headers headers;
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
     bool last = attempt == max_attempts - 1;
@@ -138,7 +138,7 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
     if (Max_fetch_size > 0)
       headers.emplace_back("Prefer", fmt::format("odata.maxpagesize={}", Max_fetch_size));
 
-    auto response = client_->get(ctx, uri, headers);
+    auto response = client_->get(ctx, uri, headers, std::move(buffer), page_padding);
     if (!response) {
       if (last)
         return fail(Error::wrap(fmt::format("failed to execute request after {} attempts: {}", max_attempts,
@@ -157,6 +157,7 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
     if (last)
       return fail(fmt::format("api request failed with status: {} after {} attempts for uri: {}, body: {}",
                               status, max_attempts, uri, body_for_error(response->body)));
+    buffer = std::move(response->body);
   }
   return fail("unreachable");  // every path of the last attempt returns
 }
@@ -167,6 +168,15 @@ Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const 
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
                             body.error()));
   return clean_page_in_place(*body);
+}
+
+Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, Page_buffers& buffers) {
+  auto body = Fetch_data(ctx, uri, std::move(buffers.body));
+  if (!body)
+    return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
+                            body.error()));
+  buffers.body = std::move(*body);
+  return clean_page_into(buffers.body, buffers.page);
 }
 
 std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/json_parser.hpp"
 #include "platform/json_write.hpp"
 #include "platform/utf8.hpp"
 
@@ -519,24 +520,7 @@ const char* kind_name(dom::element_type t) {
   }
 }
 
-Result<std::string> write_clean(const dom::element& root, size_t size_hint) {
-  if (root.is_null()) return std::string("null");
-  if (!root.is_object())
-    return fail(std::string("json: cannot unmarshal ") + kind_name(root.type()) + " into a JSON object");
-  std::string out;
-  {
-    Writer w(out, size_hint);
-    put_object(w, dom::object(root));
-  }
-  return out;
-}
-
-dom::parser& thread_parser() {
-  // One parser per thread: its buffers grow to the largest page the thread has seen and are
-  // reused for every page after it.
-  thread_local dom::parser parser;
-  return parser;
-}
+dom::parser& thread_parser() { return json::thread_parser(); }
 
 }  // namespace
 
@@ -547,19 +531,38 @@ void remove_blank_json_elements_and_decode_xml(const dom::object& object, std::s
 
 namespace {
 
-// Parses and cleans; `padded` says the body's buffer has the parser's padding after its end.
-Result<std::string> parse_and_clean(std::string_view body, bool padded) {
+// Parses and cleans into `out` (emptied first); `padded` says the body's buffer has the
+// parser's padding after its end.
+Status parse_and_clean_into(std::string_view body, bool padded, std::string& out) {
   dom::parser& parser = thread_parser();
   dom::element root;
   auto error = parser.parse(body.data(), body.size(), !padded).get(root);
-  if (!error) return write_clean(root, body.size());
-  if (error != simdjson::UTF8_ERROR && error != simdjson::STRING_ERROR && error != simdjson::NUMBER_ERROR)
-    return fail(simdjson::error_message(error));
-  auto repaired = repair_json_text(body);
-  if (!repaired) return fail(simdjson::error_message(error));
-  error = parser.parse(repaired->data(), repaired->size(), true).get(root);
-  if (error) return fail(simdjson::error_message(error));
-  return write_clean(root, repaired->size());
+  std::optional<std::string> repaired;
+  if (error) {
+    if (error != simdjson::UTF8_ERROR && error != simdjson::STRING_ERROR && error != simdjson::NUMBER_ERROR)
+      return fail(simdjson::error_message(error));
+    repaired = repair_json_text(body);
+    if (!repaired) return fail(simdjson::error_message(error));
+    error = parser.parse(repaired->data(), repaired->size(), true).get(root);
+    if (error) return fail(simdjson::error_message(error));
+  }
+  size_t hint = repaired ? repaired->size() : body.size();
+  out.clear();
+  if (root.is_null()) {
+    out = "null";
+    return {};
+  }
+  if (!root.is_object())
+    return fail(std::string("json: cannot unmarshal ") + kind_name(root.type()) + " into a JSON object");
+  Writer w(out, hint);
+  put_object(w, dom::object(root));
+  return {};
+}
+
+Result<std::string> parse_and_clean(std::string_view body, bool padded) {
+  std::string out;
+  if (auto st = parse_and_clean_into(body, padded, out); !st) return fail(st.error());
+  return out;
 }
 
 }  // namespace
@@ -572,6 +575,17 @@ Result<std::string> clean_page_in_place(std::string& body) {
   if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING)
     body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
   return parse_and_clean(body, true);
+}
+
+static_assert(page_padding == simdjson::SIMDJSON_PADDING);
+
+Status clean_page_into(std::string& body, std::string& page) {
+  if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING)
+    body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
+  if (auto st = parse_and_clean_into(body, true, page); !st) return st;
+  if (page.capacity() - page.size() < simdjson::SIMDJSON_PADDING)
+    page.reserve(page.size() + simdjson::SIMDJSON_PADDING);
+  return {};
 }
 
 std::string decode_xml(std::string_view text) {

@@ -15,12 +15,18 @@ class object;
 
 namespace bc2pg {
 
+// The room the JSON parser needs after a text's end to parse it where it lies.
+constexpr size_t page_padding = 64;
+
 // The cleaned page, "null" for the literal null, or the JSON reader's error when the body is
 // not JSON or its top level is not an object.
 Result<std::string> clean_removing_json_elements(std::string_view body);
 // The same for a fetched page, parsed where it lies: `body` only gains the parser's padding
 // as spare capacity when it lacks it, which saves copying the page.
 Result<std::string> clean_page_in_place(std::string& body);
+// The same into `page`, whose buffer is reused (emptied, capacity kept) and left with the
+// parser's padding as spare capacity, so that the decoder parses it where it lies.
+Status clean_page_into(std::string& body, std::string& page);
 
 // Appends `object` to `out` cleaned: members whose text is or becomes empty are left out, the
 // other texts decoded and sanitized; objects inside objects and arrays are cleaned the same

@@ -56,11 +56,26 @@ struct Transfer {
   curl_socket_t new_socket = CURL_SOCKET_BAD;
   std::optional<Clock::time_point> tcp_connected_at;
   bool connected = false;
+  CURL* easy = nullptr;
+  size_t spare = 0;
+  bool sized = false;
 };
+
+// Growing the body by doubling touches fresh memory for every large page; one reservation
+// from Content-Length lets a reused buffer be rewritten in place.
+void size_for_content_length(Transfer& t) {
+  t.sized = true;
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0)
+    return;
+  if (static_cast<size_t>(length) > t.max_body) return;
+  t.body.reserve(static_cast<size_t>(length) + t.spare);
+}
 
 size_t write_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
+  if (!t->sized) size_for_content_length(*t);
   if (t->body.size() + n > t->max_body) {
     t->too_large = true;
     return 0;  // makes curl end the transfer with CURLE_WRITE_ERROR
@@ -159,7 +174,8 @@ struct Client::Impl {
   void give_back(const std::string& key, std::unique_ptr<Slot> slot);
   void close_expired_locked(Clock::time_point now);
   Result<Response> perform(const Context& ctx, const char* method, const std::string& uri,
-                           const Headers& headers, const std::string* form_body);
+                           const Headers& headers, const std::string* form_body, std::string body_buffer,
+                           size_t spare);
 };
 
 void Client::Impl::close_expired_locked(Clock::time_point now) {
@@ -227,7 +243,12 @@ Client::~Client() {
 long Client::connections_opened() const { return impl_->connections.load(); }
 
 Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers) {
-  return impl_->perform(ctx, "GET", uri, headers, nullptr);
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, {}, 0);
+}
+
+Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers,
+                             std::string body_buffer, size_t spare) {
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, std::move(body_buffer), spare);
 }
 
 Result<Response> Client::post_form(const Context& ctx, const std::string& uri, const Headers& headers,
@@ -243,11 +264,12 @@ Result<Response> Client::post_form(const Context& ctx, const std::string& uri, c
     curl_free(n);
     curl_free(v);
   }
-  return impl_->perform(ctx, "POST", uri, headers, &body);
+  return impl_->perform(ctx, "POST", uri, headers, &body, {}, 0);
 }
 
 Result<Response> Client::Impl::perform(const Context& ctx, const char* method, const std::string& uri,
-                                       const Headers& headers, const std::string* form_body) {
+                                       const Headers& headers, const std::string* form_body,
+                                       std::string body_buffer, size_t spare) {
   auto parts = parse_uri(uri);
   if (!parts) return fail(fmt::format("{} {}: {}", method, uri, parts.error().message()));
   if (auto e = ctx.err()) return fail(*e);
@@ -256,6 +278,10 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   CURL* easy = slot->easy;
 
   Transfer transfer;
+  transfer.body = std::move(body_buffer);
+  transfer.body.clear();
+  transfer.easy = easy;
+  transfer.spare = spare;
   char error_text[CURL_ERROR_SIZE] = {};
   transfer.max_body = settings.max_body_bytes;
   Header_list header_list;

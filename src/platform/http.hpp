@@ -63,6 +63,11 @@ class Client {
 
   // Fails only when no HTTP status was received (transport error, time-out, ended context).
   Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers);
+  // The same, receiving into `body_buffer` (emptied, its capacity kept), which comes back as the
+  // response's body; when the reply gives its length, the buffer is sized once for the length
+  // plus `spare` bytes, so that a reader needing room after the body finds it.
+  Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers,
+                       std::string body_buffer, size_t spare);
   // POST of an application/x-www-form-urlencoded body built from `fields`.
   Result<Response> post_form(const Context& ctx, const std::string& uri, const Headers& headers,
                              const std::vector<std::pair<std::string, std::string>>& fields);

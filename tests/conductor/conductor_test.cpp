@@ -107,7 +107,8 @@ TEST_F(Conductor_test, DeadlineBetweenPagesEndsTheTableAsTimedOut) {
   ASSERT_EQ(errors.size(), 2u) << log();
   EXPECT_NE(errors[0].message().find("context deadline exceeded"), std::string::npos) << errors[0].message();
   EXPECT_EQ(errors[1].message(), "copier gl_entry timed out or was cancelled: context deadline exceeded");
-  EXPECT_EQ(server.api_requests().size(), 1u);
+  // The second page may have been fetched ahead while the first was staged; it is never staged.
+  EXPECT_LE(server.api_requests().size(), 2u);
   EXPECT_EQ(db.scalar("SELECT execution_result || '|' || error_summary || '|' || rows_staged FROM etl.load"),
             "Failed|Load failed due to timeout|100");
   c->Close();
@@ -180,6 +181,101 @@ TEST_F(Conductor_test, ANextLinkToAPageAlreadyFetchedFailsTheTable) {
   }
   setenv("BC_API_URL", server.url().c_str(), 1);
   setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
+}
+
+// The page loop fetches the next page while it stages one. Whatever stops the table, the page
+// fetched ahead of the stop is never staged, and pages and ledger writes keep their order: the
+// trace holds each staged COPY (its first and last entry) and each write to etl.load in the
+// order the database saw them.
+TEST_F(Conductor_test, AStopStagesNothingFetchedAheadAndKeepsPageAndLedgerOrder) {
+  db.exec(R"(CREATE TABLE public.trace (seq serial PRIMARY KEY, what text NOT NULL);
+             CREATE FUNCTION public.trace_staged() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+               INSERT INTO public.trace (what) SELECT 'staged ' || min(entry_no) || '-' || max(entry_no)
+                 FROM new_rows HAVING count(*) > 0;
+               RETURN NULL; END $$;
+             CREATE TRIGGER trace_staged AFTER INSERT ON q.bc_gl_entry REFERENCING NEW TABLE AS new_rows
+               FOR EACH STATEMENT EXECUTE FUNCTION public.trace_staged();
+             CREATE FUNCTION public.trace_load() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+               INSERT INTO public.trace (what) VALUES (lower(TG_OP) || ' ' || coalesce(NEW.execution_result, '-')
+                 || ' ' || coalesce(NEW.rows_staged::text, '-'));
+               RETURN NULL; END $$;
+             CREATE TRIGGER trace_load AFTER INSERT OR UPDATE ON etl.load FOR EACH ROW
+               EXECUTE FUNCTION public.trace_load();
+             CREATE FUNCTION public.refuse_page_2() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+               IF NEW.entry_no BETWEEN 101 AND 200 THEN RAISE EXCEPTION 'page 2 refused'; END IF;
+               RETURN NEW; END $$;
+             CREATE TRIGGER refuse_page_2 BEFORE INSERT ON q.bc_gl_entry FOR EACH ROW
+               EXECUTE FUNCTION public.refuse_page_2();)");
+  struct Case {
+    const char* name;
+    bool refuse_page_2;         // staging fails on every row of page 2
+    std::vector<Step> replies;  // scripted replies, in page order
+    int bad_row;                // a row whose entry_no does not decode (0: none)
+    size_t max_requests;
+    std::vector<std::string> trace;
+    int last_staged;  // the highest entry_no in the staging table
+    bool failed;
+  } cases[] = {
+      {"every page",
+       false,
+       {},
+       0,
+       4,
+       {"insert - 0", "staged 1-100", "update - 100", "staged 101-200", "update - 200", "staged 201-300",
+        "update - 300", "staged 301-400", "update - 400", "update Success 400"},
+       400,
+       false},
+      {"staging fails on page 2",
+       true,
+       {},
+       0,
+       3,
+       {"insert - 0", "staged 1-100", "update - 100", "update Failed 100"},
+       100,
+       true},
+      {"page 3 does not decode",
+       false,
+       {},
+       250,
+       3,
+       {"insert - 0", "staged 1-100", "update - 100", "staged 101-200", "update - 200", "update Failed 200"},
+       200,
+       true},
+      {"page 3 cannot be fetched",
+       false,
+       {Step{}, Step{}, Step{404, R"({"error":{"code":"NotFound"}})"}},
+       0,
+       3,
+       {"insert - 0", "staged 1-100", "update - 100", "staged 101-200", "update - 200", "update Failed 200"},
+       200,
+       true},
+  };
+  for (const Case& k : cases) {
+    db.exec("TRUNCATE public.trace, q.bc_gl_entry, etl.load, etl.row_error");
+    db.exec(std::string("ALTER TABLE q.bc_gl_entry ") + (k.refuse_page_2 ? "ENABLE" : "DISABLE") +
+            " TRIGGER refuse_page_2");
+    std::vector<std::string> rows = entry_rows(400);
+    if (k.bad_row) rows[k.bad_row - 1] = fmt::format(R"({{"system_id":"id-{0}","entry_no":"x"}})", k.bad_row);
+    server.set_rows("gl_entry", rows);
+    server.clear_requests();
+    if (!k.replies.empty()) server.script("gl_entry", k.replies);
+
+    auto c = make_conductor();
+    auto copier = New_gl_entry_copier(c->Loader->Db);
+    copier->Pg_copier_get().Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    c->Sync(Context::background(), *copier);
+    EXPECT_EQ(!copier->Pg_copier_get().Errors.empty(), k.failed) << k.name << "\n" << log();
+
+    std::vector<std::string> trace;
+    for (auto& row : db.query("SELECT what FROM public.trace ORDER BY seq"))
+      trace.push_back(row[0].value_or(""));
+    EXPECT_EQ(trace, k.trace) << k.name;
+    EXPECT_LE(server.api_requests().size(), k.max_requests) << k.name;
+    EXPECT_EQ(db.scalar("SELECT coalesce(max(entry_no), 0) FROM q.bc_gl_entry"),
+              std::to_string(k.last_staged))
+        << k.name;
+    c->Close();
+  }
 }
 
 TEST_F(Conductor_test, EndedContextFailsTheTableWithoutATrace) {
