@@ -77,8 +77,8 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
 }
 // The second thread of a table's page pipeline: fetches, cleans and decodes the page after the
 // one being staged, so that the wait on the API and the decoding overlap the COPY. It holds at
-// most one page (the sync's thread holds the other), and its receive and clean-up buffers and
-// its thread's JSON parser serve every page of the table. Used by the sync's thread only.
+// most one page (the sync's thread holds the other), and its page buffer and its thread's JSON
+// parser serve every page of the table. Used by the sync's thread only.
 class Page_ahead {
  public:
   struct Page {
@@ -143,12 +143,12 @@ class Page_ahead {
       }
       Page page;
       auto fetch_start = Clock::now();
-      auto fetched = fetcher_.Fetch_clean_json_data(ctx, uri, buffers_);
+      auto fetched = fetcher_.Fetch_clean_json_data(ctx, uri, page_text_);
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)
         page.fetch_error = fetched.error();
       else
-        page.rows = copier_.Decode_ahead(buffers_.page, true);
+        page.rows = copier_.Decode_ahead(page_text_, true);
       {
         std::lock_guard lock(mutex_);
         result_ = std::move(page);
@@ -160,8 +160,8 @@ class Page_ahead {
 
   Bc_fetcher& fetcher_;
   Pg_copier_interface& copier_;
-  Page_buffers buffers_;  // the pipeline thread's only
-  bool pending_ = false;  // the sync's thread's only
+  std::string page_text_;  // received and cleaned in place; the pipeline thread's only
+  bool pending_ = false;   // the sync's thread's only
   Context::Cancel cancel_;
 
   std::mutex mutex_;

@@ -312,6 +312,7 @@ Load_rows_result Table_copier_base::check_page(std::string_view page, bool padde
   if (!keys_) keys_.reset(new Key_index(*table_));
   checked.records.reset();
   simdjson::dom::parser& parser = json::thread_parser();
+  json::make_room(parser, page.size());
   simdjson::dom::element doc;
   auto err = parser.parse(page.data(), page.size(), !padded).get(doc);
   if (err == simdjson::NUMBER_ERROR && widen_big_integers(page, checked.widened))

@@ -170,13 +170,13 @@ Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const 
   return clean_page_in_place(*body);
 }
 
-Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, Page_buffers& buffers) {
-  auto body = Fetch_data(ctx, uri, std::move(buffers.body));
+Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
+  auto body = Fetch_data(ctx, uri, std::move(page));
   if (!body)
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
                             body.error()));
-  buffers.body = std::move(*body);
-  return clean_page_into(buffers.body, buffers.page);
+  page = std::move(*body);
+  return clean_page_reusing_buffer(page);
 }
 
 std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {

@@ -22,13 +22,6 @@ namespace http {
 class Client;
 }
 
-// The text buffers that one thread reuses for its page fetches: the body as received and the
-// page as cleaned. Each keeps its capacity from page to page.
-struct Page_buffers {
-  std::string body;
-  std::string page;
-};
-
 class Bc_fetcher {
  public:
   // The API host when BC_API_URL is not set.
@@ -60,9 +53,9 @@ class Bc_fetcher {
   // The page at `uri`, fetched and cleaned; errors of the fetch are wrapped with the URI, an
   // error of the clean-up is the JSON reader's own.
   Result<std::string> Fetch_clean_json_data(const Context& ctx, const std::string& uri);
-  // The same, leaving the cleaned page in `buffers.page` with the JSON parser's padding as spare
-  // capacity, both buffers reused.
-  Status Fetch_clean_json_data(const Context& ctx, const std::string& uri, Page_buffers& buffers);
+  // The same, received and cleaned in `page`'s memory, which the caller reuses from page to page;
+  // the cleaned page has the JSON parser's padding as spare capacity.
+  Status Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page);
   // The page's body as received, after at most 6 attempts, received into `buffer`'s memory.
   Result<std::string> Fetch_data(const Context& ctx, const std::string& uri, std::string buffer = {});
 

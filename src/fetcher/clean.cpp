@@ -531,10 +531,12 @@ void remove_blank_json_elements_and_decode_xml(const dom::object& object, std::s
 
 namespace {
 
-// Parses and cleans into `out` (emptied first); `padded` says the body's buffer has the
-// parser's padding after its end.
+// Parses and cleans into `out` (emptied first), which may be the body's own buffer: the parse
+// keeps nothing of the text. `padded` says the body's buffer has the parser's padding after its
+// end.
 Status parse_and_clean_into(std::string_view body, bool padded, std::string& out) {
   dom::parser& parser = thread_parser();
+  json::make_room(parser, body.size());
   dom::element root;
   auto error = parser.parse(body.data(), body.size(), !padded).get(root);
   std::optional<std::string> repaired;
@@ -548,6 +550,9 @@ Status parse_and_clean_into(std::string_view body, bool padded, std::string& out
   }
   size_t hint = repaired ? repaired->size() : body.size();
   out.clear();
+  // The writer asks for the page's size plus a little; a reused buffer keeps room for a page a
+  // bit larger than this one, so that it is not moved for the next.
+  if (out.capacity() < hint + 1024) out.reserve(hint + hint / 4 + 1024);
   if (root.is_null()) {
     out = "null";
     return {};
@@ -579,10 +584,10 @@ Result<std::string> clean_page_in_place(std::string& body) {
 
 static_assert(page_padding == simdjson::SIMDJSON_PADDING);
 
-Status clean_page_into(std::string& body, std::string& page) {
-  if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING)
-    body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
-  if (auto st = parse_and_clean_into(body, true, page); !st) return st;
+Status clean_page_reusing_buffer(std::string& page) {
+  if (page.capacity() - page.size() < simdjson::SIMDJSON_PADDING)
+    page.reserve(page.size() + simdjson::SIMDJSON_PADDING);
+  if (auto st = parse_and_clean_into(page, true, page); !st) return st;
   if (page.capacity() - page.size() < simdjson::SIMDJSON_PADDING)
     page.reserve(page.size() + simdjson::SIMDJSON_PADDING);
   return {};

@@ -24,9 +24,10 @@ Result<std::string> clean_removing_json_elements(std::string_view body);
 // The same for a fetched page, parsed where it lies: `body` only gains the parser's padding
 // as spare capacity when it lacks it, which saves copying the page.
 Result<std::string> clean_page_in_place(std::string& body);
-// The same into `page`, whose buffer is reused (emptied, capacity kept) and left with the
-// parser's padding as spare capacity, so that the decoder parses it where it lies.
-Status clean_page_into(std::string& body, std::string& page);
+// The same, leaving the cleaned page in `page`'s own buffer (the parser keeps nothing of the text
+// it parsed, so the cleaned page is written over it) with the parser's padding as spare
+// capacity, so that the decoder parses it where it lies.
+Status clean_page_reusing_buffer(std::string& page);
 
 // Appends `object` to `out` cleaned: members whose text is or becomes empty are left out, the
 // other texts decoded and sanitized; objects inside objects and arrays are cleaned the same

@@ -68,8 +68,10 @@ void size_for_content_length(Transfer& t) {
   curl_off_t length = -1;
   if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0)
     return;
-  if (static_cast<size_t>(length) > t.max_body) return;
-  t.body.reserve(static_cast<size_t>(length) + t.spare);
+  auto size = static_cast<size_t>(length);
+  if (size > t.max_body) return;
+  // A quarter to spare, so that a slightly larger page next time fits the same memory.
+  if (t.body.capacity() < size + t.spare) t.body.reserve(size + size / 4 + t.spare);
 }
 
 size_t write_body(char* data, size_t size, size_t count, void* user) {

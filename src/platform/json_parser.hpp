@@ -5,11 +5,25 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace bc2pg::json {
 
 inline simdjson::dom::parser& thread_parser() {
   thread_local simdjson::dom::parser parser;
   return parser;
+}
+
+// Grows `parser` for a text of `size` bytes with a quarter to spare. The pages of a table differ a
+// little in size; grown to each new largest page exactly, the parser would allocate its buffers
+// afresh, and touch fresh memory, for most pages.
+inline void make_room(simdjson::dom::parser& parser, size_t size) {
+  if (parser.capacity() >= size && parser.doc.capacity() >= size) return;
+  size_t room = std::min(size + size / 4, parser.max_capacity());
+  if (room < size) return;  // the parse reports the text as too large
+  if (parser.capacity() < size && parser.allocate(room, parser.max_depth()) != simdjson::SUCCESS) return;
+  if (parser.doc.capacity() < size) (void)parser.doc.allocate(room);
 }
 
 }  // namespace bc2pg::json
