@@ -3,6 +3,7 @@
 // exact API key, else case-insensitively, and decoded as its field's kind says.
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
@@ -19,6 +20,7 @@ struct Table_copier_base::Key_index {
   std::vector<std::string> folded;  // per field, its API key in lower case
   std::unordered_map<std::string_view, uint32_t> by_key;
   std::unordered_map<std::string_view, uint32_t> by_folded_key;
+  bool unique = false;  // no two fields share an API key
 
   explicit Key_index(const Table_def& table) {
     for (const Field_def& f : table.Fields) {
@@ -31,6 +33,7 @@ struct Table_copier_base::Key_index {
       by_key.emplace(keys[i], i);
       by_folded_key.emplace(folded[i], i);  // the first of two fields that fold alike keeps the key
     }
+    unique = by_key.size() == keys.size();
   }
 };
 
@@ -141,8 +144,12 @@ class Record_decoder {
 
  private:
   uint32_t find(std::string_view key, uint32_t next, bool& exact) {
-    // Members usually come in field order: try the field after the last one first.
-    if (next < keys_.keys.size() && keys_.keys[next] == key) return next;
+    // Members usually come in field order, with gaps where the clean-up dropped empty texts: try
+    // the next few fields before the hash lookup. With keys that are not unique, only the next
+    // field, as the lookup would not find the later of two alike.
+    size_t end = std::min(keys_.keys.size(), size_t{next} + (keys_.unique ? 8 : 1));
+    for (uint32_t i = next; i < end; ++i)
+      if (keys_.keys[i] == key) return i;
     if (auto it = keys_.by_key.find(key); it != keys_.by_key.end()) return it->second;
     exact = false;
     fold_into(folded_, key);
