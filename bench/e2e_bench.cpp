@@ -8,7 +8,7 @@
 //   e2e_bench --bc2pg PATH [--tables 1] [--workers 1] [--rows 100000] [--page-size 5000] [--runs 5]
 //
 // With --tables 1 the table is gl_entry, synced by "sync_one_at_a_time"; with more, gl_entry and
-// the next registry tables with at least 20 own fields, synced by "sync_concurrent" with
+// the next registry tables with at least 60 own fields, synced by "sync_concurrent" with
 // --workers workers against as many psql sessions at once.
 #include <fmt/format.h>
 #include <signal.h>
@@ -76,7 +76,7 @@ const char* server_kind(Field_kind k) {
   }
 }
 
-// gl_entry first, then registry tables with at least 20 own fields.
+// gl_entry first, then registry tables with at least 60 own fields, about as wide.
 std::vector<Bench_table> pick_tables(int count) {
   std::vector<Bench_table> gl_entry, others;
   for (auto& copier : available_copiers(nullptr)) {
@@ -87,7 +87,7 @@ std::vector<Bench_table> pick_tables(int count) {
       if (const char* kind = server_kind(f.Kind)) t.fields.push_back({f.Api_key(), kind});
     if (t.api_name == "gl_entry")
       gl_entry.push_back(std::move(t));
-    else if (t.fields.size() >= 20 && static_cast<int>(others.size()) < count - 1)
+    else if (t.fields.size() >= 60 && static_cast<int>(others.size()) < count - 1)
       others.push_back(std::move(t));
   }
   gl_entry.insert(gl_entry.end(), others.begin(), others.end());
