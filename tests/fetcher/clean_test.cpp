@@ -144,6 +144,46 @@ TEST(Clean, OutputLongerThanThePageIsWrittenWhole) {
   EXPECT_EQ(in_place, body);
 }
 
+// The page pipeline cleans a page in the buffer it was received in, the cleaned page written
+// over the text; one buffer serves page after page, larger and smaller, failing and not. Each
+// must come out as the copying clean-up gives it, with the parser's padding to spare.
+TEST(Clean, CleaningInTheReceiveBufferGivesWhatTheCopyGives) {
+  std::string many_records = "{\"value\":[";
+  for (int i = 0; i < 2000; ++i)
+    many_records += (i ? "," : "") + std::string("{\"no\":") + std::to_string(i) +
+                    ",\"t\":\"v_x0009_\\u0000\xff_x0022_\",\"e\":\"\",\"n\":1e20,\"d\":1,\"d\":2}";
+  many_records += "]}";
+  std::string longer_output = "{";
+  for (int i = 0; i < 3000; ++i)
+    longer_output += (i ? "," : "") + std::string("\"n") + std::to_string(i) + "\":1e20";
+  longer_output += "}";
+  const std::string pages[] = {
+      many_records,
+      R"({"a":"","b":"x_x0020_y","a":"z"})",
+      longer_output,
+      "{\"a\":\"x\xff\xfey\",\"b\":\"\xc3\"}",
+      "null",
+      "[1,2]",
+      many_records,
+      "<html>Service Unavailable</html>",
+      R"({"a":1e400})",
+      R"({"@odata.context":"c","value":[{"no":1,"d":""}],"@odata.nextLink":"http://h/x?$skiptoken=1"})",
+  };
+  std::string buffer;
+  for (size_t i = 0; i < std::size(pages); ++i) {
+    auto expected = clean_removing_json_elements(pages[i]);
+    buffer = pages[i];
+    auto st = clean_page_reusing_buffer(buffer);
+    ASSERT_EQ(st.has_value(), expected.has_value()) << "page " << i;
+    if (!expected) {
+      EXPECT_EQ(st.error().message(), expected.error().message()) << "page " << i;
+      continue;
+    }
+    EXPECT_EQ(buffer, *expected) << "page " << i;
+    EXPECT_GE(buffer.capacity() - buffer.size(), page_padding) << "page " << i;
+  }
+}
+
 TEST(Clean, DecodeXml) {
   struct Case {
     std::string in, out;
