@@ -38,6 +38,36 @@ TEST(Http_client, ReusesOneConnectionForSequentialRequests) {
   EXPECT_EQ(server.connections_seen(), 1u);
 }
 
+// A page is received into the caller's buffer: its memory is kept when it is large enough, else
+// sized once from Content-Length with the room asked for after the body.
+TEST(Http_client, ReceivesIntoTheGivenBufferSizedFromTheLength) {
+  Bc_test_server server(open_server());
+  std::vector<std::string> rows;
+  for (int i = 0; i < 2000; ++i) rows.push_back(R"({"no":")" + std::to_string(i) + R"(","name":"a name"})");
+  server.set_rows("item", rows);
+  http::Client client;
+  auto reference = client.get(Context::background(), server.base_uri() + "item", {});
+  ASSERT_TRUE(reference.has_value()) << reference.error().message();
+  const size_t size = reference->body.size();
+  ASSERT_GT(size, 10'000u);
+  struct Case {
+    const char* name;
+    size_t capacity;
+    bool kept;
+  } cases[] = {{"empty buffer", 0, false}, {"too small", size / 2, false}, {"large enough", size * 2, true}};
+  for (const Case& k : cases) {
+    std::string buffer;
+    buffer.reserve(k.capacity);
+    buffer = "stale text";
+    const char* memory = buffer.data();
+    auto r = client.get(Context::background(), server.base_uri() + "item", {}, std::move(buffer), 64);
+    ASSERT_TRUE(r.has_value()) << k.name << ": " << r.error().message();
+    EXPECT_EQ(r->body, reference->body) << k.name;
+    EXPECT_GE(r->body.capacity() - r->body.size(), 64u) << k.name;
+    if (k.kept) EXPECT_EQ(r->body.data(), memory) << k.name;
+  }
+}
+
 TEST(Http_client, SharesConnectionsBetweenThreads) {
   Bc_test_server server(open_server());
   server.set_rows("item", {R"({"no":"1"})"});
