@@ -15,7 +15,7 @@
 #include "config/uid.hpp"
 #include "fetcher/bc_fetcher.hpp"
 #include "fetcher/clean.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "support/bc_test_server.hpp"
 
 namespace {

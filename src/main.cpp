@@ -7,8 +7,8 @@
 #include "conductor/conductor.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
-#include "system/load_config.hpp"
-#include "system/rt_config.hpp"
+#include "config/load_config.hpp"
+#include "config/rt_config.hpp"
 #include "vlot/secure_filer.hpp"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "copier/pg_copier.hpp"
-#include "enum/load_scope.hpp"
+#include "options/load_scope.hpp"
 #include "fetcher/bc_fetcher.hpp"
 #include "loader/loader.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "system/config.hpp"
+#include "config/config.hpp"
 
 namespace bc2pg {
 

@@ -9,7 +9,7 @@
 
 #include "config/uid.hpp"
 #include "platform/error.hpp"
-#include "system/load_config.hpp"
+#include "config/load_config.hpp"
 
 namespace bc2pg {
 

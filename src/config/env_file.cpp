@@ -1,4 +1,4 @@
-#include "system/env_file.hpp"
+#include "config/env_file.hpp"
 
 #include <algorithm>
 #include <cerrno>

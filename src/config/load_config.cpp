@@ -1,4 +1,4 @@
-#include "system/load_config.hpp"
+#include "config/load_config.hpp"
 
 #include <sys/stat.h>
 
@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "config/env.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
-#include "system/env_file.hpp"
+#include "config/env_file.hpp"
 #include "vlot/pathlocator/pathlocator.hpp"
 
 namespace bc2pg {

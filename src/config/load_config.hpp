@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/error.hpp"
-#include "system/config.hpp"
+#include "config/config.hpp"
 
 namespace bc2pg {
 

@@ -1,7 +1,7 @@
-#include "system/rt_config.hpp"
+#include "config/rt_config.hpp"
 
 #include "config/text.hpp"
-#include "system/load_config.hpp"
+#include "config/load_config.hpp"
 
 namespace bc2pg {
 

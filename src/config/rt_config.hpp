@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/error.hpp"
-#include "rtoption/options.hpp"
-#include "system/config.hpp"
+#include "options/options.hpp"
+#include "config/config.hpp"
 
 namespace bc2pg {
 

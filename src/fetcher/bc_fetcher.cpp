@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "config/env.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "platform/http.hpp"
 #include "platform/utf8.hpp"
-#include "system/config.hpp"
+#include "config/config.hpp"
 
 namespace bc2pg {
 

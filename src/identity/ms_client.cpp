@@ -1,4 +1,4 @@
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 
 #include <simdjson.h>
 

@@ -1,4 +1,4 @@
-#include "rtoption/flag_parser.hpp"
+#include "options/flag_parser.hpp"
 
 namespace bc2pg {
 

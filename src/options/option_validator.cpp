@@ -1,4 +1,4 @@
-#include "rtoption/option_validator.hpp"
+#include "options/option_validator.hpp"
 
 #include <algorithm>
 #include <cctype>

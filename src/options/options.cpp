@@ -1,11 +1,11 @@
-#include "rtoption/options.hpp"
+#include "options/options.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "config/text.hpp"
 #include "platform/log.hpp"
-#include "rtoption/flag_parser.hpp"
+#include "options/flag_parser.hpp"
 
 namespace bc2pg {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/error.hpp"
-#include "rtoption/option_validator.hpp"
+#include "options/option_validator.hpp"
 
 namespace bc2pg {
 

@@ -14,7 +14,7 @@
 #include "bc/gl_account.hpp"
 #include "bc/gl_entry.hpp"
 #include "config/uid.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/pg_fixture.hpp"

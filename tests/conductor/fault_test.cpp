@@ -15,7 +15,7 @@
 #include "bc/gl_entry.hpp"
 #include "conductor/conductor.hpp"
 #include "config/uid.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/fault_proxy.hpp"

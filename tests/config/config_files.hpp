@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "system/test_files.hpp"
+#include "config/test_files.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 
 namespace bc2pg::testing {

@@ -6,7 +6,7 @@
 
 #include "config/text.hpp"
 #include "config/uid.hpp"
-#include "system/config_files.hpp"
+#include "config/config_files.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 
 namespace bc2pg {

@@ -1,4 +1,4 @@
-#include "system/load_config.hpp"
+#include "config/load_config.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 
 #include "config/env.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "platform/context.hpp"
-#include "system/config_files.hpp"
-#include "system/env_file.hpp"
-#include "system/rt_config.hpp"
+#include "config/config_files.hpp"
+#include "config/env_file.hpp"
+#include "config/rt_config.hpp"
 
 namespace bc2pg {
 namespace {

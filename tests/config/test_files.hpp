@@ -1,6 +1,6 @@
 // Test helpers for the run configuration's tests: a scratch directory that becomes the working
 // directory for the test's lifetime, files written into it, and variables restored afterwards.
-// Header-only; used by the tests of system/, config/, vlot/, filer/ and main/.
+// Header-only; used by the tests of config/, vlot/, identity/ and main/.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/uid.hpp"
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 #include "support/bc_test_server.hpp"
 
 namespace bc2pg {

@@ -1,4 +1,4 @@
-#include "filer/ms_client.hpp"
+#include "identity/ms_client.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "config/env.hpp"
-#include "system/config_files.hpp"
+#include "config/config_files.hpp"
 
 namespace bc2pg {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "system/config_files.hpp"
+#include "config/config_files.hpp"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "rtoption/options.hpp"
+#include "options/options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/log.hpp"
-#include "rtoption/flag_parser.hpp"
-#include "rtoption/option_validator.hpp"
-#include "system/rt_config.hpp"
+#include "options/flag_parser.hpp"
+#include "options/option_validator.hpp"
+#include "config/rt_config.hpp"
 
 namespace bc2pg {
 namespace {

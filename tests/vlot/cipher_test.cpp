@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "system/test_files.hpp"
+#include "config/test_files.hpp"
 #include "vlot/decrypter/decrypter.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 

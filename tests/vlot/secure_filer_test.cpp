@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "system/test_files.hpp"
+#include "config/test_files.hpp"
 #include "vlot/decrypter/decrypter.hpp"
 #include "vlot/encrypter/encrypter.hpp"
 #include "vlot/pathlocator/pathlocator.hpp"
