@@ -13,8 +13,7 @@
 
 #include "bc/gl_account.hpp"
 #include "bc/gl_entry.hpp"
-#include "config/uid.hpp"
-#include "identity/ms_client.hpp"
+#include "conductor/conductor_fixture.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/pg_fixture.hpp"
@@ -24,45 +23,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Bc_test_server;
+using testing::entry_rows;
 using testing::Fresh_database;
 using testing::Step;
 
-std::vector<std::string> entry_rows(int count) {
-  std::vector<std::string> rows;
-  for (int i = 1; i <= count; ++i)
-    rows.push_back(fmt::format(
-        R"({{"system_id":"id-{0}","entry_no":{0},"system_modified_at":"2024-01-01T00:00:{1:02}Z"}})", i,
-        i % 60));
-  return rows;
-}
-
-class Conductor_test : public ::testing::Test {
+class Conductor_test : public testing::Conductor_fixture {
  protected:
-  void SetUp() override {
-    setenv("BC_API_URL", server.url().c_str(), 1);
-    setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
-    log::set_sink_for_tests([this](std::string_view line) {
-      std::lock_guard lock(log_mu);
-      log_text += line;
-    });
-    conf.Action = "sync_concurrent";
-    conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
-    conf.config.Single_process_timeout = 60s;
-    conf.config.Retry_delay = 0s;
-    conf.config.Max_concurrent = 1;
-  }
-  void TearDown() override { log::set_sink_for_tests(nullptr); }
-
   std::unique_ptr<Conductor> make_conductor() {
-    auto loader = New_loader_from_conn_str(Context::background(), db.conn_str());
-    EXPECT_TRUE(loader.has_value());
-    const auto& o = server.options();
-    auto ms = std::make_shared<Ms_client>(
-        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
-    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
-    fetcher->Set_backoff_base_for_testing(1ms);
-    return std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher),
-                                       conf);
+    return testing::new_test_conductor(server, db.conn_str(), conf);
   }
 
   // A gl_entry copier under another API name, so that one staging table serves many tables.
@@ -72,22 +40,7 @@ class Conductor_test : public ::testing::Test {
     return copier;
   }
 
-  std::string log() {
-    std::lock_guard lock(log_mu);
-    return log_text;
-  }
-  int count_in_log(const std::string& text) {
-    std::string l = log();
-    int n = 0;
-    for (size_t p = l.find(text); p != std::string::npos; p = l.find(text, p + text.size())) ++n;
-    return n;
-  }
-
   Fresh_database db;
-  Bc_test_server server;
-  Rt_config conf;
-  std::mutex log_mu;
-  std::string log_text;
 };
 
 TEST_F(Conductor_test, DeadlineBetweenPagesEndsTheTableAsTimedOut) {
@@ -137,15 +90,10 @@ TEST_F(Conductor_test, ANextLinkToAPageAlreadyFetchedFailsTheTable) {
   for (const Case& k : cases) {
     Fresh_database fresh;
     Bc_test_server api;
-    setenv("BC_API_URL", api.url().c_str(), 1);
-    setenv("MS_AUTHORITY_URL", api.url().c_str(), 1);
-    auto loader = New_loader_from_conn_str(Context::background(), fresh.conn_str());
-    ASSERT_TRUE(loader.has_value());
-    const auto& o = api.options();
-    auto ms = std::make_shared<Ms_client>(
-        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
-    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
-    Conductor c(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
+    testing::use_server(api);
+    auto conductor = testing::new_test_conductor(api, fresh.conn_str(), conf);
+    ASSERT_TRUE(conductor);
+    Conductor& c = *conductor;
     std::string a = c.Fetcher->Uri_full("gl_entry"), b = a + "?$skiptoken=id-3";
     std::vector<Step> steps;
     for (const Page& p : k.pages) {
@@ -179,8 +127,7 @@ TEST_F(Conductor_test, ANextLinkToAPageAlreadyFetchedFailsTheTable) {
     }
     c.Close();
   }
-  setenv("BC_API_URL", server.url().c_str(), 1);
-  setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
+  testing::use_server(server);
 }
 
 // The page loop fetches the next page while it stages one. Whatever stops the table, the page
@@ -323,13 +270,9 @@ TEST_F(Conductor_test, EndedContextUnderAParentLoadIsRecordedAsOneFailedLoad) {
   for (const Case& k : cases) {
     Fresh_database fresh;
     conf.config.Single_process_timeout = k.limit;
-    auto loader = New_loader_from_conn_str(Context::background(), fresh.conn_str());
-    ASSERT_TRUE(loader.has_value());
-    const auto& o = server.options();
-    auto ms = std::make_shared<Ms_client>(
-        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
-    Conductor c(std::make_unique<Loader>(std::move(*loader)),
-                std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company), conf);
+    auto conductor = testing::new_test_conductor(server, fresh.conn_str(), conf);
+    ASSERT_TRUE(conductor);
+    Conductor& c = *conductor;
     auto parent = c.Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
     ASSERT_TRUE(parent.has_value());
     c.Parent_load_id = *parent;

@@ -14,8 +14,7 @@
 
 #include "bc/gl_entry.hpp"
 #include "conductor/conductor.hpp"
-#include "config/uid.hpp"
-#include "identity/ms_client.hpp"
+#include "conductor/conductor_fixture.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/fault_proxy.hpp"
@@ -28,51 +27,27 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::Bc_test_server;
 using testing::conn_str_port;
+using testing::entry_rows;
 using testing::Fault_proxy;
 using testing::Fresh_database;
 using testing::Step;
 
-std::vector<std::string> entry_rows(int count) {
-  std::vector<std::string> rows;
-  for (int i = 1; i <= count; ++i)
-    rows.push_back(fmt::format(
-        R"({{"system_id":"id-{0}","entry_no":{0},"system_modified_at":"2024-01-01T00:00:{1:02}Z"}})", i,
-        i % 60));
-  return rows;
-}
-
-class Fault_test : public ::testing::Test {
+class Fault_test : public testing::Conductor_fixture {
  protected:
   void SetUp() override {
-    setenv("BC_API_URL", server.url().c_str(), 1);
-    setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
-    log::set_sink_for_tests([this](std::string_view line) {
-      std::lock_guard lock(log_mu);
-      log_text += line;
-    });
-    conf.Action = "sync_concurrent";
-    conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
+    Conductor_fixture::SetUp();
     conf.config.Single_process_timeout = 5s;
-    conf.config.Retry_delay = 0s;
     conf.config.Max_concurrent = 2;
   }
   void TearDown() override {
     proxy.resume();
     if (faults.valid()) faults.wait();
-    log::set_sink_for_tests(nullptr);
+    Conductor_fixture::TearDown();
   }
 
   // The conductor's loader goes through the proxy; its parent load is open.
   std::unique_ptr<Conductor> make_conductor() {
-    auto loader = New_loader_from_conn_str(Context::background(), proxy.conn_str(db.conn_str()));
-    EXPECT_TRUE(loader.has_value());
-    const auto& o = server.options();
-    auto ms = std::make_shared<Ms_client>(
-        Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
-    auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
-    fetcher->Set_backoff_base_for_testing(1ms);
-    auto c =
-        std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
+    auto c = testing::new_test_conductor(server, proxy.conn_str(db.conn_str()), conf);
     auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
     EXPECT_TRUE(parent.has_value());
     c->Parent_load_id = parent.value_or(0);
@@ -108,24 +83,9 @@ class Fault_test : public ::testing::Test {
         << name;
   }
 
-  std::string log() {
-    std::lock_guard lock(log_mu);
-    return log_text;
-  }
-  int count_in_log(const std::string& text) {
-    std::string l = log();
-    int n = 0;
-    for (size_t p = l.find(text); p != std::string::npos; p = l.find(text, p + text.size())) ++n;
-    return n;
-  }
-
   Fresh_database db;
   Fault_proxy proxy{conn_str_port(db.conn_str())};
-  Bc_test_server server;
-  Rt_config conf;
   std::future<void> faults;
-  std::mutex log_mu;
-  std::string log_text;
 };
 
 // The table's deadline passes while the reply of a ledger or staging statement is on its way:
