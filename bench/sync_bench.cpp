@@ -21,6 +21,7 @@
 #include "copier/table.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/table_fields.hpp"
 
 namespace {
 
@@ -42,38 +43,13 @@ struct Bench_table {
   std::vector<Field> fields;
 };
 
-const char* server_kind(Field_kind k) {
-  switch (k) {
-    case Field_kind::Text:
-      return "text";
-    case Field_kind::Number:
-      return "number";
-    case Field_kind::Boolean:
-      return "boolean";
-    case Field_kind::Integer:
-      return "integer";
-    case Field_kind::Date_time:
-      return "date-time";
-    case Field_kind::Date_only:
-      return "date-only";
-    case Field_kind::Time_only:
-      return "time-only";
-    case Field_kind::Bytes:
-      return "bytes";
-    default:
-      return nullptr;  // the six common members, which the server adds itself
-  }
-}
-
 // gl_entry and the first seven other registry tables with at least 20 own fields.
 std::vector<Bench_table> pick_tables() {
   std::vector<Bench_table> gl_entry, others;
   for (auto& copier : available_copiers(nullptr)) {
     const Table_def* def = Table_def_of(*copier);
     if (!def) continue;
-    Bench_table t{def->Api_name, {}};
-    for (const Field_def& f : def->Fields)
-      if (const char* kind = server_kind(f.Kind)) t.fields.push_back({f.Api_key(), kind});
+    Bench_table t{def->Api_name, server_fields(*def)};
     if (t.api_name == "gl_entry")
       gl_entry.push_back(std::move(t));
     else if (t.fields.size() >= 20 && others.size() < 7)

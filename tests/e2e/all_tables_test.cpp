@@ -21,6 +21,7 @@
 #include "platform/time.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/table_fields.hpp"
 
 namespace bc2pg::testing {
 namespace {
@@ -34,30 +35,6 @@ struct Sent_table {
   std::vector<Field> fields;
   std::vector<std::string> rows;
 };
-
-// The test server's name of a table field's kind.
-const char* server_kind(Field_kind kind) {
-  switch (kind) {
-    case Field_kind::Text:
-      return "text";
-    case Field_kind::Number:
-      return "number";
-    case Field_kind::Boolean:
-      return "boolean";
-    case Field_kind::Integer:
-      return "integer";
-    case Field_kind::Date_time:
-      return "date-time";
-    case Field_kind::Date_only:
-      return "date-only";
-    case Field_kind::Time_only:
-      return "time-only";
-    case Field_kind::Bytes:
-      return "bytes";
-    default:
-      return nullptr;  // a common field: the server adds it
-  }
-}
 
 // `row` without its member `key` (a text member).
 std::string without_member(std::string row, const std::string& key) {
@@ -73,8 +50,7 @@ std::string without_member(std::string row, const std::string& key) {
 // that absent common fields are exercised too.
 Sent_table sent_table(const Table_def& def) {
   Sent_table t{&def, {}, {}};
-  for (const Field_def& f : def.Fields)
-    if (const char* kind = server_kind(f.Kind)) t.fields.push_back(Field{f.Api_key(), kind});
+  t.fields = server_fields(def);
   t.fields.push_back(Field{"system_created_by", "text"});
   for (int i = 0; i < rows_per_table; ++i) {
     std::string row = synthetic_row(t.fields, i);

@@ -14,33 +14,7 @@
 #include "conductor/copiers.hpp"
 #include "copier/table.hpp"
 #include "platform/json_write.hpp"
-
-namespace {
-
-// The test server's names for the kinds.
-const char* server_kind(bc2pg::Field_kind kind) {
-  using bc2pg::Field_kind;
-  switch (kind) {
-    case Field_kind::Number:
-      return "number";
-    case Field_kind::Boolean:
-      return "boolean";
-    case Field_kind::Integer:
-      return "integer";
-    case Field_kind::Date_time:
-      return "date-time";
-    case Field_kind::Date_only:
-      return "date-only";
-    case Field_kind::Time_only:
-      return "time-only";
-    case Field_kind::Bytes:
-      return "bytes";
-    default:
-      return "text";
-  }
-}
-
-}  // namespace
+#include "support/table_fields.hpp"
 
 int main(int argc, char** argv) {
   long extra = 0;
@@ -70,16 +44,12 @@ int main(int argc, char** argv) {
       out += ": {\"count\": " + std::to_string(count) +
              ", \"first_modified\": \"2026-11-30T22:00:00Z\", \"fields\": [";
       bool first_field = true;
-      for (const bc2pg::Field_def& f : def->Fields) {
-        if (f.Kind == bc2pg::Field_kind::Common_text || f.Kind == bc2pg::Field_kind::Common_date_time)
-          continue;
+      for (const bc2pg::testing::Field& f : bc2pg::testing::server_fields(*def)) {
         if (!first_field) out += ", ";
         first_field = false;
         out += '[';
-        bc2pg::json::append_string(out, f.Api_key(), false);
-        out += ", \"";
-        out += server_kind(f.Kind);
-        out += "\"]";
+        bc2pg::json::append_string(out, f.api_key, false);
+        out += ", \"" + f.kind + "\"]";
       }
       out += "]}";
       break;
