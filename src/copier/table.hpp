@@ -218,9 +218,14 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
 
   // Parses `page` and checks every value against its field; the count and link on success.
   // `padded`: the page's buffer has the parser's padding after its end, so it is parsed in place.
-  Load_rows_result check_page(std::string_view page, bool padded);
+  Load_rows_result check_page(std::string_view page, bool padded) { return read_page(page, padded, nullptr); }
   // Builds the records of the page that check_page just accepted on this thread into `rows`.
   void build_page(Record_store& rows);
+  // check_page and build_page in one walk over the records, into `rows` (emptied before): what
+  // check_page returns, and on an error `rows` is left empty.
+  Load_rows_result decode_page(std::string_view page, bool padded, Record_store& rows) {
+    return read_page(page, padded, &rows);
+  }
   // `rows` is nullptr when no page is in hand.
   std::pair<int64_t, std::optional<Error>> copy_rows(const Context& ctx, const Record_store* rows);
   std::pair<int64_t, std::vector<Error>> copy_rows_fallback(const Context& ctx, const Record_store* rows);
@@ -232,6 +237,9 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   };
 
  private:
+  // Without `into`, check_page; with it, decode_page.
+  Load_rows_result read_page(std::string_view page, bool padded, Record_store* into);
+
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
 };
@@ -264,11 +272,10 @@ class Table_copier final : public Table_copier_base {
     return result;
   }
   Load_rows_result Decode_ahead(std::string_view page, bool padded) override {
-    Load_rows_result result = check_page(page, padded);
-    if (result.error) return result;
+    // Nothing but Take_ahead reads the page ahead, and it is not called after a failed decode:
+    // the records can be built while the page is checked, in one walk instead of two.
     emptied(ahead_);
-    build_page(ahead_->store());
-    return result;
+    return decode_page(page, padded, ahead_->store());
   }
   void Take_ahead() override {
     emptied(Rows);

@@ -315,7 +315,7 @@ struct Checked_page {
 };
 thread_local Checked_page checked;
 
-Load_rows_result Table_copier_base::check_page(std::string_view page, bool padded) {
+Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, Record_store* into) {
   if (!keys_) keys_.reset(new Key_index(*table_));
   checked.records.reset();
   simdjson::dom::parser& parser = json::thread_parser();
@@ -355,16 +355,21 @@ Load_rows_result Table_copier_base::check_page(std::string_view page, bool padde
     records = envelope.value->get_array().value_unsafe();
     std::string reason;
     Record_decoder decoder(*table_, *keys_, reason);
+    if (into) into->reserve(records->size());
     for (simdjson::dom::element element : *records) {
+      std::byte* record = into ? into->append() : nullptr;
       if (element.type() == T::NULL_VALUE) continue;  // a record with every field absent
-      if (element.type() != T::OBJECT)
-        return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
-                              table_->Record_name + " record");
-      if (!decoder.decode(element.get_object().value_unsafe(), nullptr)) return decode_failure(reason);
+      if (element.type() != T::OBJECT || !decoder.decode(element.get_object().value_unsafe(), record)) {
+        if (into) into->clear();
+        if (element.type() != T::OBJECT)
+          return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
+                                table_->Record_name + " record");
+        return decode_failure(reason);
+      }
     }
     result.count = static_cast<int64_t>(records->size());
   }
-  checked.records = records;
+  if (!into) checked.records = records;
   return result;
 }
 
