@@ -29,6 +29,7 @@
 #include "support/bc_test_server.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/table_fields.hpp"
 
 namespace {
 
@@ -53,38 +54,13 @@ struct Bench_table {
   std::vector<std::string> columns;
 };
 
-const char* server_kind(Field_kind k) {
-  switch (k) {
-    case Field_kind::Text:
-      return "text";
-    case Field_kind::Number:
-      return "number";
-    case Field_kind::Boolean:
-      return "boolean";
-    case Field_kind::Integer:
-      return "integer";
-    case Field_kind::Date_time:
-      return "date-time";
-    case Field_kind::Date_only:
-      return "date-only";
-    case Field_kind::Time_only:
-      return "time-only";
-    case Field_kind::Bytes:
-      return "bytes";
-    default:
-      return nullptr;  // the six common members, which the renderer adds itself
-  }
-}
-
 // gl_entry first, then registry tables with at least 60 own fields, about as wide.
 std::vector<Bench_table> pick_tables(int count) {
   std::vector<Bench_table> gl_entry, others;
   for (auto& copier : available_copiers(nullptr)) {
     const Table_def* def = Table_def_of(*copier);
     if (!def) continue;
-    Bench_table t{def->Api_name, {}, def->Column_names()};
-    for (const Field_def& f : def->Fields)
-      if (const char* kind = server_kind(f.Kind)) t.fields.push_back({f.Api_key(), kind});
+    Bench_table t{def->Api_name, server_fields(*def), def->Column_names()};
     if (t.api_name == "gl_entry")
       gl_entry.push_back(std::move(t));
     else if (t.fields.size() >= 60 && static_cast<int>(others.size()) < count - 1)
