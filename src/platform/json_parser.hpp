@@ -23,7 +23,8 @@ inline void make_room(simdjson::dom::parser& parser, size_t size) {
   size_t room = std::min(size + size / 4, parser.max_capacity());
   if (room < size) return;  // the parse reports the text as too large
   if (parser.capacity() < size && parser.allocate(room, parser.max_depth()) != simdjson::SUCCESS) return;
-  if (parser.doc.capacity() < size) (void)parser.doc.allocate(room);
+  // A failed allocation here leaves the parse to allocate, and to report the failure, itself.
+  if (parser.doc.capacity() < size && parser.doc.allocate(room) != simdjson::SUCCESS) return;
 }
 
 }  // namespace bc2pg::json
