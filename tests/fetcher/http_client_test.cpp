@@ -64,7 +64,9 @@ TEST(Http_client, ReceivesIntoTheGivenBufferSizedFromTheLength) {
     ASSERT_TRUE(r.has_value()) << k.name << ": " << r.error().message();
     EXPECT_EQ(r->body, reference->body) << k.name;
     EXPECT_GE(r->body.capacity() - r->body.size(), 64u) << k.name;
-    if (k.kept) EXPECT_EQ(r->body.data(), memory) << k.name;
+    if (k.kept) {
+      EXPECT_EQ(r->body.data(), memory) << k.name;
+    }
   }
 }
 
