@@ -217,15 +217,7 @@ int main(int argc, char** argv) {
     s.max_fetch_size = std::to_string(o.page_size);
     s.single_process_timeout_minutes = "30";
     s.context_timeout_minutes = "5";
-    auto keys = plain_env_keys(s);
-    const Server_options& so = token_server.options();
-    for (auto& [k, v] : keys) {
-      if (k == "S_MS_TENANT_UID") v = so.tenant;
-      if (k == "S_MS_CLIENT_UID") v = so.client_id;
-      if (k == "S_MS_CLIENT_SECRET") v = so.client_secret;
-      if (k == "S_BC_ENVIRONMENT") v = so.environment;
-      if (k == "S_BC_COMPANY_UID") v = so.company;
-    }
+    auto keys = plain_env_keys(s, token_server.options());
     work.write_plain_env(keys);
     std::map<std::string, std::string> env{
         {"USER_KEY", test_user_key}, {"BC_API_URL", web.url()}, {"MS_AUTHORITY_URL", token_server.url()}};

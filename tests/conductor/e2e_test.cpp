@@ -66,15 +66,7 @@ class E2e : public ::testing::Test {
   // Writes the plain env file, runs "-action vlot", then `args` with "-env test".
   Run_result run(std::vector<std::string> args) {
     settings.pg_conn_str = db.conn_str();
-    const Server_options& o = server.options();
-    auto keys = plain_env_keys(settings);
-    for (auto& [k, v] : keys) {
-      if (k == "S_MS_TENANT_UID") v = o.tenant;
-      if (k == "S_MS_CLIENT_UID") v = o.client_id;
-      if (k == "S_MS_CLIENT_SECRET") v = o.client_secret;
-      if (k == "S_BC_ENVIRONMENT") v = o.environment;
-      if (k == "S_BC_COMPANY_UID") v = o.company;
-    }
+    auto keys = plain_env_keys(settings, server.options());
     dir.write_plain_env(keys);
     std::map<std::string, std::string> env{
         {"USER_KEY", test_user_key}, {"BC_API_URL", server.url()}, {"MS_AUTHORITY_URL", server.url()}};

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/bc_test_server.hpp"
+
 namespace bc2pg::testing {
 
 // 48 bytes: the AES-256 key and the initialisation vector of the encrypted env file.
@@ -130,6 +132,21 @@ inline std::vector<std::pair<std::string, std::string>> plain_env_keys(const E2e
       {"SINGLE_PROCESS_TIMEOUT_MINUTES", s.single_process_timeout_minutes},
       {"RETRY_DELAY_MINUTES", s.retry_delay_minutes},
   };
+}
+
+// The plain env file's keys for a run against `server`: its tenant, client, secret,
+// environment and company in place of the fixed test values.
+inline std::vector<std::pair<std::string, std::string>> plain_env_keys(const E2e_settings& s,
+                                                                       const Server_options& server) {
+  auto keys = plain_env_keys(s);
+  for (auto& [k, v] : keys) {
+    if (k == "S_MS_TENANT_UID") v = server.tenant;
+    if (k == "S_MS_CLIENT_UID") v = server.client_id;
+    if (k == "S_MS_CLIENT_SECRET") v = server.client_secret;
+    if (k == "S_BC_ENVIRONMENT") v = server.environment;
+    if (k == "S_BC_COMPANY_UID") v = server.company;
+  }
+  return keys;
 }
 
 // The number of log entries whose text (level, message and attributes) contains `text`.
