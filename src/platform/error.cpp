@@ -16,6 +16,12 @@ Error Error::from_pg(Pg_error_report report) {
   return e;
 }
 
+Error Error::connection_lost(std::string message) {
+  Error e(std::move(message));
+  e.connection_lost_ = true;
+  return e;
+}
+
 std::string join_errors(const Errors& errors) {
   std::string out;
   for (size_t i = 0; i < errors.size(); ++i) {

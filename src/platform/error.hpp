@@ -45,17 +45,23 @@ class Error {
   static Error wrap(std::string message, const Error& cause);
   // A server-reported error; its text is the report's text().
   static Error from_pg(Pg_error_report report);
+  // An error of a connection that could not be made or was lost, which the server did not
+  // report: the work may succeed when tried again on a fresh connection.
+  static Error connection_lost(std::string message);
 
   const std::string& message() const { return message_; }
   // The wrapped error, or nullptr.
   const Error* cause() const { return cause_.get(); }
   // The server report when this error itself is one (not when it only wraps one), else nullptr.
   const Pg_error_report* pg_report() const { return pg_.get(); }
+  // Whether this error itself (not one it wraps) was made by connection_lost.
+  bool is_connection_lost() const { return connection_lost_; }
 
  private:
   std::string message_;
   std::shared_ptr<const Error> cause_;
   std::shared_ptr<const Pg_error_report> pg_;
+  bool connection_lost_ = false;
 };
 
 using Errors = std::vector<Error>;

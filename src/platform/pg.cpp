@@ -33,17 +33,8 @@ constexpr auto cancel_limit = std::chrono::seconds(5);
 // means the statement ran (a ledger call may have committed), and it is reported as such.
 constexpr auto reply_after_cancel_limit = std::chrono::seconds(5);
 
-// The cause that marks an error as a failure to reach the server or a loss of the connection;
-// no error text of libpq or the server reads like it.
-const std::string& connection_failure_marker() {
-  static const std::string text = "\x01connection to the database failed";
-  return text;
-}
-
-Error connection_failure(Error e) {
-  std::string text = e.message();
-  return Error::wrap(std::move(text), Error(connection_failure_marker()));
-}
+// A failure to reach the server or a loss of the connection, with the text it had.
+Error connection_failure(const Error& e) { return Error::connection_lost(e.message()); }
 
 struct Result_deleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -814,8 +805,8 @@ bool is_connection_failure(const Error& e) {
     // Class 08 (connection exception); the server shutting down, crashed or still starting.
     return p->Code.starts_with("08") || p->Code == "57P01" || p->Code == "57P02" || p->Code == "57P03";
   }
-  for (const Error* c = e.cause(); c; c = c->cause())
-    if (c->message() == connection_failure_marker()) return true;
+  for (const Error* c = &e; c; c = c->cause())
+    if (c->is_connection_lost()) return true;
   return false;
 }
 
