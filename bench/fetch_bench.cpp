@@ -65,21 +65,21 @@ void bench_clean_up() {
       sink += r->size();
     }
   });
-  // As the fetcher cleans: the page's own buffer has room for the parser's padding.
-  std::string body = page;
+  // As the fetcher cleans: in the page's own buffer, which serves page after page.
+  std::string body;
   body.reserve(page.size() + simdjson::SIMDJSON_PADDING);
   double in_place = best_seconds(5, [&] {
     for (int i = 0; i < reps; ++i) {
-      auto r = bc2pg::clean_page_in_place(body);
-      if (!r) std::abort();
-      sink += r->size();
+      body.assign(page);
+      if (!bc2pg::clean_page_reusing_buffer(body)) std::abort();
+      sink += body.size();
     }
   });
   double mb = static_cast<double>(page.size()) * reps / 1e6;
   std::printf("page: 1000 rows x 100 members, %.2f MB\n", page.size() / 1e6);
   std::printf("simdjson parse:                        %8.1f MB/s\n", mb / parse);
   std::printf("clean_removing_json_elements (copy):   %8.1f MB/s  ratio %.2f\n", mb / clean, clean / parse);
-  std::printf("clean_page_in_place (fetcher's path):  %8.1f MB/s  ratio %.2f (target <= 3)\n", mb / in_place,
+  std::printf("clean_page_reusing_buffer (fetcher's): %8.1f MB/s  ratio %.2f (target <= 3)\n", mb / in_place,
               in_place / parse);
   if (sink == 0) std::puts("");
 }

@@ -162,14 +162,6 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
   return fail("unreachable");  // every path of the last attempt returns
 }
 
-Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri) {
-  auto body = Fetch_data(ctx, uri);
-  if (!body)
-    return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
-                            body.error()));
-  return clean_page_in_place(*body);
-}
-
 Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
   auto body = Fetch_data(ctx, uri, std::move(page));
   if (!body)
@@ -177,6 +169,12 @@ Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& 
                             body.error()));
   page = std::move(*body);
   return clean_page_reusing_buffer(page);
+}
+
+Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri) {
+  std::string page;
+  if (auto st = Fetch_clean_json_data(ctx, uri, page); !st) return fail(st.error());
+  return page;
 }
 
 std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {

@@ -564,22 +564,12 @@ Status parse_and_clean_into(std::string_view body, bool padded, std::string& out
   return {};
 }
 
-Result<std::string> parse_and_clean(std::string_view body, bool padded) {
-  std::string out;
-  if (auto st = parse_and_clean_into(body, padded, out); !st) return fail(st.error());
-  return out;
-}
-
 }  // namespace
 
 Result<std::string> clean_removing_json_elements(std::string_view body) {
-  return parse_and_clean(body, false);
-}
-
-Result<std::string> clean_page_in_place(std::string& body) {
-  if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING)
-    body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
-  return parse_and_clean(body, true);
+  std::string out;
+  if (auto st = parse_and_clean_into(body, false, out); !st) return fail(st.error());
+  return out;
 }
 
 static_assert(page_padding == simdjson::SIMDJSON_PADDING);

@@ -21,10 +21,7 @@ constexpr size_t page_padding = 64;
 // The cleaned page, "null" for the literal null, or the JSON reader's error when the body is
 // not JSON or its top level is not an object.
 Result<std::string> clean_removing_json_elements(std::string_view body);
-// The same for a fetched page, parsed where it lies: `body` only gains the parser's padding
-// as spare capacity when it lacks it, which saves copying the page.
-Result<std::string> clean_page_in_place(std::string& body);
-// The same, leaving the cleaned page in `page`'s own buffer (the parser keeps nothing of the text
+// The same for a fetched page, parsed where it lies, leaving the cleaned page in `page`'s own buffer (the parser keeps nothing of the text
 // it parsed, so the cleaned page is written over it) with the parser's padding as spare
 // capacity, so that the decoder parses it where it lies.
 Status clean_page_reusing_buffer(std::string& page);

@@ -138,10 +138,9 @@ TEST(Clean, OutputLongerThanThePageIsWrittenWhole) {
   ASSERT_TRUE(r.has_value()) << r.error().message();
   EXPECT_EQ(*r, expected);
   std::string in_place = body;
-  auto again = clean_page_in_place(in_place);
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(*again, expected);
-  EXPECT_EQ(in_place, body);
+  auto again = clean_page_reusing_buffer(in_place);
+  ASSERT_TRUE(again.has_value()) << again.error().message();
+  EXPECT_EQ(in_place, expected);
 }
 
 // The page pipeline cleans a page in the buffer it was received in, the cleaned page written
