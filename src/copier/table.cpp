@@ -4,6 +4,7 @@
 #include <new>
 
 #include "copier/table_engine.hpp"
+#include "platform/memory.hpp"
 
 namespace bc2pg {
 
@@ -171,6 +172,7 @@ void Record_store::reserve(size_t n) {
   if (n <= capacity_) return;
   auto* fresh =
       static_cast<std::byte*>(::operator new(n* size_of_record_, std::align_val_t(table_->Record_align)));
+  advise_huge_pages(fresh, n * size_of_record_);
   for (size_t i = 0; i < count_; ++i) relocate_record(*table_, fresh + i * size_of_record_, at(i));
   if (data_) ::operator delete(data_, std::align_val_t(table_->Record_align));
   data_ = fresh;

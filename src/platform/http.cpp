@@ -11,6 +11,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/memory.hpp"
+
 namespace bc2pg::http {
 
 namespace {
@@ -71,7 +73,10 @@ void size_for_content_length(Transfer& t) {
   auto size = static_cast<size_t>(length);
   if (size > t.max_body) return;
   // A quarter to spare, so that a slightly larger page next time fits the same memory.
-  if (t.body.capacity() < size + t.spare) t.body.reserve(size + size / 4 + t.spare);
+  if (t.body.capacity() < size + t.spare) {
+    t.body.reserve(size + size / 4 + t.spare);
+    advise_huge_pages(t.body.data(), t.body.capacity());
+  }
 }
 
 size_t write_body(char* data, size_t size, size_t count, void* user) {

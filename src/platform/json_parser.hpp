@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/memory.hpp"
+
 namespace bc2pg::json {
 
 inline simdjson::dom::parser& thread_parser() {
@@ -22,9 +24,18 @@ inline void make_room(simdjson::dom::parser& parser, size_t size) {
   if (parser.capacity() >= size && parser.doc.capacity() >= size) return;
   size_t room = std::min(size + size / 4, parser.max_capacity());
   if (room < size) return;  // the parse reports the text as too large
-  if (parser.capacity() < size && parser.allocate(room, parser.max_depth()) != simdjson::SUCCESS) return;
   // A failed allocation here leaves the parse to allocate, and to report the failure, itself.
-  if (parser.doc.capacity() < size && parser.doc.allocate(room) != simdjson::SUCCESS) return;
+  // The sizes given to the advice are lower bounds of what the parser allocates for `room`: 4
+  // bytes of structural index, 8 bytes of tape and at least 1 byte of string buffer per byte.
+  if (parser.capacity() < size) {
+    if (parser.allocate(room, parser.max_depth()) != simdjson::SUCCESS) return;
+    advise_huge_pages(parser.implementation->structural_indexes.get(), room * sizeof(uint32_t));
+  }
+  if (parser.doc.capacity() < size) {
+    if (parser.doc.allocate(room) != simdjson::SUCCESS) return;
+    advise_huge_pages(parser.doc.tape.get(), room * sizeof(uint64_t));
+    advise_huge_pages(parser.doc.string_buf.get(), room);
+  }
 }
 
 }  // namespace bc2pg::json

@@ -1,16 +1,73 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/context.hpp"
 #include "platform/json_write.hpp"
 #include "platform/log.hpp"
+#include "platform/memory.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The mappings of this process that overlap [begin, end), each with whether it carries the
+// huge-page advice ("hg" among its VmFlags).
+struct Mapping {
+  uintptr_t begin, end;
+  bool huge;
+};
+std::vector<Mapping> mappings_in(uintptr_t begin, uintptr_t end) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::vector<Mapping> out;
+  std::string line;
+  while (std::getline(smaps, line)) {
+    unsigned long b = 0, e = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx", &b, &e) == 2 && line.find('-') < line.find(' ')) {
+      out.push_back({b, e, false});
+    } else if (line.rfind("VmFlags:", 0) == 0 && !out.empty()) {
+      out.back().huge = (" " + line + " ").find(" hg ") != std::string::npos;
+    }
+  }
+  std::vector<Mapping> overlapping;
+  for (auto& m : out)
+    if (m.begin < end && m.end > begin) overlapping.push_back(m);
+  return overlapping;
+}
+
+TEST(Huge_pages, TheAdviceCoversOnlyTheWholeBlocksInsideTheBuffer) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+    GTEST_SKIP() << "this kernel has no transparent huge pages";
+  constexpr size_t block = size_t{2} << 20;
+  size_t length = 8 * block;
+  void* area = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(area, MAP_FAILED);
+  auto base = reinterpret_cast<uintptr_t>(area);
+  // A buffer that starts 12 KiB past a block boundary and ends 12 KiB short of another.
+  uintptr_t aligned = (base + block - 1) & ~(block - 1);
+  uintptr_t begin = aligned + 12 * 1024;
+  uintptr_t end = aligned + 5 * block - 12 * 1024;
+  advise_huge_pages(reinterpret_cast<void*>(begin), end - begin);
+  uintptr_t advised_begin = 0, advised_end = 0;
+  for (const Mapping& m : mappings_in(base, base + length)) {
+    if (!m.huge) continue;
+    advised_begin = advised_begin ? std::min(advised_begin, m.begin) : m.begin;
+    advised_end = std::max(advised_end, m.end);
+  }
+  EXPECT_EQ(advised_begin, aligned + block);
+  EXPECT_EQ(advised_end, aligned + 4 * block);
+  // A small buffer is left as it is, even one that holds a whole block.
+  advise_huge_pages(reinterpret_cast<void*>(aligned + 5 * block), block + block / 2);
+  for (const Mapping& m : mappings_in(aligned + 5 * block, base + length)) EXPECT_FALSE(m.huge);
+  munmap(area, length);
+}
 
 TEST(Timestamp, RoundTripsRfc3339) {
   struct Case {
