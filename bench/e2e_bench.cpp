@@ -1,8 +1,10 @@
 // One table end to end against the database's own speed. Pre-rendered pages are served by nginx
 // on loopback (the test server answers only the token request); the bc2pg binary syncs them,
 // and in the same run `psql \copy` loads the same rows, taken from the staging table as COPY
-// text, into the same table. Runs alternate between the two; prints medians, their ratio and
-// the peak RSS of each, and the RSS against the largest page's JSON size.
+// text, into the same table: once in one COPY per table, once in one COPY per page as the sync
+// stages them (the floor for a sync of that many pages). Runs alternate between the contenders;
+// prints medians, the ratios and the peak RSS of each, and the RSS against the largest page's
+// JSON size.
 // bench/e2e_bench.sh builds everything, starts the cluster and runs this.
 //
 //   e2e_bench --bc2pg PATH [--tables 1] [--workers 1] [--rows 100000] [--page-size 5000] [--runs 5]
@@ -252,9 +254,11 @@ int main(int argc, char** argv) {
       return f;
     };
 
-    // The same rows as COPY text, for psql.
+    // The same rows as COPY text, for psql: the whole table in one file, and one file per page.
     run_bc2pg(o.bc2pg);
-    for (auto& t : tables) {
+    std::vector<std::vector<fs::path>> page_files(tables.size());
+    for (size_t i = 0; i < tables.size(); ++i) {
+      const Bench_table& t = tables[i];
       fs::path file = dir / (t.api_name + ".copy");
       Run_result r =
           run_process(dir, "/usr/bin/psql",
@@ -265,8 +269,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "psql COPY TO failed:\n%s\n", r.log.c_str());
         return 1;
       }
+      std::ifstream in(file, std::ios::binary);
+      std::ofstream out;
+      std::string line;
+      for (int64_t n = 0; std::getline(in, line); ++n) {
+        if (n % o.page_size == 0) {
+          out.close();
+          page_files[i].push_back(dir / fmt::format("{}.page{}.copy", t.api_name, page_files[i].size() + 1));
+          out.open(page_files[i].back(), std::ios::binary);
+        }
+        out << line << '\n';
+      }
     }
-    auto run_psql = [&]() -> Figures {
+    // One psql session per table, all at once; `paged` gives each page its own COPY statement
+    // (its own transaction), as the sync stages them.
+    auto run_psql = [&](bool paged) -> Figures {
       truncate();
       auto t0 = Clock::now();
       std::vector<std::thread> sessions;
@@ -276,11 +293,14 @@ int main(int argc, char** argv) {
           const Bench_table& t = tables[i];
           fs::path run_dir = dir / fmt::format("psql{}", i);
           fs::create_directories(run_dir);
-          results[i] = run_process(run_dir, "/usr/bin/psql",
-                                   {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
-                                    fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t),
-                                                (dir / (t.api_name + ".copy")).string())},
-                                   pg_env());
+          std::vector<std::string> args{"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name()};
+          std::vector<fs::path> files{dir / (t.api_name + ".copy")};
+          if (paged) files = page_files[i];
+          for (const fs::path& f : files) {
+            args.push_back("-c");
+            args.push_back(fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t), f.string()));
+          }
+          results[i] = run_process(run_dir, "/usr/bin/psql", args, pg_env());
         });
       for (auto& s : sessions) s.join();
       Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), 0};
@@ -301,35 +321,40 @@ int main(int argc, char** argv) {
     std::printf("tables %d (%s), workers %d, %lld rows per table in pages of %lld, largest page %.1f MB\n",
                 o.tables, names.c_str(), o.workers, static_cast<long long>(o.rows),
                 static_cast<long long>(o.page_size), largest_page / 1e6);
+    // The contenders: the binaries, psql with one COPY per table, psql with one COPY per page.
     std::vector<std::string> binaries{o.bc2pg};
     if (!o.baseline.empty()) binaries.push_back(o.baseline);
-    // Per contender (the binaries, then psql): seconds and peak RSS of each run.
-    size_t n = binaries.size() + 1;
+    std::vector<std::string> labels{"bc2pg"};
+    if (!o.baseline.empty()) labels.push_back("baseline");
+    labels.push_back("psql");
+    labels.push_back("psql per page");
+    size_t n = labels.size();
+    auto run = [&](size_t c) {
+      if (c < binaries.size()) return run_bc2pg(binaries[c]);
+      return run_psql(c == n - 1);
+    };
     std::vector<std::vector<double>> secs(n), rss(n);
     for (int i = 0; i < o.runs; ++i) {
       std::string line = fmt::format("run {}:", i + 1);
       for (size_t k = 0; k < n; ++k) {
         size_t c = (k + static_cast<size_t>(i)) % n;  // each run starts with the next contender
-        Figures f = c < binaries.size() ? run_bc2pg(binaries[c]) : run_psql();
+        Figures f = run(c);
         secs[c].push_back(f.seconds);
         rss[c].push_back(f.max_rss_kb / 1024.0);
       }
       for (size_t c = 0; c < n; ++c)
-        line += fmt::format(" {} {:.2f} s ({:.0f} MB)",
-                            c == 0                ? "bc2pg"
-                            : c < binaries.size() ? "baseline"
-                                                  : "psql",
-                            secs[c].back(), rss[c].back());
+        line += fmt::format(" {} {:.2f} s ({:.0f} MB)", labels[c], secs[c].back(), rss[c].back());
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     }
-    double mp = median(secs[n - 1]);
-    std::printf("median psql %.2f s\n", mp);
-    for (size_t c = 0; c + 1 < n; ++c) {
+    double mp = median(secs[n - 2]), mpp = median(secs[n - 1]);
+    std::printf("median psql %.2f s, psql per page %.2f s\n", mp, mpp);
+    for (size_t c = 0; c < binaries.size(); ++c) {
       double mb = median(secs[c]), mr = median(rss[c]);
-      std::printf("median %s %.2f s, ratio to psql %.2f, peak RSS %.0f MB = %.2fx the largest page\n",
-                  c == 0 ? "bc2pg" : "baseline", mb, mp > 0 ? mb / mp : 0, mr,
-                  mr * 1024 * 1024 / static_cast<double>(largest_page));
+      std::printf(
+          "median %s %.2f s, ratio to psql %.2f, to psql per page %.2f, peak RSS %.0f MB = %.2fx the largest page\n",
+          labels[c].c_str(), mb, mp > 0 ? mb / mp : 0, mpp > 0 ? mb / mpp : 0, mr,
+          mr * 1024 * 1024 / static_cast<double>(largest_page));
     }
   }
   std::error_code ec;
