@@ -15,7 +15,9 @@ void advise_huge_pages(const void* data, size_t size) {
   uintptr_t last = (begin + size) & ~(huge - 1);
   if (first >= last) return;
   // The advice is a hint; a kernel without huge pages refuses it and nothing else changes.
+#ifdef MADV_HUGEPAGE
   (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace bc2pg
