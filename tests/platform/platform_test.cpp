@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,8 @@ std::vector<Mapping> mappings_in(uintptr_t begin, uintptr_t end) {
 TEST(Huge_pages, TheAdviceCoversOnlyTheWholeBlocksInsideTheBuffer) {
   if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
     GTEST_SKIP() << "this kernel has no transparent huge pages";
+  // A container can forbid huge pages to its processes; the advice then takes no effect.
+  if (prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1) GTEST_SKIP() << "huge pages are disabled for this process";
   constexpr size_t block = size_t{2} << 20;
   size_t length = 8 * block;
   void* area = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -58,8 +61,10 @@ TEST(Huge_pages, TheAdviceCoversOnlyTheWholeBlocksInsideTheBuffer) {
   uintptr_t advised_begin = 0, advised_end = 0;
   for (const Mapping& m : mappings_in(base, base + length)) {
     if (!m.huge) continue;
-    advised_begin = advised_begin ? std::min(advised_begin, m.begin) : m.begin;
-    advised_end = std::max(advised_end, m.end);
+    // Clipped to the area, in case a neighbouring mapping merged with it.
+    uintptr_t b = std::max(m.begin, base), e = std::min(m.end, base + length);
+    advised_begin = advised_begin ? std::min(advised_begin, b) : b;
+    advised_end = std::max(advised_end, e);
   }
   EXPECT_EQ(advised_begin, aligned + block);
   EXPECT_EQ(advised_end, aligned + 4 * block);
