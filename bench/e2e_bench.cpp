@@ -163,10 +163,11 @@ double median(std::vector<double> v) {
   return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
-std::string column_list(const Bench_table& t) {
-  std::string s;
-  for (auto& c : t.columns) s += (s.empty() ? "" : ", ") + c;
-  return s;
+// psql's "\copy" of the table's columns to or from `file`; `direction` is "TO" or "FROM".
+std::string copy_command(const Bench_table& t, const char* direction, const fs::path& file) {
+  std::string columns;
+  for (auto& c : t.columns) columns += (columns.empty() ? "" : ", ") + c;
+  return fmt::format("\\copy q.bc_{} ({}) {} '{}'", t.api_name, columns, direction, file.string());
 }
 
 }  // namespace
@@ -260,11 +261,10 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < tables.size(); ++i) {
       const Bench_table& t = tables[i];
       fs::path file = dir / (t.api_name + ".copy");
-      Run_result r =
-          run_process(dir, "/usr/bin/psql",
-                      {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c",
-                       fmt::format("\\copy q.bc_{} ({}) TO '{}'", t.api_name, column_list(t), file.string())},
-                      pg_env());
+      Run_result r = run_process(
+          dir, "/usr/bin/psql",
+          {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", db.name(), "-c", copy_command(t, "TO", file)},
+          pg_env());
       if (r.status != 0) {
         std::fprintf(stderr, "psql COPY TO failed:\n%s\n", r.log.c_str());
         return 1;
@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
           if (paged) files = page_files[i];
           for (const fs::path& f : files) {
             args.push_back("-c");
-            args.push_back(fmt::format("\\copy q.bc_{} ({}) FROM '{}'", t.api_name, column_list(t), f.string()));
+            args.push_back(copy_command(t, "FROM", f));
           }
           results[i] = run_process(run_dir, "/usr/bin/psql", args, pg_env());
         });
@@ -352,7 +352,8 @@ int main(int argc, char** argv) {
     for (size_t c = 0; c < binaries.size(); ++c) {
       double mb = median(secs[c]), mr = median(rss[c]);
       std::printf(
-          "median %s %.2f s, ratio to psql %.2f, to psql per page %.2f, peak RSS %.0f MB = %.2fx the largest page\n",
+          "median %s %.2f s, ratio to psql %.2f, to psql per page %.2f, peak RSS %.0f MB = %.2fx the largest "
+          "page\n",
           labels[c].c_str(), mb, mp > 0 ? mb / mp : 0, mpp > 0 ? mb / mpp : 0, mr,
           mr * 1024 * 1024 / static_cast<double>(largest_page));
     }
