@@ -14,8 +14,8 @@ void advise_huge_pages(const void* data, size_t size) {
   uintptr_t first = (begin + huge - 1) & ~(huge - 1);
   uintptr_t last = (begin + size) & ~(huge - 1);
   if (first >= last) return;
-  // The advice is a hint; a kernel without huge pages refuses it and nothing else changes.
 #ifdef MADV_HUGEPAGE
+  // The advice is a hint; a kernel without huge pages refuses it and nothing else changes.
   (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #endif
 }
