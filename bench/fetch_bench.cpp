@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 #include "fetcher/bc_fetcher.hpp"
 #include "fetcher/clean.hpp"
 #include "identity/ms_client.hpp"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "copier/pg_copier.hpp"
-#include "options/load_scope.hpp"
+#include "ledger/load_scope.hpp"
 #include "fetcher/bc_fetcher.hpp"
-#include "loader/loader.hpp"
+#include "ledger/loader.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 #include "config/config.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "options/load_scope.hpp"
+#include "ledger/load_scope.hpp"
 
 namespace bc2pg {
 

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <optional>
 
-#include "config/text.hpp"
-#include "vlot/decrypter/decrypter.hpp"
+#include "platform/text.hpp"
+#include "vlot/decrypter.hpp"
 
 namespace bc2pg {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 #include "platform/error.hpp"
 #include "config/load_config.hpp"
 

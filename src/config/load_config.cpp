@@ -10,7 +10,7 @@
 #include "platform/context.hpp"
 #include "platform/log.hpp"
 #include "config/env_file.hpp"
-#include "vlot/pathlocator/pathlocator.hpp"
+#include "platform/file_search.hpp"
 
 namespace bc2pg {
 

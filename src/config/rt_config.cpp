@@ -1,6 +1,6 @@
 #include "config/rt_config.hpp"
 
-#include "config/text.hpp"
+#include "platform/text.hpp"
 #include "config/load_config.hpp"
 
 namespace bc2pg {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 #include "platform/error.hpp"
 
 namespace bc2pg {

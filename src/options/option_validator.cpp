@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/text.hpp"
+#include "platform/text.hpp"
 
 namespace bc2pg {
 

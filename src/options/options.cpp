@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "config/text.hpp"
+#include "platform/text.hpp"
 #include "platform/log.hpp"
 #include "options/flag_parser.hpp"
 

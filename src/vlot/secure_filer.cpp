@@ -10,10 +10,10 @@
 #include <cstring>
 #include <optional>
 
-#include "config/text.hpp"
+#include "platform/text.hpp"
 #include "platform/file.hpp"
-#include "vlot/encrypter/encrypter.hpp"
-#include "vlot/pathlocator/pathlocator.hpp"
+#include "vlot/encrypter.hpp"
+#include "platform/file_search.hpp"
 
 namespace bc2pg {
 

@@ -14,7 +14,7 @@
 
 #include "conductor/conductor.hpp"
 #include "conductor/harness.hpp"
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 #include "identity/ms_client.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"

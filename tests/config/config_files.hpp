@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/test_files.hpp"
-#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/encrypter.hpp"
 
 namespace bc2pg::testing {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "config/text.hpp"
-#include "config/uid.hpp"
+#include "platform/text.hpp"
+#include "identity/uid.hpp"
 #include "config/config_files.hpp"
-#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/encrypter.hpp"
 
 namespace bc2pg {
 namespace {

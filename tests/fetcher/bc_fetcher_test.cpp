@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 #include "identity/ms_client.hpp"
 #include "support/bc_test_server.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "config/test_files.hpp"
-#include "vlot/decrypter/decrypter.hpp"
-#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/decrypter.hpp"
+#include "vlot/encrypter.hpp"
 
 namespace bc2pg {
 namespace {

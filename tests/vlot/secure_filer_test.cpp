@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/test_files.hpp"
-#include "vlot/decrypter/decrypter.hpp"
-#include "vlot/encrypter/encrypter.hpp"
-#include "vlot/pathlocator/pathlocator.hpp"
+#include "vlot/decrypter.hpp"
+#include "vlot/encrypter.hpp"
+#include "platform/file_search.hpp"
 
 namespace bc2pg {
 namespace {

@@ -1,4 +1,4 @@
-#include "vlot/decrypter/decrypter.hpp"
+#include "vlot/decrypter.hpp"
 
 #include "vlot/cipher.hpp"
 

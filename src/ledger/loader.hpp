@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "options/load_scope.hpp"
+#include "ledger/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 #include "platform/pg.hpp"

@@ -1,4 +1,4 @@
-#include "loader/loader.hpp"
+#include "ledger/loader.hpp"
 
 #include <charconv>
 #include <cstdio>

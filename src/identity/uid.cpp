@@ -1,4 +1,4 @@
-#include "config/uid.hpp"
+#include "identity/uid.hpp"
 
 namespace bc2pg {
 

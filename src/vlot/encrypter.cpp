@@ -1,4 +1,4 @@
-#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/encrypter.hpp"
 
 #include "vlot/cipher.hpp"
 

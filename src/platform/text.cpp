@@ -1,4 +1,4 @@
-#include "config/text.hpp"
+#include "platform/text.hpp"
 
 #include <charconv>
 #include <string>

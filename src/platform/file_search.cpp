@@ -1,4 +1,4 @@
-#include "vlot/pathlocator/pathlocator.hpp"
+#include "platform/file_search.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

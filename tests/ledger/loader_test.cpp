@@ -1,6 +1,6 @@
 // The load ledger against the reference database side (db/): every ledger statement with its
 // parameters, NULLs and what it reads back, the summaries, the lake call, and failures.
-#include "loader/loader.hpp"
+#include "ledger/loader.hpp"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
-#include "vlot/encrypter/encrypter.hpp"
+#include "vlot/encrypter.hpp"
 
 namespace bc2pg {
 namespace {
