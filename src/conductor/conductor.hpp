@@ -105,7 +105,4 @@ inline constexpr std::chrono::seconds ledger_write_timeout{30};
 // Builds the loader (which stops the process when the pool cannot be made) and then the fetcher.
 std::unique_ptr<Conductor> New_conductor(const Context& ctx, const Rt_config& conf);
 
-// A duration as the log writes it: "5m0s", "1.5s", "250ms", "0s".
-std::string Format_duration(std::chrono::nanoseconds d);
-
 }  // namespace bc2pg

@@ -13,6 +13,7 @@
 
 #include "conductor/conductor.hpp"
 #include "platform/log.hpp"
+#include "platform/retry.hpp"
 
 namespace bc2pg {
 

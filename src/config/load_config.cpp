@@ -1,13 +1,11 @@
 #include "config/load_config.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
 
 #include "config/env.hpp"
 #include "identity/ms_client.hpp"
 #include "platform/context.hpp"
+#include "platform/file.hpp"
 #include "platform/log.hpp"
 #include "config/env_file.hpp"
 #include "platform/file_search.hpp"
@@ -39,17 +37,6 @@ int64_t log_level_of(const std::string& text) {
 }
 
 }  // namespace
-
-bool file_exists(const std::string& filename) {
-  struct stat status {};
-  if (::stat(filename.c_str(), &status) == 0) return true;
-  return errno != ENOENT;
-}
-
-bool File_exists(const std::string& filepath) {
-  struct stat status {};
-  return ::stat(filepath.c_str(), &status) == 0;
-}
 
 Env_filepaths Determine_env_file(const std::string& environment) {
   std::string env_name = ".env";

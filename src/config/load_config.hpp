@@ -17,10 +17,6 @@ struct Env_filepaths {
 // Both under "config/" when the plain file is there; else the plain file from "../" when it is
 // there, with the encrypted file in the working directory; else both in the working directory.
 Env_filepaths Determine_env_file(const std::string& environment);
-// True unless the path's status says that it does not exist (no access counts as existing).
-bool file_exists(const std::string& filename);
-// True when the path's status can be read.
-bool File_exists(const std::string& filepath);
 
 // Loads the encrypted env file (`filepath_override`, else the nearest "config/.vlot") into the
 // environment without replacing variables already set, and reads every configuration key.

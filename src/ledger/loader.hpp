@@ -4,7 +4,6 @@
 // Operations return the database's or the pool's error unchanged and log nothing.
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -79,20 +78,6 @@ Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view con
 // the error never shows the password.
 Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view conn_str);
 
-// Runs the ledger write `write` (returning a Status or a Result) until it succeeds, fails for a
-// reason other than the connection (an error the server reported, a reply that cannot be read)
-// or `ctx` ends, pausing a little longer after each try; each try takes a fresh connection, as
-// the pool drops a broken one. A short database outage then costs a failure record nothing.
-template <class Write>
-auto Retry_on_connection_failure(const Context& ctx, Write&& write) -> decltype(write()) {
-  auto pause = std::chrono::milliseconds(200);
-  for (;;) {
-    auto r = write();
-    if (r || !pg::is_connection_failure(r.error())) return r;
-    if (ctx.sleep(pause)) return r;
-    pause = std::min<std::chrono::milliseconds>(pause * 2, std::chrono::seconds(2));
-  }
-}
 
 // (summary, detail): the detail is the error's whole text; the summary comes from the table of
 // causes ("context deadline exceeded" anywhere, any case: "Load failed due to timeout"), else

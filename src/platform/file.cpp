@@ -1,6 +1,7 @@
 #include "platform/file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,17 @@ Result<std::string> read_whole_file(const std::string& path) {
   }
   ::close(fd);
   return text;
+}
+
+bool file_exists(const std::string& filename) {
+  struct stat status {};
+  if (::stat(filename.c_str(), &status) == 0) return true;
+  return errno != ENOENT;
+}
+
+bool File_exists(const std::string& filepath) {
+  struct stat status {};
+  return ::stat(filepath.c_str(), &status) == 0;
 }
 
 }  // namespace bc2pg

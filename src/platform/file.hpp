@@ -1,4 +1,4 @@
-// Whole-file reads for the env files. Pure function; safe from any thread.
+// Whole-file reads and file status queries for the env files. Safe from any thread.
 #pragma once
 
 #include <string>
@@ -9,5 +9,9 @@ namespace bc2pg {
 
 // The file's whole content; "open <path>: <reason>" or "read <path>: <reason>" on failure.
 Result<std::string> read_whole_file(const std::string& path);
+// True unless the path's status says that it does not exist (no access counts as existing).
+bool file_exists(const std::string& filename);
+// True when the path's status can be read.
+bool File_exists(const std::string& filepath);
 
 }  // namespace bc2pg

@@ -217,4 +217,33 @@ std::string Timestamp::rfc3339_utc_seconds() const {
   return t.rfc3339();
 }
 
+std::string Format_duration(std::chrono::nanoseconds d) {
+  using namespace std::chrono;
+  if (d == nanoseconds::zero()) return "0s";
+  std::string sign = d < nanoseconds::zero() ? "-" : "";
+  // The magnitude as unsigned, so that the most negative duration stays representable.
+  uint64_t ns =
+      d < nanoseconds::zero() ? 0 - static_cast<uint64_t>(d.count()) : static_cast<uint64_t>(d.count());
+  auto fraction = [](uint64_t v, uint64_t unit) {
+    std::string s = std::to_string(v / unit);
+    if (uint64_t rest = v % unit) {
+      std::string digits = std::to_string(unit + rest).substr(1);
+      digits.erase(digits.find_last_not_of('0') + 1);
+      s += "." + digits;
+    }
+    return s;
+  };
+  if (ns < 1'000) return sign + std::to_string(ns) + "ns";
+  if (ns < 1'000'000) return sign + fraction(ns, 1'000) + "\u00b5s";
+  if (ns < 1'000'000'000) return sign + fraction(ns, 1'000'000) + "ms";
+  uint64_t total_seconds = ns / 1'000'000'000;
+  uint64_t hours = total_seconds / 3600;
+  uint64_t minutes = total_seconds / 60 % 60;
+  std::string out = sign;
+  if (hours) out += std::to_string(hours) + "h";
+  if (hours || minutes) out += std::to_string(minutes) + "m";
+  out += fraction(ns % 60'000'000'000, 1'000'000'000) + "s";
+  return out;
+}
+
 }  // namespace bc2pg

@@ -45,4 +45,7 @@ struct Timestamp {
   }
 };
 
+// A duration as the log writes it: "5m0s", "1.5s", "250ms", "0s".
+std::string Format_duration(std::chrono::nanoseconds d);
+
 }  // namespace bc2pg

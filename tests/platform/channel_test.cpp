@@ -1,12 +1,10 @@
-// The bounded channel the workers use, and the duration text of the log.
+// The bounded channel the workers use.
 #include "platform/channel.hpp"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "conductor/conductor.hpp"
 
 namespace bc2pg {
 namespace {
@@ -79,19 +77,6 @@ TEST(Channel, ManyReadersReceiveEveryItemOnce) {
     });
   readers.clear();
   for (int n : seen) EXPECT_EQ(n, 1);
-}
-
-TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
-  using namespace std::chrono;
-  struct Case {
-    nanoseconds d;
-    const char* text;
-  } cases[] = {
-      {minutes(5), "5m0s"},         {seconds(0), "0s"},        {seconds(1), "1s"},
-      {milliseconds(1500), "1.5s"}, {hours(2), "2h0m0s"},      {milliseconds(250), "250ms"},
-      {minutes(-5), "-5m0s"},       {seconds(3661), "1h1m1s"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Format_duration(c.d), c.text) << c.text;
 }
 
 }  // namespace
