@@ -1,59 +1,46 @@
-// The entry point: builds the run configuration from the command line and the configuration
-// keys, then performs the one action of the run and ends with the run's exit status.
+// The entry point: performs the run and ends the process with the run's exit status, chosen
+// here alone from the kind of the error that ended the run early.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "conductor/conductor.hpp"
-#include "platform/context.hpp"
+#include "app/app.hpp"
 #include "platform/log.hpp"
-#include "config/load_config.hpp"
-#include "config/rt_config.hpp"
-#include "vlot/secure_filer.hpp"
 
 namespace {
 
 using namespace bc2pg;
 
-// The sync actions and "profile": the conductor performs them to their end; failed tables are
-// reported in the log and the load ledger only.
-void perform_with_conductor(const Rt_config& rt_config) {
-  Context ctx = Context::background();
-  std::unique_ptr<Conductor> conductor = New_conductor(ctx, rt_config);
-  (void)conductor->Perform_action(ctx);
-  conductor->Close();
-}
-
-void write_encrypted_env_file(const Rt_config& rt_config) {
-  Env_filepaths paths = Determine_env_file(rt_config.Environment);
-  if (auto created = Create_vlot(paths.Env_filepath, paths.Vlot_filepath); !created) {
-    log::error("Error creating .vlot file", {{"error", created.error()}});
-    return;
+// Reports what ended the run as the program always has and returns the exit status: 0 after the
+// usage that was asked for, 1 for an env file that cannot be loaded, 2 for the command line or a
+// setting, and 0 for a run that reached its end, failed tables included.
+int exit_status(const Status& run) {
+  if (run) return 0;
+  const Error& e = run.error();
+  switch (e.kind()) {
+    case Error_kind::help_requested:
+      std::fputs(e.message().c_str(), stderr);
+      return 0;
+    case Error_kind::command_line:
+      std::fputs(e.message().c_str(), stderr);
+      return 2;
+    case Error_kind::configuration:
+      log::error("Error loading config", {{"error", e}});
+      return 1;
+    case Error_kind::setting:
+    case Error_kind::unspecified:
+      break;
   }
-  log::info("Created .vlot file successfully");
-}
-
-void run(const std::vector<std::string>& args) {
-  auto [rt_config, errors] = New_rt_config_from_command_prompt(args);
-  if (!errors.empty()) {
-    for (const Error& e : errors) log::error("Error parsing runtime options", {{"error", e}});
-    return;
-  }
-  if (!rt_config) return;
-
-  const std::string& action = rt_config->Action;
-  if (action.starts_with("sync_") || action == "profile") {
-    perform_with_conductor(*rt_config);
-  } else if (action == "vlot") {
-    write_encrypted_env_file(*rt_config);
-  } else {
-    log::error("Unhandled action", {{"action", action}});
-  }
+  std::fputs((e.message() + "\n").c_str(), stderr);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  std::exit(0);
+  Status run = Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  int status = exit_status(run);
+  std::fflush(stderr);
+  std::exit(status);
 }

@@ -44,12 +44,6 @@ Conductor::Conductor(std::unique_ptr<bc2pg::Loader> loader, std::unique_ptr<Bc_f
       Max_concurrent(config.config.Max_concurrent),
       Config(std::move(config)) {}
 
-std::unique_ptr<Conductor> New_conductor(const Context& ctx, const Rt_config& conf) {
-  auto loader = std::make_unique<Loader>(New_loader(ctx));
-  auto fetcher = New_bc_fetcher(conf.config);
-  return std::make_unique<Conductor>(std::move(loader), std::move(fetcher), conf);
-}
-
 Status Conductor::Perform_action(const Context& ctx) {
   Preferred_load_scope = Config.Load_scope;
   const std::string& action = Config.Action;

@@ -102,7 +102,5 @@ class Conductor {
 // the run's parent load): a database that stopped answering cannot hold the run for longer.
 inline constexpr std::chrono::seconds ledger_write_timeout{30};
 
-// Builds the loader (which stops the process when the pool cannot be made) and then the fetcher.
-std::unique_ptr<Conductor> New_conductor(const Context& ctx, const Rt_config& conf);
 
 }  // namespace bc2pg

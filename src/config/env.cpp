@@ -1,6 +1,5 @@
 #include "config/env.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -12,10 +11,8 @@ namespace bc2pg {
 
 namespace {
 
-[[noreturn]] void stop_run(const std::string& message) {
-  std::fputs((message + "\n").c_str(), stderr);
-  std::fflush(stderr);
-  std::exit(2);
+std::unexpected<Error> setting_error(std::string message) {
+  return fail(Error::of_kind(Error_kind::setting, std::move(message)));
 }
 
 std::mutex& decrypter_mutex() {
@@ -30,15 +27,17 @@ std::optional<Decrypter>& process_decrypter() {
 
 }  // namespace
 
-std::string Must_have_env(const std::string& key) {
+Result<std::string> Must_have_env(const std::string& key) {
   const char* value = std::getenv(key.c_str());
-  if (value == nullptr || *value == '\0') stop_run("Missing environment variable: " + key);
-  return value;
+  if (value == nullptr || *value == '\0') return setting_error("Missing environment variable: " + key);
+  return std::string(value);
 }
 
-int64_t Must_have_env_int(const std::string& key) {
-  auto value = parse_int64(Must_have_env(key));
-  if (!value) stop_run("Invalid integer value for environment variable: " + key);
+Result<int64_t> Must_have_env_int(const std::string& key) {
+  auto text = Must_have_env(key);
+  if (!text) return fail(text.error());
+  auto value = parse_int64(*text);
+  if (!value) return setting_error("Invalid integer value for environment variable: " + key);
   return *value;
 }
 
@@ -52,26 +51,23 @@ Result<std::string> Decrypt_vlot_prop(const std::string& key) {
   std::lock_guard lock(decrypter_mutex());
   std::optional<Decrypter>& decrypter = process_decrypter();
   if (!decrypter) {
-    auto made = New_decrypter(Must_have_env("USER_KEY"));
+    auto user_key = Must_have_env("USER_KEY");
+    if (!user_key) return fail(user_key.error());
+    auto made = New_decrypter(*user_key);
     if (!made) return fail(Error::wrap("error creating decrypter: " + made.error().message(), made.error()));
     decrypter = std::move(*made);
   }
   std::string variable = key.starts_with("S_") ? key : "S_" + key;
-  return decrypter->Decrypt_string(Must_have_env(variable));
+  auto encrypted = Must_have_env(variable);
+  if (!encrypted) return fail(encrypted.error());
+  return decrypter->Decrypt_string(*encrypted);
 }
 
-std::string Must_decrypt_vlot_prop(const std::string& key) {
+Result<std::string> Must_decrypt_vlot_prop(const std::string& key) {
   auto value = Decrypt_vlot_prop(key);
-  if (!value) stop_run("error decrypting environment variable: " + value.error().message());
-  return std::move(*value);
-}
-
-Uid Must_decrypt_vlot_uid(const std::string& key) {
-  auto [uid, valid] = New_uid(Must_decrypt_vlot_prop(key));
-  // The decrypted text is withheld: it came from an encrypted value.
-  if (!valid)
-    stop_run("invalid UID: (" + std::to_string(uid.Value().size()) + " bytes, 36 expected) for key: " + key);
-  return uid;
+  if (!value && value.error().kind() != Error_kind::setting)
+    return setting_error("error decrypting environment variable: " + value.error().message());
+  return value;
 }
 
 void Reset_decrypter_for_testing() {

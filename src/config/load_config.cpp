@@ -1,13 +1,9 @@
 #include "config/load_config.hpp"
 
-#include <cstdlib>
-
 #include "config/env.hpp"
-#include "identity/ms_client.hpp"
+#include "config/env_file.hpp"
 #include "platform/context.hpp"
 #include "platform/file.hpp"
-#include "platform/log.hpp"
-#include "config/env_file.hpp"
 #include "platform/file_search.hpp"
 
 namespace bc2pg {
@@ -50,12 +46,13 @@ Env_filepaths Determine_env_file(const std::string& environment) {
   return {env_name, vlot_name};
 }
 
-Result<Config> Load_config(const std::string& filepath_override) {
+Result<Config> Load_config(const std::string& filepath_override, const Token_holder_maker& new_token_holder) {
   std::string path = filepath_override;
   if (path.empty() || !File_exists(path)) {
     auto found = Find_closest_filepath("config/.vlot");
     if (!found)
-      return fail(Error::wrap("error finding .vlot file: " + found.error().message(), found.error()));
+      return fail(Error::wrap("error finding .vlot file: " + found.error().message(), found.error())
+                      .in_kind(Error_kind::configuration));
     path = *found;
   }
   // The identity authority and the API host are the operator's, from the process environment
@@ -63,36 +60,55 @@ Result<Config> Load_config(const std::string& filepath_override) {
   // token to another host.
   static const std::vector<std::string> operator_only_keys = {"MS_AUTHORITY_URL", "BC_API_URL"};
   if (auto loaded = Load_env_file(path, operator_only_keys); !loaded)
-    return fail(Error::wrap("error loading file: " + path + ": " + loaded.error().message(), loaded.error()));
+    return fail(Error::wrap("error loading file: " + path + ": " + loaded.error().message(), loaded.error())
+                    .in_kind(Error_kind::configuration));
 
   Config config;
   config.Context_timeout = minutes_or_default("CONTEXT_TIMEOUT_MINUTES", 120);
   config.Single_process_timeout = minutes_or_default("SINGLE_PROCESS_TIMEOUT_MINUTES", 60);
   config.Retry_delay = minutes_or_default("RETRY_DELAY_MINUTES", 5);
-  config.Log_level = log_level_of(Must_have_env("LOG_LEVEL"));
-  config.Bc_ms_client = New_ms_client("bc");
-  config.Pbi_ms_client = New_ms_client("pbi");
-  config.Host_ip = Must_have_env("HOST_IP");
-  config.Local_ip = Must_have_env("LOCAL_IP");
-  config.Grpc_port = Must_have_env("GRPC_PORT");
-  config.Full_sync_level = Must_have_env_int("FULL_SYNC_LEVEL");
-  config.Full_sync_schedule = Must_have_env("FULL_SYNC_SCHEDULE");
-  config.Incr_sync_level = Must_have_env_int("INCR_SYNC_LEVEL");
-  config.Incr_sync_schedule = Must_have_env("INCR_SYNC_SCHEDULE");
-  config.Max_concurrent = Must_have_env_int("MAX_CONCURRENT");
-  config.Max_fetch_size = Must_have_env_int("MAX_FETCH_SIZE");
+  // Each key in its turn: the first that cannot be used is the one the run names.
+  Status read;
+  auto text = [&read](std::string& field, const char* key) {
+    if (!read) return;
+    auto value = Must_have_env(key);
+    if (!value)
+      read = fail(value.error());
+    else
+      field = std::move(*value);
+  };
+  auto integer = [&read](int64_t& field, const char* key) {
+    if (!read) return;
+    auto value = Must_have_env_int(key);
+    if (!value)
+      read = fail(value.error());
+    else
+      field = *value;
+  };
+  auto holder = [&read, &new_token_holder](std::shared_ptr<Ms_client>& field, const char* usage) {
+    if (!read) return;
+    auto made = new_token_holder(usage);
+    if (!made)
+      read = fail(made.error());
+    else
+      field = std::move(*made);
+  };
+  std::string log_level;
+  text(log_level, "LOG_LEVEL");
+  config.Log_level = log_level_of(log_level);
+  holder(config.Bc_ms_client, "bc");
+  holder(config.Pbi_ms_client, "pbi");
+  text(config.Host_ip, "HOST_IP");
+  text(config.Local_ip, "LOCAL_IP");
+  text(config.Grpc_port, "GRPC_PORT");
+  integer(config.Full_sync_level, "FULL_SYNC_LEVEL");
+  text(config.Full_sync_schedule, "FULL_SYNC_SCHEDULE");
+  integer(config.Incr_sync_level, "INCR_SYNC_LEVEL");
+  text(config.Incr_sync_schedule, "INCR_SYNC_SCHEDULE");
+  integer(config.Max_concurrent, "MAX_CONCURRENT");
+  integer(config.Max_fetch_size, "MAX_FETCH_SIZE");
+  if (!read) return fail(read.error());
   return config;
-}
-
-Config Must_load_config(const std::string& environment) {
-  Env_filepaths paths = Determine_env_file(environment);
-  auto config = Load_config(paths.Vlot_filepath);
-  if (!config) {
-    log::error("Error loading config", {{"error", config.error()}});
-    std::exit(1);
-  }
-  log::info("Loaded config successfully", {{"config", paths.Vlot_filepath}});
-  return std::move(*config);
 }
 
 }  // namespace bc2pg

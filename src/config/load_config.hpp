@@ -2,6 +2,8 @@
 // from the encrypted env file. Runs once, on the main thread, before any action starts.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/error.hpp"
@@ -18,11 +20,14 @@ struct Env_filepaths {
 // there, with the encrypted file in the working directory; else both in the working directory.
 Env_filepaths Determine_env_file(const std::string& environment);
 
+// Makes the token holder of a usage ("bc", "pbi") from the decrypted credentials.
+using Token_holder_maker = std::function<Result<std::shared_ptr<Ms_client>>(const std::string& usage)>;
+
 // Loads the encrypted env file (`filepath_override`, else the nearest "config/.vlot") into the
-// environment without replacing variables already set, and reads every configuration key.
-Result<Config> Load_config(const std::string& filepath_override);
-// Load_config of the environment's encrypted env file; on failure logs "Error loading config"
-// and ends the process with status 1.
-Config Must_load_config(const std::string& environment);
+// environment without replacing variables already set, and reads every configuration key, the
+// two token holders made by `new_token_holder` in their place among them. A file that cannot be
+// found or loaded fails with kind configuration; the first key that cannot be used stops the
+// reading with its own error.
+Result<Config> Load_config(const std::string& filepath_override, const Token_holder_maker& new_token_holder);
 
 }  // namespace bc2pg

@@ -1,7 +1,6 @@
 #include "config/rt_config.hpp"
 
 #include "platform/text.hpp"
-#include "config/load_config.hpp"
 
 namespace bc2pg {
 
@@ -30,25 +29,6 @@ std::vector<std::string> split_copier_names(const std::string& copiers) {
     if (comma == std::string::npos) return names;
     start = comma + 1;
   }
-}
-
-std::pair<std::optional<Rt_config>, Errors> New_rt_config_from_command_prompt(
-    const std::vector<std::string>& args) {
-  Options options = Runtime_options();
-  if (!options.Parse(args)) return {std::nullopt, options.Errors()};
-  options.Log_values();
-
-  Rt_config rt;
-  std::string load_scope = options.Get_value("load_scope");
-  rt.Copier_names = split_copier_names(options.Get_value("copiers"));
-  rt.Environment = options.Get_value("env");
-  rt.Action = options.Get_value("action");
-  // Writing the encrypted env file must not need one already: a new installation has none yet.
-  if (rt.Action != "vlot") rt.config = Must_load_config(rt.Environment);
-  rt.Load_scope = String_to_load_scope(load_scope);
-  rt.Restart_at = options.Get_value("restart_at");
-  rt.Parent_load_id = options.Get_int_value("parent_load_id");
-  return {std::move(rt), {}};
 }
 
 }  // namespace bc2pg

@@ -16,12 +16,6 @@ namespace bc2pg {
 // action, env, load_scope, restart_at, parent_load_id, copiers, in this order.
 Options Runtime_options();
 
-// Parses `args` (those after the program's name) and, unless the action is "vlot", loads the
-// configuration (which may end the process). No run configuration and the validation errors
-// when an option failed.
-std::pair<std::optional<Rt_config>, Errors> New_rt_config_from_command_prompt(
-    const std::vector<std::string>& args);
-
 // The option `copiers` split at every "," with each piece trimmed; "" gives no names.
 std::vector<std::string> split_copier_names(const std::string& copiers);
 

@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "config/env.hpp"
 #include "identity/ms_client.hpp"
 #include "platform/http.hpp"
 #include "platform/utf8.hpp"
-#include "config/config.hpp"
 
 namespace bc2pg {
 
@@ -73,15 +71,12 @@ Bc_fetcher::Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds c
                        std::string company_uid)
     : Context_timeout(context_timeout),
       Max_fetch_size(max_fetch_size),
-      ms_client_(std::move(client)),
-      tenant_uid_(std::move(tenant_uid)),
-      environment_(std::move(environment)),
-      company_uid_(std::move(company_uid)) {
+      ms_client_(std::move(client)) {
   http::Client_settings settings;
   settings.request_timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Context_timeout);
   client_ = std::make_unique<http::Client>(settings);
   Base_uri = fmt::format("{}/v2.0/{}/{}/api/kelvora/custom/v1.0/companies({})/", api_url_from_environment(),
-                         tenant_uid_, environment_, company_uid_);
+                         tenant_uid, environment, company_uid);
 }
 
 Bc_fetcher::~Bc_fetcher() = default;
@@ -175,16 +170,6 @@ Result<std::string> Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const 
   std::string page;
   if (auto st = Fetch_clean_json_data(ctx, uri, page); !st) return fail(st.error());
   return page;
-}
-
-std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf) {
-  // The tenant of the configuration's "bc" holder, read from the same encrypted value.
-  std::string tenant_uid = Must_decrypt_vlot_uid("MS_TENANT_UID").Value();
-  std::string environment = Must_decrypt_vlot_prop("S_BC_ENVIRONMENT");
-  std::string company_uid = Must_decrypt_vlot_prop("S_BC_COMPANY_UID");
-  auto holder = New_ms_client("bc");
-  return std::make_unique<Bc_fetcher>(std::move(holder), conf.Context_timeout, conf.Max_fetch_size,
-                                      std::move(tenant_uid), std::move(environment), std::move(company_uid));
 }
 
 }  // namespace bc2pg

@@ -17,7 +17,6 @@
 namespace bc2pg {
 
 class Ms_client;
-struct Config;
 namespace http {
 class Client;
 }
@@ -39,11 +38,6 @@ class Bc_fetcher {
   std::chrono::seconds Context_timeout;  // the time limit of one request
   int64_t Max_fetch_size;                // the page size asked for ("Prefer"); 0 or less asks for none
   std::string Base_uri;                  // the company's base URI, ending in "/"
-
-  const std::string& Tenant_uid() const { return tenant_uid_; }
-  const std::string& Environment() const { return environment_; }
-  const std::string& Company_uid() const { return company_uid_; }
-  Ms_client& Token_holder() const { return *ms_client_; }
 
   // Base_uri followed by `api_name`.
   std::string Uri_full(std::string_view api_name) const;
@@ -75,14 +69,7 @@ class Bc_fetcher {
 
   std::shared_ptr<Ms_client> ms_client_;
   std::unique_ptr<http::Client> client_;
-  std::string tenant_uid_;
-  std::string environment_;
-  std::string company_uid_;
   std::chrono::milliseconds backoff_base_{3000};
 };
-
-// The fetcher for the run: its own "bc" token holder, the tenant of conf's "bc" holder, and the
-// decrypted S_BC_ENVIRONMENT and S_BC_COMPANY_UID; stops the run when one cannot be read.
-std::unique_ptr<Bc_fetcher> New_bc_fetcher(const Config& conf);
 
 }  // namespace bc2pg

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "config/env.hpp"
 #include "platform/context.hpp"
 #include "platform/http.hpp"
 
@@ -88,18 +87,6 @@ std::string string_member(simdjson::dom::element& reply, const char* name) {
 }
 
 }  // namespace
-
-Ms_client_config New_ms_client_config() {
-  Ms_client_config config;
-  config.Tenant_uid = Must_decrypt_vlot_uid("MS_TENANT_UID");
-  config.Client_uid = Must_decrypt_vlot_uid("MS_CLIENT_UID");
-  config.Client_secret = Must_decrypt_vlot_prop("MS_CLIENT_SECRET");
-  return config;
-}
-
-std::shared_ptr<Ms_client> New_ms_client(const std::string& usage) {
-  return std::make_shared<Ms_client>(New_ms_client_config(), usage);
-}
 
 Ms_client::Ms_client(Ms_client_config config, const std::string& usage)
     : config_(std::move(config)),

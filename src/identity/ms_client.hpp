@@ -24,10 +24,6 @@ struct Ms_client_config {
   std::string Client_secret;
 };
 
-// Decrypts MS_TENANT_UID, MS_CLIENT_UID (36 bytes each) and MS_CLIENT_SECRET; stops the run on
-// failure.
-Ms_client_config New_ms_client_config();
-
 class Ms_client {
  public:
   // Tokens age on a steady clock, which no step of the wall clock moves; the wall clock only
@@ -82,8 +78,5 @@ class Ms_client {
   std::chrono::system_clock::time_point auth_at_{};
   bool is_valid_ = false;
 };
-
-// A holder for `usage` built from New_ms_client_config().
-std::shared_ptr<Ms_client> New_ms_client(const std::string& usage);
 
 }  // namespace bc2pg

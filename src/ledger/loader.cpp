@@ -1,11 +1,8 @@
 #include "ledger/loader.hpp"
 
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "config/env.hpp"
 
 namespace bc2pg {
 
@@ -207,17 +204,6 @@ Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view con
   auto pool = New_connection_pool(ctx, conn_str);
   if (!pool) return fail(pool.error());
   return Loader{*pool};
-}
-
-Loader New_loader(const Context& ctx) {
-  std::string conn_str = Must_decrypt_vlot_prop("PG_CONN_STR");
-  auto loader = New_loader_from_conn_str(ctx, conn_str);
-  if (!loader) {
-    std::fputs(("Failed to create connection pool: " + loader.error().message() + "\n").c_str(), stderr);
-    std::fflush(stderr);
-    std::exit(2);
-  }
-  return *loader;
 }
 
 std::pair<std::string, std::string> Error_summary_and_detail(const Error& err,

@@ -68,10 +68,7 @@ struct Loader {
   void Close();
 };
 
-// The Loader of the run, over the pool of the encrypted setting PG_CONN_STR; stops the run
-// ("Failed to create connection pool: ...", exit status 2) when the string cannot be parsed.
-Loader New_loader(const Context& ctx);
-// A Loader over a pool made from `conn_str` (for tests and tools; fails instead of exiting).
+// A Loader over a pool made from `conn_str`; fails when the string cannot be parsed.
 Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str);
 // The run's pool: at most 10 connections, at least 2 kept, 3 hours lifetime, 30 minutes idle.
 // Opens its connections in the background; fails only when `conn_str` cannot be parsed, and

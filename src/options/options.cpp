@@ -1,15 +1,12 @@
 #include "options/options.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/text.hpp"
 #include "platform/log.hpp"
 #include "options/flag_parser.hpp"
 
 namespace bc2pg {
 
-bool Options::Parse(const std::vector<std::string>& args) {
+Result<bool> Options::Parse(const std::vector<std::string>& args) {
   Flag_parser parser("bc2pg");
   for (const auto& option : options_)
     parser.Define(option->Get_name(), option->Get_default(), option->Get_description());
@@ -17,11 +14,9 @@ bool Options::Parse(const std::vector<std::string>& args) {
     case Flag_parser::Outcome::parsed:
       break;
     case Flag_parser::Outcome::help:
-      std::fputs(parser.Usage().c_str(), stderr);
-      std::exit(0);
+      return fail(Error::of_kind(Error_kind::help_requested, parser.Usage()));
     case Flag_parser::Outcome::failed:
-      std::fputs((parser.Error_text() + "\n" + parser.Usage()).c_str(), stderr);
-      std::exit(2);
+      return fail(Error::of_kind(Error_kind::command_line, parser.Error_text() + "\n" + parser.Usage()));
   }
 
   bc2pg::Errors errors;

@@ -21,10 +21,10 @@ class Options {
   void Add(std::unique_ptr<Option_validator> option) { options_.push_back(std::move(option)); }
 
   // Registers, parses `args` (those after the program's name), sets and validates every option;
-  // true when nothing failed, else every error is logged as "Option error". Ends the process
-  // with status 2 after the usage text for an undefined option or a missing value, and with
-  // status 0 after the usage text for -h / -help.
-  bool Parse(const std::vector<std::string>& args);
+  // true when nothing failed, else every error is logged as "Option error". Fails without
+  // setting any option: for -h / -help with the usage text (help_requested), for an undefined
+  // option or a missing value with the reason, a line feed and the usage text (command_line).
+  Result<bool> Parse(const std::vector<std::string>& args);
   // The Is_valid errors of the options, in option order.
   bc2pg::Errors Errors() const;
   // Get_value of the first option of that name; "" when none has it.

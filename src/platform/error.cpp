@@ -22,6 +22,18 @@ Error Error::connection_lost(std::string message) {
   return e;
 }
 
+Error Error::of_kind(Error_kind kind, std::string message) {
+  Error e(std::move(message));
+  e.kind_ = kind;
+  return e;
+}
+
+Error Error::in_kind(Error_kind kind) const {
+  Error e = *this;
+  e.kind_ = kind;
+  return e;
+}
+
 std::string join_errors(const Errors& errors) {
   std::string out;
   for (size_t i = 0; i < errors.size(); ++i) {

@@ -36,6 +36,16 @@ struct Pg_error_report {
   std::string text() const;
 };
 
+// What a failure that stops the run before its action starts means to the entry point, which
+// chooses the exit status from it. Errors of work that a run reports and survives have none.
+enum class Error_kind {
+  unspecified,
+  help_requested,  // the usage was asked for; the message is the usage text
+  command_line,    // the arguments cannot be read; the message is the reason and the usage text
+  setting,         // a configuration key or a value built from one cannot be used
+  configuration,   // the encrypted env file cannot be found or loaded
+};
+
 class Error {
  public:
   explicit Error(std::string message) : message_(std::move(message)) {}
@@ -48,6 +58,10 @@ class Error {
   // An error of a connection that could not be made or was lost, which the server did not
   // report: the work may succeed when tried again on a fresh connection.
   static Error connection_lost(std::string message);
+  // An error of `kind` whose text is `message`.
+  static Error of_kind(Error_kind kind, std::string message);
+  // The same error, of `kind`.
+  Error in_kind(Error_kind kind) const;
 
   const std::string& message() const { return message_; }
   // The wrapped error, or nullptr.
@@ -56,12 +70,14 @@ class Error {
   const Pg_error_report* pg_report() const { return pg_.get(); }
   // Whether this error itself (not one it wraps) was made by connection_lost.
   bool is_connection_lost() const { return connection_lost_; }
+  Error_kind kind() const { return kind_; }
 
  private:
   std::string message_;
   std::shared_ptr<const Error> cause_;
   std::shared_ptr<const Pg_error_report> pg_;
   bool connection_lost_ = false;
+  Error_kind kind_ = Error_kind::unspecified;
 };
 
 using Errors = std::vector<Error>;

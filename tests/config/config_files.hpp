@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/test_files.hpp"
+#include "platform/error.hpp"
 #include "vlot/encrypter.hpp"
 
 namespace bc2pg::testing {
@@ -60,6 +61,16 @@ inline void clear_config_keys(Env_guard& env) {
   for (const char* key : {"USER_KEY", "CONTEXT_TIMEOUT_MINUTES", "SINGLE_PROCESS_TIMEOUT_MINUTES",
                           "RETRY_DELAY_MINUTES", "MS_AUTHORITY_URL", "BC_API_URL"})
     env.unset(key);
+}
+
+// The text of `result`'s failure when it is of kind setting (the line the run ends with), else
+// what it is instead.
+template <class T>
+std::string setting_error(const Result<T>& result) {
+  if (result) return "(no error)";
+  if (result.error().kind() != Error_kind::setting)
+    return "(not a setting error) " + result.error().message();
+  return result.error().message();
 }
 
 }  // namespace bc2pg::testing

@@ -57,20 +57,16 @@ TEST_F(Env_readers, PlainReaders) {
   env.set("BC2PG_T_BAD", "4 2");
   env.set("BC2PG_T_EMPTY", "");
   env.unset("BC2PG_T_NONE");
-  EXPECT_EQ(Must_have_env("BC2PG_T_TEXT"), "value");
-  EXPECT_EQ(Must_have_env_int("BC2PG_T_INT"), -42);
+  EXPECT_EQ(*Must_have_env("BC2PG_T_TEXT"), "value");
+  EXPECT_EQ(*Must_have_env_int("BC2PG_T_INT"), -42);
   EXPECT_EQ(Get_env_int("BC2PG_T_INT"), -42);
   EXPECT_EQ(Get_env_int("BC2PG_T_BAD"), 0);
   EXPECT_EQ(Get_env_int("BC2PG_T_EMPTY"), 0);
   EXPECT_EQ(Get_env_int("BC2PG_T_NONE"), 0);
-  EXPECT_EXIT(Must_have_env("BC2PG_T_NONE"), ::testing::ExitedWithCode(2),
-              "^Missing environment variable: BC2PG_T_NONE\n$");
-  EXPECT_EXIT(Must_have_env("BC2PG_T_EMPTY"), ::testing::ExitedWithCode(2),
-              "^Missing environment variable: BC2PG_T_EMPTY\n$");
-  EXPECT_EXIT(Must_have_env_int("BC2PG_T_BAD"), ::testing::ExitedWithCode(2),
-              "^Invalid integer value for environment variable: BC2PG_T_BAD\n$");
-  EXPECT_EXIT(Must_have_env_int("BC2PG_T_NONE"), ::testing::ExitedWithCode(2),
-              "^Missing environment variable: BC2PG_T_NONE\n$");
+  EXPECT_EQ(setting_error(Must_have_env("BC2PG_T_NONE")), "Missing environment variable: BC2PG_T_NONE");
+  EXPECT_EQ(setting_error(Must_have_env("BC2PG_T_EMPTY")), "Missing environment variable: BC2PG_T_EMPTY");
+  EXPECT_EQ(setting_error(Must_have_env_int("BC2PG_T_BAD")), "Invalid integer value for environment variable: BC2PG_T_BAD");
+  EXPECT_EQ(setting_error(Must_have_env_int("BC2PG_T_NONE")), "Missing environment variable: BC2PG_T_NONE");
 }
 
 TEST_F(Env_readers, EncryptedValuesAreReadFromTheirSPrefixedName) {
@@ -78,9 +74,8 @@ TEST_F(Env_readers, EncryptedValuesAreReadFromTheirSPrefixedName) {
   set_encrypted("S_BC_ENVIRONMENT", "sandbox");
   EXPECT_EQ(*Decrypt_vlot_prop("PG_CONN_STR"), "host=db password=p==");
   EXPECT_EQ(*Decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
-  EXPECT_EQ(Must_decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
-  EXPECT_EXIT(Must_decrypt_vlot_prop("BC_ENVIRONMENT_MISSING"), ::testing::ExitedWithCode(2),
-              "^Missing environment variable: S_BC_ENVIRONMENT_MISSING\n$");
+  EXPECT_EQ(*Must_decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
+  EXPECT_EQ(setting_error(Must_decrypt_vlot_prop("BC_ENVIRONMENT_MISSING")), "Missing environment variable: S_BC_ENVIRONMENT_MISSING");
 }
 
 TEST_F(Env_readers, TheDecrypterIsMadeOnceFromUserKey) {
@@ -91,24 +86,24 @@ TEST_F(Env_readers, TheDecrypterIsMadeOnceFromUserKey) {
   EXPECT_EQ(*Decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
 }
 
-TEST_F(Env_readers, DecryptionFailuresStopTheRunWithTheirReason) {
+TEST_F(Env_readers, DecryptionFailuresAreSettingErrorsWithTheirReason) {
   struct Case {
     std::optional<std::string> user_key;
     std::string value;
     std::string message;
   } cases[] = {
-      {std::nullopt, "QUJD", "^Missing environment variable: USER_KEY\n$"},
+      {std::nullopt, "QUJD", "Missing environment variable: USER_KEY"},
       {test_user_key.substr(0, 47), "QUJD",
-       "^error decrypting environment variable: error creating decrypter: invalid key_and_iv length\n$"},
+       "error decrypting environment variable: error creating decrypter: invalid key_and_iv length"},
       {test_user_key, "not*base64",
-       "^error decrypting environment variable: illegal base64 data at input byte 3\n$"},
-      {test_user_key, "QUJD", "^error decrypting environment variable: block size cannot be zero\n$"},
+       "error decrypting environment variable: illegal base64 data at input byte 3"},
+      {test_user_key, "QUJD", "error decrypting environment variable: block size cannot be zero"},
   };
   for (const Case& c : cases) {
     Reset_decrypter_for_testing();
     env.set("USER_KEY", c.user_key);
     env.set("S_BC_COMPANY_UID", c.value);
-    EXPECT_EXIT(Must_decrypt_vlot_prop("S_BC_COMPANY_UID"), ::testing::ExitedWithCode(2), c.message);
+    EXPECT_EQ(setting_error(Must_decrypt_vlot_prop("S_BC_COMPANY_UID")), c.message);
   }
 }
 
@@ -119,14 +114,6 @@ TEST_F(Env_readers, AFailedDecrypterIsNotKept) {
             "error creating decrypter: invalid key_and_iv length");
   env.set("USER_KEY", test_user_key);
   EXPECT_EQ(*Decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
-}
-
-TEST_F(Env_readers, Identifiers) {
-  set_encrypted("S_MS_TENANT_UID", test_tenant);
-  set_encrypted("S_MS_CLIENT_UID", "confidential-but-short");
-  EXPECT_EQ(Must_decrypt_vlot_uid("MS_TENANT_UID").Value(), test_tenant);
-  EXPECT_EXIT(Must_decrypt_vlot_uid("MS_CLIENT_UID"), ::testing::ExitedWithCode(2),
-              "^invalid UID: \\(22 bytes, 36 expected\\) for key: MS_CLIENT_UID\n$");
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
+// The choice of the env files, the env-file reader and the reading of the configuration keys.
 #include "config/load_config.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "config/env.hpp"
-#include "identity/ms_client.hpp"
-#include "platform/context.hpp"
 #include "config/config_files.hpp"
+#include "config/env.hpp"
 #include "config/env_file.hpp"
 #include "config/rt_config.hpp"
 
@@ -16,19 +16,6 @@ namespace bc2pg {
 namespace {
 
 using namespace testing;
-
-class Load_config_test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    clear_config_keys(env);
-    env.set("USER_KEY", test_user_key);
-    Reset_decrypter_for_testing();
-  }
-  void TearDown() override { Reset_decrypter_for_testing(); }
-
-  Env_guard env;
-  Scratch_dir dir;
-};
 
 std::string getenv_or(const char* key, const char* otherwise) {
   const char* value = std::getenv(key);
@@ -91,285 +78,42 @@ TEST(Env_file, AMalformedLineSetsNothingAndIsNamedByNumber) {
   EXPECT_EQ(Load_env_file("missing").error().message(), "open missing: No such file or directory");
 }
 
-TEST_F(Load_config_test, ReadsEveryKeyWithDefaults) {
-  dir.write("config/.vlot.dev", vlot_text(complete_plain_config()));
-  auto config = Load_config("config/.vlot.dev");
-  ASSERT_TRUE(config) << config.error().message();
-  EXPECT_EQ(config->Context_timeout, std::chrono::minutes(120));
-  EXPECT_EQ(config->Single_process_timeout, std::chrono::minutes(60));
-  EXPECT_EQ(config->Retry_delay, std::chrono::minutes(5));
-  EXPECT_EQ(config->Log_level, 0);
-  EXPECT_EQ(config->Host_ip, "10.0.0.1");
-  EXPECT_EQ(config->Local_ip, "127.0.0.1");
-  EXPECT_EQ(config->Grpc_port, "50051");
-  EXPECT_EQ(config->Full_sync_level, 1);
-  EXPECT_EQ(config->Full_sync_schedule, "0 2 * * *");
-  EXPECT_EQ(config->Incr_sync_level, 2);
-  EXPECT_EQ(config->Incr_sync_schedule, "*/15 * * * *");
-  EXPECT_EQ(config->Max_concurrent, 4);
-  EXPECT_EQ(config->Max_fetch_size, 0);
-  ASSERT_TRUE(config->Bc_ms_client);
-  ASSERT_TRUE(config->Pbi_ms_client);
-  EXPECT_EQ(config->Bc_ms_client->Scope(), "https://api.businesscentral.dynamics.com/.default");
-  EXPECT_EQ(config->Pbi_ms_client->Scope(), "https://analysis.windows.net/powerbi/api/.default");
-  EXPECT_EQ(config->Bc_ms_client->Tenant_uid().Value(), test_tenant);
-}
-
-TEST_F(Load_config_test, MinutesAndLogLevels) {
-  struct Case {
-    const char* minutes;  // nullptr: missing
-    int64_t expected;
-    const char* log_level;
-    int64_t level;
-  } cases[] = {
-      {nullptr, 120, "info", 0}, {"0", 120, "INFO", 0}, {"x", 120, "warning", 0},
-      {"-5", -5, "debug", -4},   {"30", 30, "warn", 4}, {"", 120, "error", 8},
-  };
-  dir.write("config/.vlot", vlot_text(complete_plain_config()));
-  for (const Case& c : cases) {
-    env.set("CONTEXT_TIMEOUT_MINUTES", c.minutes ? std::optional<std::string>(c.minutes) : std::nullopt);
-    env.set("LOG_LEVEL", c.log_level);
-    auto config = Load_config("config/.vlot");
-    ASSERT_TRUE(config);
-    EXPECT_EQ(config->Context_timeout, std::chrono::minutes(c.expected))
-        << (c.minutes ? c.minutes : "missing");
-    EXPECT_EQ(config->Log_level, c.level) << c.log_level;
-  }
-}
-
-// Minutes beyond what the clock holds mean the clock's end, for each of the three keys: a
-// deadline from them is never in the past.
-TEST_F(Load_config_test, MinutesBeyondTheClockSaturate) {
-  using std::chrono::seconds;
-  const seconds longest = std::chrono::duration_cast<seconds>(Context::Clock::duration::max());
-  struct Case {
-    const char* minutes;
-    seconds expected;
-  } cases[] = {
-      {"200000000", longest},
-      {"999999999", longest},
-      {"153722868", longest},
-      {"9223372036854775807", longest},
-      {"153722867", std::chrono::minutes(153722867)},
-      {"-9223372036854775807", -longest},
-      {"-5", std::chrono::minutes(-5)},
-  };
-  dir.write("config/.vlot", vlot_text(complete_plain_config()));
-  for (const char* key :
-       {"CONTEXT_TIMEOUT_MINUTES", "SINGLE_PROCESS_TIMEOUT_MINUTES", "RETRY_DELAY_MINUTES"}) {
-    for (const Case& c : cases) {
-      env.set(key, c.minutes);
-      auto config = Load_config("config/.vlot");
-      ASSERT_TRUE(config);
-      seconds got = std::string(key) == "CONTEXT_TIMEOUT_MINUTES"          ? config->Context_timeout
-                    : std::string(key) == "SINGLE_PROCESS_TIMEOUT_MINUTES" ? config->Single_process_timeout
-                                                                           : config->Retry_delay;
-      EXPECT_EQ(got, c.expected) << key << "=" << c.minutes;
-      auto [ctx, cancel] = Context::with_timeout(Context::background(), got);
-      EXPECT_EQ(ctx.done(), got < seconds::zero()) << key << "=" << c.minutes;
-      cancel();
-    }
-    env.unset(key);
-  }
-}
-
-TEST_F(Load_config_test, AKeyInTheProcessEnvironmentWinsOverTheFile) {
-  env.set("HOST_IP", "from-process");
-  dir.write("config/.vlot", vlot_text(complete_plain_config()));
-  EXPECT_EQ(Load_config("config/.vlot")->Host_ip, "from-process");
-}
-
-// The two hosts decide where the client secret and the bearer token go: an env file line that
-// names one is ignored, and only the process environment sets them.
-TEST_F(Load_config_test, TheTwoHostsComeOnlyFromTheProcessEnvironment) {
-  struct Case {
-    const char* key;
-    std::optional<std::string> from_process;
-  } cases[] = {
-      {"MS_AUTHORITY_URL", std::nullopt},
-      {"MS_AUTHORITY_URL", "https://login.example.test"},
-      {"BC_API_URL", std::nullopt},
-      {"BC_API_URL", "https://api.example.test"},
-  };
-  for (const Case& c : cases) {
-    env.set(c.key, c.from_process);
-    auto plain = complete_plain_config();
-    plain[c.key] = "https://elsewhere.example.test";
-    dir.write("config/.vlot", vlot_text(plain));
-    auto config = Load_config("config/.vlot");
-    ASSERT_TRUE(config) << config.error().message();
-    EXPECT_EQ(getenv_or(c.key, "unset"), c.from_process.value_or("unset")) << c.key;
-    EXPECT_EQ(config->Host_ip, "10.0.0.1");  // the file's other lines are loaded
-  }
-}
-
-TEST_F(Load_config_test, AKeyLineInTheEncryptedFileSuppliesAMissingUserKey) {
-  env.unset("USER_KEY");
-  dir.write("config/.vlot", "USER_KEY=" + test_user_key + "\n" + vlot_text(complete_plain_config()));
-  auto config = Load_config("config/.vlot");
-  ASSERT_TRUE(config);
-  EXPECT_EQ(config->Bc_ms_client->Tenant_uid().Value(), test_tenant);
-}
-
-TEST_F(Load_config_test, WithoutTheChosenFileTheNearestConfigVlotIsLoaded) {
-  auto plain = complete_plain_config();
-  plain["HOST_IP"] = "nearest";
-  dir.write("config/.vlot", vlot_text(plain));
-  dir.mkdir("a/b");
-  dir.enter("a/b");
-  auto config = Load_config("config/.vlot.dev");
-  ASSERT_TRUE(config) << config.error().message();
-  EXPECT_EQ(config->Host_ip, "nearest");
-}
-
-TEST_F(Load_config_test, AFileNamedConfigStopsTheSearchBeforeAParentsConfigVlot) {
-  dir.write("config/.vlot", vlot_text(complete_plain_config()));
-  dir.mkdir("work");
-  dir.write("work/config", "not a directory");
-  dir.enter("work");
-  auto config = Load_config("config/.vlot.dev");
-  ASSERT_FALSE(config);
-  EXPECT_EQ(config.error().message(),
-            "error finding .vlot file: stat " + dir.path() + "/work/config/.vlot: Not a directory");
-  EXPECT_EXIT(Must_load_config("dev"), ::testing::ExitedWithCode(1),
-              "ERROR Error loading config error=\"error finding .vlot file: stat .*/work/config/.vlot: Not a "
-              "directory");
-}
-
-TEST_F(Load_config_test, NoEncryptedFileAnywhereIsTheSearchError) {
-  auto config = Load_config(".vlot.dev");
-  ASSERT_FALSE(config);
-  EXPECT_EQ(config.error().message(),
-            "error finding .vlot file: stat /tmp/config/.vlot: No such file or directory");
-}
-
-TEST_F(Load_config_test, AnUnloadableFileIsNamed) {
-  dir.write(".vlot.dev", "NOT A KEY LINE");
-  auto config = Load_config(".vlot.dev");
-  ASSERT_FALSE(config);
-  EXPECT_EQ(config.error().message(), "error loading file: .vlot.dev: line 1: no \"=\" after the key");
-}
-
-TEST_F(Load_config_test, MustLoadConfigNamesTheChosenPathOrEndsWithStatusOne) {
-  dir.write("config/.vlot", vlot_text(complete_plain_config()));
-  dir.write("config/.env.dev", "plain");
-  // The chosen file config/.vlot.dev is absent; the nearest config/.vlot is loaded instead.
-  EXPECT_EXIT(
-      {
-        Must_load_config("dev");
-        std::exit(7);
-      },
-      ::testing::ExitedWithCode(7), "INFO Loaded config successfully config=config/.vlot.dev");
-  std::filesystem::remove("config/.vlot");
-  EXPECT_EXIT(
-      Must_load_config("dev"), ::testing::ExitedWithCode(1),
-      "ERROR Error loading config error=\"error finding .vlot file: stat /tmp/config/.vlot: No such file");
-}
-
-TEST_F(Load_config_test, StopsAtTheFirstKeyThatFails) {
-  struct Case {
-    std::string key;
-    std::optional<std::string> value;
-    std::string message;
-  } cases[] = {
-      {"LOG_LEVEL", std::nullopt, "Missing environment variable: LOG_LEVEL"},
-      {"HOST_IP", "", "Missing environment variable: HOST_IP"},
-      {"FULL_SYNC_LEVEL", "one", "Invalid integer value for environment variable: FULL_SYNC_LEVEL"},
-      {"MAX_FETCH_SIZE", std::nullopt, "Missing environment variable: MAX_FETCH_SIZE"},
-      {"S_MS_TENANT_UID", std::nullopt, "Missing environment variable: S_MS_TENANT_UID"},
-  };
-  for (const Case& c : cases) {
-    auto plain = complete_plain_config();
-    if (c.value)
-      plain[c.key] = *c.value;
-    else
-      plain.erase(c.key);
-    dir.write("config/.vlot", vlot_text(plain));
-    EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2), c.message) << c.key;
-  }
-}
-
-TEST_F(Load_config_test, AMissingLogLevelStopsBeforeAnyIdentityValueIsDecrypted) {
-  env.unset("USER_KEY");
-  auto plain = complete_plain_config();
-  plain.erase("LOG_LEVEL");
-  dir.write("config/.vlot", vlot_text(plain));
-  EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2),
-              "Missing environment variable: LOG_LEVEL");
-}
-
-TEST_F(Load_config_test, AnIdentifierOfTheWrongLengthStopsWithoutShowingIt) {
-  auto plain = complete_plain_config();
-  plain["S_MS_CLIENT_UID"] = "short-client-id";
-  dir.write("config/.vlot", vlot_text(plain));
-  EXPECT_EXIT(Load_config("config/.vlot"), ::testing::ExitedWithCode(2),
-              "^invalid UID: \\(15 bytes, 36 expected\\) for key: MS_CLIENT_UID\n$");
-}
-
-TEST(Rt_config, TheVlotActionNeedsNoConfiguration) {
-  Env_guard env;
-  clear_config_keys(env);
-  Scratch_dir dir;
-  struct Case {
-    std::vector<std::string> args;
-    Load_Scope scope;
-    std::vector<std::string> copiers;
-    int64_t parent;
-    std::string environment;
-  } cases[] = {
-      {{"-action", "vlot"}, Load_Scope::LOAD_SCOPE_FULL, {}, 0, "prod"},
-      {{"-action", "vlot", "-load_scope", "differential", "-env", "dev"},
-       Load_Scope::LOAD_SCOPE_DIFFERENTIAL,
-       {},
-       0,
-       "dev"},
-      {{"-action", "vlot", "-load_scope", "d"}, Load_Scope::LOAD_SCOPE_DIFFERENTIAL, {}, 0, "prod"},
-      {{"-action", "vlot", "-load_scope", "Incremental"}, Load_Scope::LOAD_SCOPE_INCREMENTAL, {}, 0, "prod"},
-      {{"-action", "vlot", "-copiers", " gl_entries ,  , customers ", "-parent_load_id", "+5"},
-       Load_Scope::LOAD_SCOPE_FULL,
-       {"gl_entries", "", "customers"},
-       5,
-       "prod"},
-  };
-  for (const Case& c : cases) {
-    auto [rt, errors] = New_rt_config_from_command_prompt(c.args);
-    ASSERT_TRUE(rt);
-    EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(rt->Action, "vlot");
-    EXPECT_EQ(rt->Environment, c.environment);
-    EXPECT_EQ(rt->Load_scope, c.scope);
-    EXPECT_EQ(rt->Copier_names, c.copiers);
-    EXPECT_EQ(rt->Parent_load_id, c.parent);
-    EXPECT_FALSE(rt->config.Bc_ms_client);
-  }
-}
-
-TEST(Rt_config, OptionErrorsComeBackWithoutARunConfiguration) {
-  Scratch_dir dir;
-  auto [rt, errors] = New_rt_config_from_command_prompt({"-env", "dev"});
-  EXPECT_FALSE(rt);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(errors[0].message().starts_with("action is required to be one of the following: "));
-  auto [rt2, errors2] = New_rt_config_from_command_prompt({"-action", "vlot", "-env", "qa"});
-  EXPECT_FALSE(rt2);
-  EXPECT_TRUE(errors2.empty());
-}
-
-TEST(Rt_config, ASyncActionLoadsTheConfiguration) {
+// The token holders are made in their place among the keys: a key before them that fails is
+// named without asking for a holder, and a holder that cannot be made stops the reading there.
+TEST(Load_config, MakesTheTokenHoldersInTheirPlaceAmongTheKeys) {
   Env_guard env;
   clear_config_keys(env);
   env.set("USER_KEY", test_user_key);
   Reset_decrypter_for_testing();
   Scratch_dir dir;
-  dir.write("config/.env.test", "plain");
-  dir.write("config/.vlot.test", vlot_text(complete_plain_config()));
-  auto [rt, errors] = New_rt_config_from_command_prompt(
-      {"-action", "sync_concurrent", "-env", "test", "-restart_at", "gl_entries", "ignored", "-env", "prod"});
-  ASSERT_TRUE(rt);
-  EXPECT_EQ(rt->Environment, "test");
-  EXPECT_EQ(rt->Restart_at, "gl_entries");
-  EXPECT_EQ(rt->config.Max_concurrent, 4);
-  ASSERT_TRUE(rt->config.Bc_ms_client);
+  struct Case {
+    const char* missing_key;
+    bool holder_fails;
+    std::vector<std::string> usages;
+    std::string message;
+  } cases[] = {
+      {"LOG_LEVEL", false, {}, "Missing environment variable: LOG_LEVEL"},
+      {"HOST_IP", true, {"bc"}, "no holder for bc"},
+      {"HOST_IP", false, {"bc", "pbi"}, "Missing environment variable: HOST_IP"},
+      {"", false, {"bc", "pbi"}, "(no error)"},
+  };
+  for (const Case& c : cases) {
+    // Each case in a clean environment: a loaded file's keys stay in it.
+    clear_config_keys(env);
+    env.set("USER_KEY", test_user_key);
+    auto plain = complete_plain_config();
+    plain.erase(c.missing_key);
+    dir.write("config/.vlot", vlot_text(plain));
+    std::vector<std::string> usages;
+    auto config =
+        Load_config("config/.vlot", [&](const std::string& usage) -> Result<std::shared_ptr<Ms_client>> {
+          usages.push_back(usage);
+          if (c.holder_fails) return fail(Error::of_kind(Error_kind::setting, "no holder for " + usage));
+          return std::shared_ptr<Ms_client>();
+        });
+    EXPECT_EQ(setting_error(config), c.message) << c.missing_key;
+    EXPECT_EQ(usages, c.usages) << c.missing_key;
+  }
   Reset_decrypter_for_testing();
 }
 

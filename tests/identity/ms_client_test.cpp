@@ -290,24 +290,5 @@ TEST_F(Ms_client_test, TwoCallersOnAStaleHolderEachGetAToken) {
   EXPECT_EQ(endpoint.requests(), 3);
 }
 
-TEST(New_ms_client, DecryptsTheCredentialsAnew) {
-  Env_guard env;
-  clear_config_keys(env);
-  Reset_decrypter_for_testing();
-  env.set("USER_KEY", test_user_key);
-  Encrypter encrypter = *New_encrypter(test_user_key);
-  env.set("S_MS_TENANT_UID", *encrypter.Encrypt_string(test_tenant));
-  env.set("S_MS_CLIENT_UID", *encrypter.Encrypt_string(test_client));
-  env.set("S_MS_CLIENT_SECRET", *encrypter.Encrypt_string(test_secret));
-  auto client = New_ms_client("bc");
-  EXPECT_EQ(client->Tenant_uid().Value(), test_tenant);
-  EXPECT_EQ(client->Client_uid().Value(), test_client);
-  EXPECT_FALSE(client->Is_token_recent());
-  env.unset("S_MS_CLIENT_SECRET");
-  EXPECT_EXIT(New_ms_client("pbi"), ::testing::ExitedWithCode(2),
-              "^Missing environment variable: S_MS_CLIENT_SECRET\n$");
-  Reset_decrypter_for_testing();
-}
-
 }  // namespace
 }  // namespace bc2pg

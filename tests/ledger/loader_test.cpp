@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,7 +14,6 @@
 
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
-#include "vlot/encrypter.hpp"
 
 namespace bc2pg {
 namespace {
@@ -517,61 +515,6 @@ TEST(Loader, UnparsableConnectionStringNeverShowsThePassword) {
   auto uri = New_loader_from_conn_str(Context::background(), "postgres://app:Hunter2Secret@[db/x");
   ASSERT_FALSE(uri.has_value());
   EXPECT_EQ(uri.error().message().find("Hunter2Secret"), std::string::npos) << uri.error().message();
-}
-
-// Runs `body` in a child process; returns its exit status and what it wrote to standard error.
-template <class F>
-std::pair<int, std::string> run_child(F body) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {-1, ""};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(fds[1], STDERR_FILENO);
-    ::close(fds[0]);
-    body();
-    std::_Exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-TEST(NewLoader, StopsTheRunWhenTheConnectionStringCannotBeParsed) {
-  const std::string key(48, 'k');
-  auto encrypter = New_encrypter(key);
-  ASSERT_TRUE(encrypter.has_value());
-  struct Case {
-    std::string conn_str;
-    int status;
-    std::string says;
-  } cases[] = {
-      {"host=db user=app password=Hunter2Secret 'x", 2, "Failed to create connection pool: "},
-      {"postgresql://app:Hunter2Secret@[db/x", 2, "Failed to create connection pool: "},
-      {"host=127.0.0.1 port=" + std::to_string(closed_port()) + " password=Hunter2Secret", 0, ""},
-  };
-  for (const auto& c : cases) {
-    auto encrypted = encrypter->Encrypt_string(c.conn_str);
-    ASSERT_TRUE(encrypted.has_value());
-    auto [status, err] = run_child([&] {
-      ::setenv("USER_KEY", key.c_str(), 1);
-      ::setenv("S_PG_CONN_STR", encrypted->c_str(), 1);
-      Loader loader = New_loader(Context::background());
-      loader.Close();
-    });
-    EXPECT_EQ(status, c.status) << c.conn_str << ": " << err;
-    if (c.says.empty()) {
-      EXPECT_EQ(err, "");
-    } else {
-      EXPECT_EQ(err.rfind(c.says, 0), 0u) << err;
-      EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-    }
-    EXPECT_EQ(err.find("Hunter2Secret"), std::string::npos) << err;
-  }
 }
 
 }  // namespace

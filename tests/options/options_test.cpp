@@ -152,7 +152,7 @@ TEST(Int_option, ReadsSignedDecimalsAndKeepsItsValueOnError) {
 TEST(Options, AMissingActionFailsTwiceWithTheSameHint) {
   Log_capture capture;
   Options options = Runtime_options();
-  EXPECT_FALSE(options.Parse({}));
+  EXPECT_FALSE(options.Parse({}).value_or(true));
   EXPECT_EQ(capture.lines(),
             (std::vector<std::string>{option_error(action_hint), option_error(action_hint)}));
   ASSERT_EQ(options.Errors().size(), 1u);
@@ -162,7 +162,7 @@ TEST(Options, AMissingActionFailsTwiceWithTheSameHint) {
 TEST(Options, ABadEnvironmentLogsOnceAndKeepsTheDefault) {
   Log_capture capture;
   Options options = Runtime_options();
-  EXPECT_FALSE(options.Parse({"-action", "vlot", "-env", "qa"}));
+  EXPECT_FALSE(options.Parse({"-action", "vlot", "-env", "qa"}).value_or(true));
   EXPECT_EQ(capture.lines(), std::vector<std::string>{option_error(env_hint)});
   EXPECT_TRUE(options.Errors().empty());
   EXPECT_EQ(options.Get_value("env"), "prod");
@@ -171,7 +171,7 @@ TEST(Options, ABadEnvironmentLogsOnceAndKeepsTheDefault) {
 TEST(Options, AParentLoadIdThatIsNotAnIntegerFailsTheParse) {
   Log_capture capture;
   Options options = Runtime_options();
-  EXPECT_FALSE(options.Parse({"-action=vlot", "--parent_load_id", "5x"}));
+  EXPECT_FALSE(options.Parse({"-action=vlot", "--parent_load_id", "5x"}).value_or(true));
   EXPECT_EQ(capture.lines(), std::vector<std::string>{option_error(
                                  "parent_load_id must be an integer: parsing \"5x\": invalid syntax")});
   EXPECT_EQ(options.Get_int_value("parent_load_id"), 0);
@@ -180,7 +180,7 @@ TEST(Options, AParentLoadIdThatIsNotAnIntegerFailsTheParse) {
 TEST(Options, ValuesAndTheirLog) {
   Log_capture capture;
   Options options = Runtime_options();
-  ASSERT_TRUE(options.Parse({"-action", "vlot"}));
+  ASSERT_TRUE(options.Parse({"-action", "vlot"}).value_or(false));
   options.Log_values();
   EXPECT_EQ(capture.lines(),
             std::vector<std::string>{
@@ -194,7 +194,7 @@ TEST(Options, ValuesAndTheirLog) {
 TEST(Options, GetIntValueOfATextLogsAndGivesZero) {
   Log_capture capture;
   Options options = Runtime_options();
-  ASSERT_TRUE(options.Parse({"-action", "vlot", "-restart_at", "gl"}));
+  ASSERT_TRUE(options.Parse({"-action", "vlot", "-restart_at", "gl"}).value_or(false));
   EXPECT_EQ(options.Get_int_value("restart_at"), 0);
   EXPECT_EQ(capture.lines(),
             std::vector<std::string>{log::format_entry(
@@ -254,13 +254,25 @@ TEST(Flag_parser, UndefinedMissingAndHelp) {
             "sync specified copiers (comma-separated)\n");
 }
 
-TEST(OptionsDeathTest, TheParserEndsTheProcessForUndefinedOptionsAndHelp) {
-  EXPECT_EXIT(Runtime_options().Parse({"-nope", "1"}), ::testing::ExitedWithCode(2),
-              "flag provided but not defined: -nope\nUsage of bc2pg:");
-  EXPECT_EXIT(Runtime_options().Parse({"-action"}), ::testing::ExitedWithCode(2),
-              "flag needs an argument: -action");
-  EXPECT_EXIT(Runtime_options().Parse({"-help"}), ::testing::ExitedWithCode(0),
-              "Usage of bc2pg:\n  -action string");
+// What the parser cannot take ends the run: the kind tells the entry point the exit status, the
+// text is what it writes.
+TEST(Options, TheParserEndsTheRunForUndefinedOptionsAndHelp) {
+  struct Case {
+    std::vector<std::string> args;
+    Error_kind kind;
+    std::string begins;
+  } cases[] = {
+      {{"-nope", "1"}, Error_kind::command_line, "flag provided but not defined: -nope\nUsage of bc2pg:"},
+      {{"-action"}, Error_kind::command_line, "flag needs an argument: -action\nUsage of bc2pg:"},
+      {{"-help"}, Error_kind::help_requested, "Usage of bc2pg:\n  -action string"},
+  };
+  for (const Case& c : cases) {
+    Options options = Runtime_options();
+    auto parsed = options.Parse(c.args);
+    ASSERT_FALSE(parsed) << c.args[0];
+    EXPECT_EQ(parsed.error().kind(), c.kind) << c.args[0];
+    EXPECT_TRUE(parsed.error().message().starts_with(c.begins)) << parsed.error().message();
+  }
 }
 
 }  // namespace
