@@ -7,8 +7,8 @@
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <unordered_set>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "conductor/conductor.hpp"
@@ -76,10 +76,10 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
     log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   cancel();
 }
-// The second thread of a table's page pipeline: fetches, cleans and decodes the page after the
-// one being staged, so that the wait on the API and the decoding overlap the COPY. It holds at
-// most one page (the sync's thread holds the other), and its page buffer and its thread's JSON
-// parser serve every page of the table. Used by the sync's thread only.
+// The second thread of a table's page pipeline: fetches the page after the one being staged and
+// reads it once, applying the clean-up's rules as it decodes, so that the wait on the API and the decoding
+// overlap the COPY. It holds at most one page (the sync's thread holds the other), and its page buffer and
+// its thread's JSON parser serve every page of the table. Used by the sync's thread only.
 class Page_ahead {
  public:
   struct Page {
@@ -144,7 +144,7 @@ class Page_ahead {
       }
       Page page;
       auto fetch_start = Clock::now();
-      auto fetched = fetcher_.Fetch_clean_json_data(ctx, uri, page_text_);
+      auto fetched = fetcher_.Fetch_page(ctx, uri, page_text_);
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)
         page.fetch_error = fetched.error();
@@ -161,7 +161,7 @@ class Page_ahead {
 
   Bc_fetcher& fetcher_;
   Pg_copier_interface& copier_;
-  std::string page_text_;  // received and cleaned in place; the pipeline thread's only
+  std::string page_text_;  // received in place; the pipeline thread's only
   bool pending_ = false;   // the sync's thread's only
   Context::Cancel cancel_;
 

@@ -68,9 +68,11 @@ class Pg_copier_interface {
   // Decodes a cleaned page into Rows; on failure Rows keeps the previous page.
   virtual Load_rows_result Load_rows(std::string_view page) = 0;
   // Load_rows in two halves, for a page pipeline that decodes the next page on another thread
-  // while Rows is staged. Decode_ahead decodes into a page held apart from Rows and touches
-  // nothing that the staging calls read; `padded` says the page's buffer has the JSON parser's
-  // padding after its end. Take_ahead, called once no Decode_ahead runs, makes the page that the
+  // while Rows is staged. Decode_ahead reads a page as fetched, applying the clean-up's rules
+  // while it decodes (what Load_rows gives for the cleaned page, in one read), into a page held
+  // apart from Rows, and touches nothing that the staging calls read; `padded` says the page's
+  // buffer has the JSON parser's padding after its end. Errors of the clean-up come back as the
+  // clean-up gives them. Take_ahead, called once no Decode_ahead runs, makes the page that the
   // last successful Decode_ahead decoded the page in hand, as Load_rows would have.
   virtual Load_rows_result Decode_ahead(std::string_view page, bool padded) = 0;
   virtual void Take_ahead() = 0;

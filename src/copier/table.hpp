@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "copier/page_values.hpp"
 #include "copier/pg_copier.hpp"
 
 namespace bc2pg {
@@ -202,6 +203,32 @@ class Record_list {
   Record_store store_;
 };
 
+class Table_copier_base;
+
+// Rows of a table copier: the page in hand as records with named fields, made from the page's
+// values when a caller first looks at them after the page changed (the sync itself never does).
+// Absent while no page is in hand. Changes made to these records stay with them: they are not
+// what COPY stages.
+template <class Record>
+class Page_records {
+ public:
+  explicit Page_records(const Table_copier_base& owner) : owner_(owner) {}
+  Page_records(const Page_records&) = delete;
+  Page_records& operator=(const Page_records&) = delete;
+
+  bool has_value() const;
+  explicit operator bool() const { return has_value(); }
+  Record_list<Record>& operator*() const { return list(); }
+  Record_list<Record>* operator->() const { return &list(); }
+
+ private:
+  Record_list<Record>& list() const;
+
+  const Table_copier_base& owner_;
+  mutable std::optional<Record_list<Record>> made_;
+  mutable uint64_t made_from_ = 0;  // the page generation that made_ shows
+};
+
 // Everything of a table copier that does not depend on its record type. Not for direct use:
 // each table's copier is Table_copier<Record>.
 class Table_copier_base : public Pg_copier, public Pg_copier_interface {
@@ -210,90 +237,74 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
 
   Pg_copier& Pg_copier_get() override { return *this; }
   void Track_errors(const std::vector<Error>& errors) override;
+  void Close() override;
+  std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override;
+  std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override;
+  Load_rows_result Load_rows(std::string_view page) override;
+  Load_rows_result Decode_ahead(std::string_view page, bool padded) override;
+  void Take_ahead() override;
+
+  // The page in hand, nullptr when there is none; its generation changes with every new page.
+  const Page_values* Page() const { return has_page_ ? &page_ : nullptr; }
+  uint64_t Page_generation() const { return generation_; }
 
   ~Table_copier_base() override;
 
- protected:
-  Table_copier_base(const Table_def& table, pg::Pool_ptr db);
-
-  // Parses `page` and checks every value against its field; the count and link on success.
-  // `padded`: the page's buffer has the parser's padding after its end, so it is parsed in place.
-  Load_rows_result check_page(std::string_view page, bool padded) { return read_page(page, padded, nullptr); }
-  // Builds the records of the page that check_page just accepted on this thread into `rows`.
-  void build_page(Record_store& rows);
-  // check_page and build_page in one walk over the records, into `rows` (emptied before): what
-  // check_page returns, and on an error `rows` is left empty.
-  Load_rows_result decode_page(std::string_view page, bool padded, Record_store& rows) {
-    return read_page(page, padded, &rows);
-  }
-  // `rows` is nullptr when no page is in hand.
-  std::pair<int64_t, std::optional<Error>> copy_rows(const Context& ctx, const Record_store* rows);
-  std::pair<int64_t, std::vector<Error>> copy_rows_fallback(const Context& ctx, const Record_store* rows);
-
- public:
   struct Key_index;  // the decoder's lookup from member names to fields
   struct Key_index_deleter {
     void operator()(Key_index* keys) const;
   };
 
+ protected:
+  Table_copier_base(const Table_def& table, pg::Pool_ptr db);
+
  private:
-  // Without `into`, check_page; with it, decode_page.
-  Load_rows_result read_page(std::string_view page, bool padded, Record_store* into);
+  // Decodes `page` into `into` (emptied first; left empty on an error). With `clean`, the page is
+  // as fetched and the clean-up's rules apply while it is read. `padded`: the page's buffer has
+  // the parser's padding after its end, so it is parsed in place.
+  Load_rows_result read_page(std::string_view page, bool padded, bool clean, Page_values& into);
 
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
+  Page_values page_;                                    // the page in hand, when has_page_
+  Page_values ahead_;                                   // the page decoded ahead of it
+  bool has_page_ = false;
+  uint64_t generation_ = 0;
 };
+
+template <class Record>
+bool Page_records<Record>::has_value() const {
+  return owner_.Page() != nullptr;
+}
+
+// Turns a page's values into records (defined with the engine, so that table files do not
+// compile it).
+void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows);
+
+template <class Record>
+Record_list<Record>& Page_records<Record>::list() const {
+  if (!made_) made_.emplace();
+  if (made_from_ != owner_.Page_generation()) {
+    const Page_values* page = owner_.Page();
+    if (page)
+      Materialize_page(Table_def_of<Record>(), *page, made_->store());
+    else
+      made_->store().clear();
+    made_from_ = owner_.Page_generation();
+  }
+  return *made_;
+}
 
 // The copier of one table: the base, then Rows (absent until a page is loaded, and after Close).
 template <class Record>
 class Table_copier final : public Table_copier_base {
  public:
-  explicit Table_copier(pg::Pool_ptr db) : Table_copier_base(Table_def_of<Record>(), std::move(db)) {}
+  explicit Table_copier(pg::Pool_ptr db)
+      : Table_copier_base(Table_def_of<Record>(), std::move(db)), Rows(*this) {}
+  Table_copier(const Table_copier&) = delete;
+  Table_copier& operator=(const Table_copier&) = delete;
 
-  std::optional<Record_list<Record>> Rows;
-
-  void Close() override {
-    Rows.reset();
-    ahead_.reset();
-  }
-  std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override {
-    return copy_rows(ctx, Rows ? &Rows->store() : nullptr);
-  }
-  std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override {
-    return copy_rows_fallback(ctx, Rows ? &Rows->store() : nullptr);
-  }
-  Load_rows_result Load_rows(std::string_view page) override {
-    Load_rows_result result = check_page(page, false);
-    if (result.error) return result;
-    // The previous page goes once the new one is known to decode and before its records are
-    // built, so that one page of records is held at a time; its memory takes the new one.
-    emptied(Rows);
-    build_page(Rows->store());
-    return result;
-  }
-  Load_rows_result Decode_ahead(std::string_view page, bool padded) override {
-    // Nothing but Take_ahead reads the page ahead, and it is not called after a failed decode:
-    // the records can be built while the page is checked, in one walk instead of two.
-    emptied(ahead_);
-    return decode_page(page, padded, ahead_->store());
-  }
-  void Take_ahead() override {
-    emptied(Rows);
-    if (ahead_) std::swap(Rows->store(), ahead_->store());
-    // The page before goes now, so that at most this page and the one decoded next are held.
-    emptied(ahead_);
-  }
-
- private:
-  static void emptied(std::optional<Record_list<Record>>& list) {
-    if (list)
-      list->store().clear();
-    else
-      list.emplace();
-  }
-
-  // The page decoded ahead of Rows; only Decode_ahead and Take_ahead touch it.
-  std::optional<Record_list<Record>> ahead_;
+  Page_records<Record> Rows;
 };
 
 // The table definition behind a copier built by a table's constructor, or nullptr.

@@ -60,34 +60,65 @@ void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
   Errors.insert(Errors.end(), errors.begin(), errors.end());
 }
 
-std::pair<int64_t, std::optional<Error>> Table_copier_base::copy_rows(const Context& ctx,
-                                                                      const Record_store* rows) {
-  if (!rows || rows->size() == 0) return {0, std::nullopt};
+void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows) {
+  table_engine::materialize(table, page, rows);
+}
+
+void Table_copier_base::Close() {
+  has_page_ = false;
+  ++generation_;
+  page_.clear();
+  ahead_.clear();
+}
+
+Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
+  // Decoded apart from the page in hand, which stays when this page fails.
+  Load_rows_result result = read_page(page, false, false, ahead_);
+  if (!result.error) Take_ahead();
+  return result;
+}
+
+Load_rows_result Table_copier_base::Decode_ahead(std::string_view page, bool padded) {
+  return read_page(page, padded, true, ahead_);
+}
+
+void Table_copier_base::Take_ahead() {
+  std::swap(page_, ahead_);
+  // The page before goes now, so that at most this page and the one decoded next are held.
+  ahead_.clear();
+  has_page_ = true;
+  ++generation_;
+}
+
+std::pair<int64_t, std::optional<Error>> Table_copier_base::Copy_using_pg(const Context& ctx) {
+  if (!has_page_ || page_.size() == 0) return {0, std::nullopt};
   if (!Db) return {0, Error("no connection pool for " + Db_table_name)};
   size_t next = 0;
   auto copied =
       Db->copy_from(ctx, Schema_table.Schema, Schema_table.Table, Column_names, [&](std::string& chunk) {
-        while (next < rows->size() && chunk.size() < copy_text_chunk)
-          table_engine::append_copy_row(chunk, *table_, rows->at(next++), Load_id);
-        return next < rows->size();
+        next = table_engine::append_copy_rows(chunk, *table_, page_, next, Load_id, copy_text_chunk);
+        return next < page_.size();
       });
   if (!copied) return {0, copied.error()};
   return {*copied, std::nullopt};
 }
 
-std::pair<int64_t, std::vector<Error>> Table_copier_base::copy_rows_fallback(const Context& ctx,
-                                                                             const Record_store* rows) {
-  auto [count, copy_error] = copy_rows(ctx, rows);
+std::pair<int64_t, std::vector<Error>> Table_copier_base::Copy_using_pg_fallback_insert_each(
+    const Context& ctx) {
+  auto [count, copy_error] = Copy_using_pg(ctx);
   if (!copy_error) return {count, {}};
   std::vector<Error> errors;
   errors.push_back(
       Error::wrap(table_engine::fill(table_->Copy_message(), copy_error->message()), *copy_error));
-  for (size_t i = 0; rows && i < rows->size(); ++i) {
+  // Only this path needs the records with named fields: their INSERT values and row JSON.
+  Record_store rows(*table_);
+  if (has_page_) table_engine::materialize(*table_, page_, rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
     if (auto ended = ctx.err()) {
       errors.push_back(*ended);
       return {count, std::move(errors)};
     }
-    const std::byte* record = rows->at(i);
+    const std::byte* record = rows.at(i);
     std::vector<pg::Param> params = table_engine::insert_params(*table_, record, Load_id);
     auto inserted = Db ? Db->exec(ctx, Insert_sql, params)
                        : Result<pg::Query_result>(fail("no connection pool for " + Db_table_name));

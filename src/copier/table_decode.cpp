@@ -1,6 +1,9 @@
-// Load_rows' decoder: a cleaned page into the copier's records, by the field table. The page is
-// parsed with simdjson's DOM (full validation); each record member is matched to a field by its
-// exact API key, else case-insensitively, and decoded as its field's kind says.
+// The page decoder: a page into its present values (Page_values), by the field table, in one
+// parse with simdjson's DOM (full validation). Each record member is matched to a field by its
+// exact API key, else case-insensitively, and decoded as its field's kind says. For a page as
+// fetched, the clean-up's rules apply while it is read, so that the outcome is what decoding
+// the cleaned page gives: the last of equal names counts, texts are decoded and sanitized and a
+// text left empty is no member, and numbers read as the cleaned page writes them.
 #include <simdjson.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 
 #include "copier/table_engine.hpp"
 #include "platform/json_parser.hpp"
+#include "platform/page_rules.hpp"
 
 namespace bc2pg {
 
@@ -69,78 +73,120 @@ const char* json_type_name(simdjson::dom::element_type type) {
   return "value";
 }
 
-// simdjson rejects integer literals outside the signed and unsigned 64-bit ranges, which are
-// valid JSON (a BC decimal of 1e20 arrives written out in digits). Such literals get ".0"
-// appended so that they parse as the doubles they are; an integer field then rejects them.
-bool is_number_char(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
+// One member of an object as the decoder sees it; `text` is the string's text after the
+// clean-up's rules where they apply.
+struct Member {
+  std::string_view key;
+  simdjson::dom::element value;
+  std::string_view text;
+};
 
-bool widen_big_integers(std::string_view page, std::string& out) {
-  out.clear();
-  out.reserve(page.size() + 64);
-  bool changed = false;
-  size_t i = 0;
-  while (i < page.size()) {
-    char c = page[i];
-    if (c == '"') {
-      size_t j = i + 1;
-      while (j < page.size() && page[j] != '"') j += page[j] == '\\' ? 2 : 1;
-      j = std::min(j + 1, page.size());
-      out.append(page.substr(i, j - i));
-      i = j;
-      continue;
-    }
-    if (c == '-' || (c >= '0' && c <= '9')) {
-      size_t j = i;
-      bool integral = true;
-      while (j < page.size() && is_number_char(page[j])) {
-        if (page[j] == '.' || page[j] == 'e' || page[j] == 'E') integral = false;
-        ++j;
+// The members of `object` in order: all of them, or with `clean` those that survive the
+// clean-up, each at the place of the last of its name, and texts cleaned.
+class Member_reader {
+ public:
+  const std::vector<Member>& read(simdjson::dom::object object, bool clean) {
+    members_.clear();
+    if (!clean) {
+      for (auto member : object) {
+        std::string_view text;
+        if (member.value.type() == simdjson::dom::element_type::STRING)
+          text = member.value.get_string().value_unsafe();
+        members_.push_back({member.key, member.value, text});
       }
-      std::string_view token = page.substr(i, j - i);
-      out.append(token);
-      if (integral) {
-        int64_t s;
-        uint64_t u;
-        auto rs = std::from_chars(token.data(), token.data() + token.size(), s);
-        auto ru = std::from_chars(token.data(), token.data() + token.size(), u);
-        if (rs.ec == std::errc::result_out_of_range &&
-            (token[0] == '-' || ru.ec == std::errc::result_out_of_range)) {
-          out += ".0";
-          changed = true;
+      return members_;
+    }
+    keys_.clear();
+    for (auto member : object) keys_.push_back(member.key);
+    const std::vector<uint32_t> replaced = page_rules::replaced_members(keys_);
+    auto next_replaced = replaced.begin();
+    uint32_t position = 0;
+    scratch_.clear();
+    in_scratch_.clear();
+    for (auto member : object) {
+      if (next_replaced != replaced.end() && *next_replaced == position++) {
+        ++next_replaced;
+        continue;
+      }
+      std::string_view text;
+      if (member.value.type() == simdjson::dom::element_type::STRING) {
+        std::string_view raw = member.value.get_string().value_unsafe();
+        size_t before = scratch_.size();
+        text = page_rules::clean_text(raw, scratch_);
+        if (text.empty()) continue;
+        // Views into scratch_ are taken once it no longer grows.
+        if (text.data() != raw.data()) {
+          in_scratch_.push_back({members_.size(), before});
+          text = std::string_view(nullptr, text.size());
         }
       }
-      i = j;
-      continue;
+      members_.push_back({member.key, member.value, text});
     }
-    out += c;
-    ++i;
+    for (auto [index, at] : in_scratch_)
+      members_[index].text = std::string_view(scratch_).substr(at, members_[index].text.size());
+    return members_;
   }
-  return changed;
+
+ private:
+  std::vector<Member> members_;
+  std::vector<std::string_view> keys_;
+  std::string scratch_;
+  std::vector<std::pair<size_t, size_t>> in_scratch_;  // (member, offset in scratch_)
+};
+
+// A number as the decoder reads it: as parsed, or, for a page as fetched, as the clean-up
+// writes it back.
+struct Number {
+  simdjson::dom::element_type type;
+  int64_t i = 0;
+  uint64_t u = 0;
+  double d = 0;
+};
+
+Number number_of(simdjson::dom::element value, bool clean) {
+  using T = simdjson::dom::element_type;
+  Number n{value.type()};
+  if (n.type == T::INT64) n.i = value.get_int64().value_unsafe();
+  if (n.type == T::UINT64) n.u = value.get_uint64().value_unsafe();
+  if (n.type != T::DOUBLE) return n;
+  n.d = value.get_double().value_unsafe();
+  if (!clean) return n;
+  page_rules::Reread_number r = page_rules::reread_double(n.d);
+  n.type = r.kind == r.Int64 ? T::INT64 : r.kind == r.Uint64 ? T::UINT64 : T::DOUBLE;
+  n.i = r.i;
+  n.u = r.u;
+  n.d = r.d;
+  return n;
 }
 
 class Record_decoder {
  public:
-  Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, std::string& error)
-      : table_(table), keys_(keys), error_(error), filled_exactly_(table.Fields.size()) {}
+  Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean,
+                 std::string& error)
+      : table_(table), keys_(keys), clean_(clean), error_(error), filled_exactly_(table.Fields.size()) {}
 
-  bool decode(simdjson::dom::object object, std::byte* record) {
-    std::fill(filled_exactly_.begin(), filled_exactly_.end(), 0);
+  bool decode(simdjson::dom::object object, Page_values& page) {
+    for (uint32_t i : touched_) filled_exactly_[i] = 0;
+    touched_.clear();
     uint32_t next = 0;
-    for (auto member : object) {
+    for (const Member& member : members_.read(object, clean_)) {
       bool exact = true;
       uint32_t i = find(member.key, next, exact);
       if (i == no_field) continue;
-      if (exact)
+      if (exact) {
         filled_exactly_[i] = 1;
-      else if (filled_exactly_[i])
+        touched_.push_back(i);
+      } else if (filled_exactly_[i]) {
         continue;  // the member under the exact key fills the field, wherever it stands
-      if (!decode_value(member.value, table_.Fields[i], record)) return false;
+      }
+      if (!decode_value(member, i, page)) return false;
       next = i + 1;
     }
+    page.end_record(pending_);
     return true;
   }
+
+  void decode_empty(Page_values& page) { page.end_record(pending_); }
 
  private:
   uint32_t find(std::string_view key, uint32_t next, bool& exact) {
@@ -169,121 +215,114 @@ class Record_decoder {
     return false;
   }
 
-  // With `record` nullptr the value is only checked.
-  bool decode_value(simdjson::dom::element value, const Field_def& f, std::byte* record) {
+  void put(uint32_t i, uint32_t size, uint64_t value) { pending_.push_back({i, size, value}); }
+  void put_text(uint32_t i, Page_values& page, std::string_view text) {
+    put(i, static_cast<uint32_t>(text.size()), page.put_bytes(text));
+  }
+
+  bool decode_value(const Member& member, uint32_t i, Page_values& page) {
     using T = simdjson::dom::element_type;
+    const Field_def& f = table_.Fields[i];
+    simdjson::dom::element value = member.value;
     T type = value.type();
     if (type == T::NULL_VALUE) {
-      if (record) set_absent(f, record);
+      put(i, Page_values::absent, 0);
       return true;
     }
     switch (f.Kind) {
       case Field_kind::Text:
       case Field_kind::Date_only:
       case Field_kind::Time_only:
-        if (type != T::STRING) return mismatch(value, f);
-        if (record)
-          field<std::optional<std::string>>(record, f) = std::string_view(value.get_string().value_unsafe());
-        return true;
       case Field_kind::Common_text:
         if (type != T::STRING) return mismatch(value, f);
-        if (record) field<std::string>(record, f) = std::string_view(value.get_string().value_unsafe());
+        put_text(i, page, member.text);
         return true;
       case Field_kind::Number: {
+        Number n = number_of(value, clean_);
         double v;
-        if (type == T::INT64)
-          v = static_cast<double>(value.get_int64().value_unsafe());
-        else if (type == T::UINT64)
-          v = static_cast<double>(value.get_uint64().value_unsafe());
-        else if (type == T::DOUBLE)
-          v = value.get_double().value_unsafe();
+        if (n.type == T::INT64)
+          v = static_cast<double>(n.i);
+        else if (n.type == T::UINT64)
+          v = static_cast<double>(n.u);
+        else if (n.type == T::DOUBLE)
+          v = n.d;
         else
           return mismatch(value, f);
-        if (record) field<std::optional<double>>(record, f) = v;
+        put(i, 0, std::bit_cast<uint64_t>(v));
         return true;
       }
-      case Field_kind::Integer:
-        if (type == T::INT64) {
-          if (record) field<std::optional<int64_t>>(record, f) = value.get_int64().value_unsafe();
+      case Field_kind::Integer: {
+        Number n = number_of(value, clean_);
+        if (n.type == T::INT64) {
+          put(i, 0, static_cast<uint64_t>(n.i));
           return true;
         }
-        if (type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
-        if (type == T::DOUBLE) {
-          // Integer literals beyond 64 bits arrive here as doubles (widened above); they are
-          // refused for their range, not for a fraction they never had.
-          double v = value.get_double().value_unsafe();
-          if (v <= -0x1p63 || v >= 0x1p63) return mismatch(value, f, "number outside the 64-bit integer range");
+        if (n.type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
+        if (n.type == T::DOUBLE) {
+          // Integer literals beyond 64 bits arrive here as doubles (widened by the repair); they
+          // are refused for their range, not for a fraction they never had.
+          if (n.d <= -0x1p63 || n.d >= 0x1p63)
+            return mismatch(value, f, "number outside the 64-bit integer range");
           return mismatch(value, f, "number with a fraction or an exponent");
         }
         return mismatch(value, f);
+      }
       case Field_kind::Boolean:
         if (type != T::BOOL) return mismatch(value, f);
-        if (record) field<std::optional<bool>>(record, f) = value.get_bool().value_unsafe();
+        put(i, 0, value.get_bool().value_unsafe() ? 1 : 0);
         return true;
       case Field_kind::Date_time:
       case Field_kind::Common_date_time: {
         if (type != T::STRING) return mismatch(value, f);
-        auto t = Timestamp::parse_rfc3339(value.get_string().value_unsafe());
+        auto t = Timestamp::parse_rfc3339(member.text);
         if (!t) {
           error_ = t.error().message() + " in field \"" + f.Api_key() + "\" of " + table_.Record_name;
           return false;
         }
-        if (record && f.Kind == Field_kind::Date_time) field<std::optional<Timestamp>>(record, f) = *t;
-        if (record && f.Kind == Field_kind::Common_date_time) field<Timestamp>(record, f) = *t;
+        put(i, sizeof(Timestamp), page.put_time(*t));
         return true;
       }
       case Field_kind::Bytes: {
         if (type != T::STRING) return mismatch(value, f);
-        if (!table_engine::decode_base64(value.get_string().value_unsafe(), bytes_)) {
+        if (!table_engine::decode_base64(member.text, bytes_)) {
           error_ = "illegal base64 data in field \"" + f.Api_key() + "\" of " + table_.Record_name;
           return false;
         }
-        if (record) field<std::optional<Bytes>>(record, f) = bytes_;
+        put(i, static_cast<uint32_t>(bytes_.size()),
+            page.put_bytes(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size())));
         return true;
       }
     }
     return true;
   }
 
-  static void set_absent(const Field_def& f, std::byte* record) {
-    switch (f.Kind) {
-      case Field_kind::Common_text:
-        field<std::string>(record, f).clear();
-        break;
-      case Field_kind::Common_date_time:
-        field<Timestamp>(record, f) = Timestamp::zero();
-        break;
-      default:
-        table_engine::with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) {
-          if constexpr (requires(T & t) { t.reset(); }) field<T>(record, f).reset();
-        });
-    }
-  }
-
   const Table_def& table_;
   const Table_copier_base::Key_index& keys_;
+  const bool clean_;
   std::string& error_;
   std::vector<uint8_t> filled_exactly_;
+  std::vector<uint32_t> touched_;
+  std::vector<Page_values::Entry> pending_;
+  Member_reader members_;
   std::string folded_;
   Bytes bytes_;
 };
 
 // Picks the envelope's members: the exact name wins over a case variant, the last of equals wins.
 struct Envelope {
-  std::optional<simdjson::dom::element> context, next_link, value;
+  std::optional<Member> context, next_link, value;
   bool context_exact = false, next_link_exact = false, value_exact = false;
 
-  void take(std::string_view key, simdjson::dom::element v) {
-    offer(key, v, "@odata.context", context, context_exact) ||
-        offer(key, v, "@odata.nextLink", next_link, next_link_exact) ||
-        offer(key, v, "value", value, value_exact);
+  void take(const Member& m) {
+    offer(m, "@odata.context", context, context_exact) ||
+        offer(m, "@odata.nextLink", next_link, next_link_exact) || offer(m, "value", value, value_exact);
   }
 
  private:
-  static bool offer(std::string_view key, simdjson::dom::element v, std::string_view name,
-                    std::optional<simdjson::dom::element>& slot, bool& exact) {
+  static bool offer(const Member& m, std::string_view name, std::optional<Member>& slot, bool& exact) {
+    std::string_view key = m.key;
     if (key == name) {
-      slot = v;
+      slot = m;
       exact = true;
       return true;
     }
@@ -294,7 +333,7 @@ struct Envelope {
       if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
       if (a != b) return false;
     }
-    if (!exact) slot = v;
+    if (!exact) slot = m;
     return true;
   }
 };
@@ -305,85 +344,102 @@ Load_rows_result decode_failure(std::string reason) {
   return r;
 }
 
+// An error of the clean-up's own reading, given as the clean-up gives it.
+Load_rows_result clean_failure(std::string message) {
+  Load_rows_result r;
+  r.error = Error(std::move(message));
+  return r;
+}
+
+const char* clean_kind_name(simdjson::dom::element_type t) {
+  switch (t) {
+    case simdjson::dom::element_type::ARRAY:
+      return "array";
+    case simdjson::dom::element_type::STRING:
+      return "string";
+    case simdjson::dom::element_type::BOOL:
+      return "bool";
+    default:
+      return "number";
+  }
+}
+
+// The text a repaired page is parsed from; the calling thread's, reused from page to page.
+thread_local std::string repaired_text;
+
 }  // namespace
 
-// The page that check_page accepted last on this thread, for build_page right after it; the
-// records live in the thread's parser, whose buffers are reused from page to page.
-struct Checked_page {
-  std::string widened;
-  std::optional<simdjson::dom::array> records;
-};
-thread_local Checked_page checked;
-
-Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, Record_store* into) {
+Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, bool clean,
+                                              Page_values& into) {
+  into.clear();
   if (!keys_) keys_.reset(new Key_index(*table_));
-  checked.records.reset();
   simdjson::dom::parser& parser = json::thread_parser();
   json::make_room(parser, page.size());
   simdjson::dom::element doc;
   auto err = parser.parse(page.data(), page.size(), !padded).get(doc);
-  if (err == simdjson::NUMBER_ERROR && widen_big_integers(page, checked.widened))
-    err = parser.parse(checked.widened.data(), checked.widened.size()).get(doc);
-  if (checked.widened.capacity() > (size_t{64} << 20)) std::string().swap(checked.widened);
-  if (err) return decode_failure(simdjson::error_message(err));
-  if (doc.type() != simdjson::dom::element_type::OBJECT)
+  // What the parser refuses but a page may still hold is repaired as the clean-up repairs it,
+  // or, for a page already cleaned, as the cleaned page's integers beyond 64 bits need.
+  bool repairable =
+      clean ? (err == simdjson::UTF8_ERROR || err == simdjson::STRING_ERROR || err == simdjson::NUMBER_ERROR)
+            : err == simdjson::NUMBER_ERROR;
+  if (repairable) {
+    if (auto repaired = page_rules::repair_json_text(page, clean)) {
+      repaired_text = std::move(*repaired);
+      err = parser.parse(repaired_text.data(), repaired_text.size()).get(doc);
+    }
+    if (repaired_text.capacity() > (size_t{64} << 20)) std::string().swap(repaired_text);
+  }
+  if (err)
+    return clean ? clean_failure(simdjson::error_message(err)) : decode_failure(simdjson::error_message(err));
+  using T = simdjson::dom::element_type;
+  if (doc.type() != T::OBJECT) {
+    if (clean && doc.type() != T::NULL_VALUE)
+      return clean_failure(std::string("json: cannot unmarshal ") + clean_kind_name(doc.type()) +
+                           " into a JSON object");
     return decode_failure(std::string("cannot decode ") + json_type_name(doc.type()) + " into a page of " +
                           table_->Record_name);
+  }
 
   Envelope envelope;
-  simdjson::dom::object page_object = doc.get_object().value_unsafe();
-  for (auto member : page_object) envelope.take(member.key, member.value);
-  using T = simdjson::dom::element_type;
-  auto string_or_null = [](const std::optional<simdjson::dom::element>& e) {
-    return !e || e->type() == T::STRING || e->type() == T::NULL_VALUE;
+  Member_reader top;
+  for (const Member& m : top.read(doc.get_object().value_unsafe(), clean)) envelope.take(m);
+  auto string_or_null = [](const std::optional<Member>& m) {
+    return !m || m->value.type() == T::STRING || m->value.type() == T::NULL_VALUE;
   };
   if (!string_or_null(envelope.context))
-    return decode_failure(std::string("cannot decode ") + json_type_name(envelope.context->type()) +
+    return decode_failure(std::string("cannot decode ") + json_type_name(envelope.context->value.type()) +
                           " into \"@odata.context\" (text)");
   if (!string_or_null(envelope.next_link))
-    return decode_failure(std::string("cannot decode ") + json_type_name(envelope.next_link->type()) +
+    return decode_failure(std::string("cannot decode ") + json_type_name(envelope.next_link->value.type()) +
                           " into \"@odata.nextLink\" (text)");
   Load_rows_result result;
-  if (envelope.next_link && envelope.next_link->type() == T::STRING)
-    result.next_uri = std::string(envelope.next_link->get_string().value_unsafe());
+  if (envelope.next_link && envelope.next_link->value.type() == T::STRING)
+    result.next_uri = std::string(envelope.next_link->text);
 
-  std::optional<simdjson::dom::array> records;
-  if (envelope.value && envelope.value->type() != T::NULL_VALUE) {
-    if (envelope.value->type() != T::ARRAY)
-      return decode_failure(std::string("cannot decode ") + json_type_name(envelope.value->type()) +
+  if (envelope.value && envelope.value->value.type() != T::NULL_VALUE) {
+    if (envelope.value->value.type() != T::ARRAY)
+      return decode_failure(std::string("cannot decode ") + json_type_name(envelope.value->value.type()) +
                             " into \"value\" (a list of " + table_->Record_name + ")");
-    records = envelope.value->get_array().value_unsafe();
+    simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
-    Record_decoder decoder(*table_, *keys_, reason);
-    if (into) into->reserve(records->size());
-    for (simdjson::dom::element element : *records) {
-      std::byte* record = into ? into->append() : nullptr;
-      if (element.type() == T::NULL_VALUE) continue;  // a record with every field absent
-      if (element.type() != T::OBJECT || !decoder.decode(element.get_object().value_unsafe(), record)) {
-        if (into) into->clear();
+    Record_decoder decoder(*table_, *keys_, clean, reason);
+    into.reserve_records(records.size());
+    for (simdjson::dom::element element : records) {
+      if (element.type() == T::NULL_VALUE) {
+        decoder.decode_empty(into);  // a record with every field absent
+        continue;
+      }
+      if (element.type() != T::OBJECT || !decoder.decode(element.get_object().value_unsafe(), into)) {
+        into.clear();
         if (element.type() != T::OBJECT)
           return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
                                 table_->Record_name + " record");
         return decode_failure(reason);
       }
     }
-    result.count = static_cast<int64_t>(records->size());
+    result.count = static_cast<int64_t>(records.size());
   }
-  if (!into) checked.records = records;
   return result;
-}
-
-void Table_copier_base::build_page(Record_store& rows) {
-  if (!checked.records) return;
-  rows.reserve(checked.records->size());
-  std::string reason;
-  Record_decoder decoder(*table_, *keys_, reason);
-  for (simdjson::dom::element element : *checked.records) {
-    std::byte* record = rows.append();
-    if (element.type() == simdjson::dom::element_type::OBJECT)
-      decoder.decode(element.get_object().value_unsafe(), record);  // checked: cannot fail
-  }
-  checked.records.reset();
 }
 
 }  // namespace bc2pg

@@ -21,7 +21,7 @@ void append_double_text(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
-void append_hex(std::string& out, const Bytes& bytes) {
+void append_hex(std::string& out, std::span<const uint8_t> bytes) {
   size_t at = out.size();
   out.resize(at + 2 * bytes.size());
   for (uint8_t b : bytes) {
@@ -105,6 +105,112 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
   }
   json::append_int(out, load_id);
   out += '\n';
+}
+
+size_t append_copy_rows(std::string& out, const Table_def& table, const Page_values& page, size_t next,
+                        int64_t load_id, size_t limit) {
+  const size_t field_count = table.Fields.size();
+  for (; next < page.size() && out.size() < limit; ++next) {
+    std::span<const Page_values::Entry> entries = page.record(next);
+    const Page_values::Entry* e = entries.data();
+    const Page_values::Entry* const end = e + entries.size();
+    for (uint32_t i = 0; i < field_count; ++i) {
+      const Field_def& f = table.Fields[i];
+      const bool present = e != end && e->field == i;
+      switch (f.Kind) {
+        case Field_kind::Text:
+        case Field_kind::Date_only:
+        case Field_kind::Time_only:
+          if (present)
+            pg::append_copy_text(out, page.bytes(*e));
+          else
+            out += "\\N";
+          break;
+        case Field_kind::Number:
+          if (present)
+            append_double_text(out, page.number(*e));
+          else
+            out += "\\N";
+          break;
+        case Field_kind::Boolean:
+          out += present ? (page.boolean(*e) ? "t" : "f") : "\\N";
+          break;
+        case Field_kind::Integer:
+          if (present)
+            json::append_int(out, page.integer(*e));
+          else
+            out += "\\N";
+          break;
+        case Field_kind::Date_time:
+          if (present)
+            page.time(*e).utc().append_rfc3339(out);
+          else
+            out += "\\N";
+          break;
+        case Field_kind::Bytes:
+          if (present) {
+            out += "\\\\x";
+            std::string_view v = page.bytes(*e);
+            append_hex(out, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
+          } else {
+            out += "\\N";
+          }
+          break;
+        case Field_kind::Common_text:
+          if (present) pg::append_copy_text(out, page.bytes(*e));
+          break;
+        case Field_kind::Common_date_time:
+          (present ? page.time(*e) : Timestamp::zero()).utc().append_rfc3339(out);
+          break;
+      }
+      if (present) ++e;
+      out += '\t';
+    }
+    json::append_int(out, load_id);
+    out += '\n';
+  }
+  return next;
+}
+
+void materialize(const Table_def& table, const Page_values& page, Record_store& rows) {
+  rows.clear();
+  rows.reserve(page.size());
+  for (size_t r = 0; r < page.size(); ++r) {
+    std::byte* record = rows.append();
+    for (const Page_values::Entry& e : page.record(r)) {
+      const Field_def& f = table.Fields[e.field];
+      switch (f.Kind) {
+        case Field_kind::Text:
+        case Field_kind::Date_only:
+        case Field_kind::Time_only:
+          field<std::optional<std::string>>(record, f) = page.bytes(e);
+          break;
+        case Field_kind::Common_text:
+          field<std::string>(record, f) = page.bytes(e);
+          break;
+        case Field_kind::Number:
+          field<std::optional<double>>(record, f) = page.number(e);
+          break;
+        case Field_kind::Boolean:
+          field<std::optional<bool>>(record, f) = page.boolean(e);
+          break;
+        case Field_kind::Integer:
+          field<std::optional<int64_t>>(record, f) = page.integer(e);
+          break;
+        case Field_kind::Date_time:
+          field<std::optional<Timestamp>>(record, f) = page.time(e);
+          break;
+        case Field_kind::Common_date_time:
+          field<Timestamp>(record, f) = page.time(e);
+          break;
+        case Field_kind::Bytes: {
+          std::string_view v = page.bytes(e);
+          field<std::optional<Bytes>>(record, f).emplace(v.begin(), v.end());
+          break;
+        }
+      }
+    }
+  }
 }
 
 std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "copier/page_values.hpp"
 #include "copier/table.hpp"
 
 namespace bc2pg::table_engine {
@@ -59,6 +60,12 @@ void with_field_type(Field_kind kind, Fn&& fn) {
 
 // Appends one record as a line of COPY's text format, `load_id` last.
 void append_copy_row(std::string& out, const Table_def& table, const std::byte* record, int64_t load_id);
+// Appends the records of `page` from `next` on as COPY text lines, as append_copy_row writes
+// them, until `out` holds at least `limit` bytes or the page ends; returns the next record.
+size_t append_copy_rows(std::string& out, const Table_def& table, const Page_values& page, size_t next,
+                        int64_t load_id, size_t limit);
+// The records of `page` with named fields, into `rows` (emptied first).
+void materialize(const Table_def& table, const Page_values& page, Record_store& rows);
 // The record's values in PostgreSQL's text input form for Insert_sql, NULL for absent fields.
 std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id);
 // The record as its row's JSON for etl.row_error.

@@ -157,12 +157,18 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
   return fail("unreachable");  // every path of the last attempt returns
 }
 
-Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
+Status Bc_fetcher::Fetch_page(const Context& ctx, const std::string& uri, std::string& page) {
   auto body = Fetch_data(ctx, uri, std::move(page));
   if (!body)
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
                             body.error()));
   page = std::move(*body);
+  if (page.capacity() - page.size() < page_padding) page.reserve(page.size() + page_padding);
+  return {};
+}
+
+Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
+  if (auto st = Fetch_page(ctx, uri, page); !st) return st;
   return clean_page_reusing_buffer(page);
 }
 

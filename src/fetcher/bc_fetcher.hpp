@@ -50,6 +50,10 @@ class Bc_fetcher {
   // The same, received and cleaned in `page`'s memory, which the caller reuses from page to page;
   // the cleaned page has the JSON parser's padding as spare capacity.
   Status Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page);
+  // The page's body as received, in `page`'s memory with the JSON parser's padding as spare
+  // capacity, for a reader that applies the clean-up's rules itself; errors as
+  // Fetch_clean_json_data gives those of the fetch.
+  Status Fetch_page(const Context& ctx, const std::string& uri, std::string& page);
   // The page's body as received, after at most 6 attempts, received into `buffer`'s memory.
   Result<std::string> Fetch_data(const Context& ctx, const std::string& uri, std::string buffer = {});
 

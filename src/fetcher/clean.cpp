@@ -15,6 +15,7 @@
 
 #include "platform/json_parser.hpp"
 #include "platform/json_write.hpp"
+#include "platform/page_rules.hpp"
 #include "platform/utf8.hpp"
 
 namespace bc2pg {
@@ -22,63 +23,6 @@ namespace bc2pg {
 namespace {
 
 namespace dom = simdjson::dom;
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The code of the "_xHHHH_" starting at s[i], or -1.
-int xml_escape_at(std::string_view s, size_t i) {
-  if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
-  int code = 0;
-  for (size_t k = 2; k < 6; ++k) {
-    int h = hex_value(s[k + i]);
-    if (h < 0) return -1;
-    code = code << 4 | h;
-  }
-  return code;
-}
-
-bool has_xml_escape(std::string_view s) {
-  for (size_t i = s.find('_'); i != std::string_view::npos; i = s.find('_', i + 1))
-    if (xml_escape_at(s, i) >= 0) return true;
-  return false;
-}
-
-void append_utf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xe0 | code >> 12);
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
-void decode_xml_into(std::string_view s, std::string& out) {
-  size_t copied = 0;
-  for (size_t i = s.find('_'); i != std::string_view::npos;) {
-    int code = xml_escape_at(s, i);
-    if (code < 0) {
-      i = s.find('_', i + 1);
-      continue;
-    }
-    out.append(s.data() + copied, i - copied);
-    if (code >= 0xd800 && code <= 0xdfff)
-      out += "\xef\xbf\xbd";
-    else if (code != 0)
-      append_utf8(out, static_cast<unsigned>(code));
-    copied = i + 7;
-    i = s.find('_', copied);
-  }
-  out.append(s.data() + copied, s.size() - copied);
-}
 
 // The cleaned page is written through a raw cursor into a string sized ahead: the page is
 // written one small piece at a time, and a checked append per piece would cost more than the
@@ -190,7 +134,8 @@ template <bool member>
   auto careful = [&]() {
     unsigned char c = static_cast<unsigned char>(*p);
     if constexpr (member) {
-      if (c == '\0' || (c == '_' && xml_escape_at(v, static_cast<size_t>(p - v.data())) >= 0)) return false;
+      if (c == '\0' || (c == '_' && page_rules::xml_escape_at(v, static_cast<size_t>(p - v.data())) >= 0))
+        return false;
     }
     if (escape_table[c])
       o = put_escaped(o, c);
@@ -297,79 +242,14 @@ void put_array(Writer& w, const dom::array& array) {
   w.put(']');
 }
 
-// The text of a member after decoding and sanitizing, in `scratch`. Texts from the parser are
-// valid UTF-8 already and decoding only adds valid UTF-8, so only NUL characters remain to be
-// dropped.
-std::string_view clean_text(std::string_view text, std::string& scratch) {
-  scratch.clear();
-  if (has_xml_escape(text))
-    decode_xml_into(text, scratch);
-  else
-    scratch.assign(text);
-  std::erase(scratch, '\0');
-  return scratch;
-}
-
-// The positions of the members that a later member of the same name replaces, in order: a
-// page is read as a map from names to values, in which a name holds the last value given for
-// it. Empty, without allocating, when every name is given once.
-std::vector<uint32_t> replaced_members(const dom::object& object) {
-  // The records of a page give the same names in the same order: the names of the last object
-  // found without a duplicate are kept (each as its length and its bytes), and an object that
-  // gives exactly those needs no search.
-  thread_local std::string known;
-  size_t at = 0;
-  bool same = true;
-  for (dom::key_value_pair member : object) {
-    std::string_view key = member.key;
-    uint32_t length = static_cast<uint32_t>(key.size());
-    if (at + sizeof length + length > known.size() ||
-        std::memcmp(known.data() + at, &length, sizeof length) != 0 ||
-        std::memcmp(known.data() + at + sizeof length, key.data(), length) != 0) {
-      same = false;
-      break;
-    }
-    at += sizeof length + length;
-  }
-  std::vector<uint32_t> replaced;
-  if (same && at == known.size()) return replaced;
-
-  thread_local std::vector<std::string_view> keys;
-  thread_local std::vector<uint32_t> slots;
-  keys.clear();
-  for (dom::key_value_pair member : object) keys.push_back(member.key);
-  auto remember = [&] {
-    known.clear();
-    for (std::string_view key : keys) {
-      uint32_t length = static_cast<uint32_t>(key.size());
-      known.append(reinterpret_cast<const char*>(&length), sizeof length);
-      known.append(key);
-    }
-  };
-  if (keys.size() < 2) {
-    remember();
-    return replaced;
-  }
-  size_t size = 16;
-  while (size < keys.size() * 2) size *= 2;
-  slots.assign(size, 0);
-  const size_t mask = size - 1;
-  for (uint32_t i = 0; i < keys.size(); ++i) {
-    size_t h = std::hash<std::string_view>{}(keys[i]) & mask;
-    while (slots[h] != 0 && keys[slots[h] - 1] != keys[i]) h = (h + 1) & mask;
-    if (slots[h] != 0) replaced.push_back(slots[h] - 1);
-    slots[h] = i + 1;
-  }
-  if (replaced.empty()) remember();
-  std::sort(replaced.begin(), replaced.end());
-  return replaced;
-}
-
 void put_object(Writer& w, const dom::object& object) {
   w.reserve(1);
   w.put('{');
   bool first = true;
-  const std::vector<uint32_t> replaced = replaced_members(object);
+  thread_local std::vector<std::string_view> keys;
+  keys.clear();
+  for (dom::key_value_pair member : object) keys.push_back(member.key);
+  const std::vector<uint32_t> replaced = page_rules::replaced_members(keys);
   auto next_replaced = replaced.begin();
   uint32_t position = 0;
   for (dom::key_value_pair member : object) {
@@ -388,7 +268,8 @@ void put_object(Writer& w, const dom::object& object) {
         if (put_text<true>(w, text)) break;
         // The slow path: decode, drop NULs, and leave the member out when nothing is left.
         thread_local std::string scratch;
-        std::string_view cleaned = clean_text(text, scratch);
+        scratch.clear();
+        std::string_view cleaned = page_rules::clean_text(text, scratch);
         if (cleaned.empty()) {
           w.rewind(before);
           first = was_first;
@@ -414,99 +295,6 @@ void put_object(Writer& w, const dom::object& object) {
   w.put('}');
 }
 
-// Integer literals beyond the 64-bit range that the parser refuses; a generic JSON reader
-// reads them as doubles, and so do we after the repair.
-bool integer_out_of_range(std::string_view token) {
-  bool negative = !token.empty() && token[0] == '-';
-  std::string_view digits = token.substr(negative ? 1 : 0);
-  std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
-  if (digits.size() != limit.size()) return digits.size() > limit.size();
-  return digits > limit;
-}
-
-// Rewrites what the parser refuses but a page may still hold: invalid UTF-8 inside texts
-// (dropped), lone surrogate escapes (read as U+FFFD) and integers beyond 64 bits (read as
-// doubles). Returns nothing when there was nothing to rewrite.
-std::optional<std::string> repair_json_text(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 16);
-  bool changed = false;
-  bool in_text = false;
-  size_t i = 0;
-  auto hex4 = [&](size_t at) -> int {
-    if (at + 4 > s.size()) return -1;
-    int v = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      int h = hex_value(s[at + k]);
-      if (h < 0) return -1;
-      v = v << 4 | h;
-    }
-    return v;
-  };
-  while (i < s.size()) {
-    char c = s[i];
-    if (!in_text) {
-      if (c == '"') {
-        in_text = true;
-        out += c;
-        ++i;
-      } else if (c == '-' || (c >= '0' && c <= '9')) {
-        size_t end = i + 1;
-        bool integral = true;
-        while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
-                                  s[end] == 'e' || s[end] == 'E' || s[end] == '+' || s[end] == '-')) {
-          if (!std::isdigit(static_cast<unsigned char>(s[end]))) integral = false;
-          ++end;
-        }
-        std::string_view token = s.substr(i, end - i);
-        out += token;
-        if (integral && integer_out_of_range(token)) {
-          out += ".0";
-          changed = true;
-        }
-        i = end;
-      } else {
-        out += c;
-        ++i;
-      }
-      continue;
-    }
-    if (c == '"') {
-      in_text = false;
-      out += c;
-      ++i;
-    } else if (c == '\\' && i + 1 < s.size() && s[i + 1] == 'u') {
-      int code = hex4(i + 2);
-      if (code >= 0xd800 && code <= 0xdbff && i + 11 < s.size() && s[i + 6] == '\\' && s[i + 7] == 'u' &&
-          hex4(i + 8) >= 0xdc00 && hex4(i + 8) <= 0xdfff) {
-        out.append(s.data() + i, 12);
-        i += 12;
-      } else if (code >= 0xd800 && code <= 0xdfff) {
-        out += "\\ufffd";
-        changed = true;
-        i += 6;
-      } else {
-        out.append(s.data() + i, 2);
-        i += 2;
-      }
-    } else if (c == '\\' && i + 1 < s.size()) {
-      out.append(s.data() + i, 2);
-      i += 2;
-    } else {
-      size_t n = utf8::sequence_length(s, i);
-      if (n == 0) {
-        changed = true;
-        ++i;
-      } else {
-        out.append(s.data() + i, n);
-        i += n;
-      }
-    }
-  }
-  if (!changed) return std::nullopt;
-  return out;
-}
-
 const char* kind_name(dom::element_type t) {
   switch (t) {
     case dom::element_type::ARRAY:
@@ -522,15 +310,6 @@ const char* kind_name(dom::element_type t) {
 
 dom::parser& thread_parser() { return json::thread_parser(); }
 
-}  // namespace
-
-void remove_blank_json_elements_and_decode_xml(const dom::object& object, std::string& out) {
-  Writer w(out, 0);
-  put_object(w, object);
-}
-
-namespace {
-
 // Parses and cleans into `out` (emptied first), which may be the body's own buffer: the parse
 // keeps nothing of the text. `padded` says the body's buffer has the parser's padding after its
 // end.
@@ -543,7 +322,7 @@ Status parse_and_clean_into(std::string_view body, bool padded, std::string& out
   if (error) {
     if (error != simdjson::UTF8_ERROR && error != simdjson::STRING_ERROR && error != simdjson::NUMBER_ERROR)
       return fail(simdjson::error_message(error));
-    repaired = repair_json_text(body);
+    repaired = page_rules::repair_json_text(body, true);
     if (!repaired) return fail(simdjson::error_message(error));
     error = parser.parse(repaired->data(), repaired->size(), true).get(root);
     if (error) return fail(simdjson::error_message(error));
@@ -586,7 +365,7 @@ Status clean_page_reusing_buffer(std::string& page) {
 std::string decode_xml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  decode_xml_into(text, out);
+  page_rules::decode_xml_into(text, out);
   return out;
 }
 

@@ -9,10 +9,6 @@
 
 #include "platform/error.hpp"
 
-namespace simdjson::dom {
-class object;
-}
-
 namespace bc2pg {
 
 // The room the JSON parser needs after a text's end to parse it where it lies.
@@ -21,15 +17,10 @@ constexpr size_t page_padding = 64;
 // The cleaned page, "null" for the literal null, or the JSON reader's error when the body is
 // not JSON or its top level is not an object.
 Result<std::string> clean_removing_json_elements(std::string_view body);
-// The same for a fetched page, parsed where it lies, leaving the cleaned page in `page`'s own buffer (the parser keeps nothing of the text
-// it parsed, so the cleaned page is written over it) with the parser's padding as spare
-// capacity, so that the decoder parses it where it lies.
+// The same for a fetched page, parsed where it lies, leaving the cleaned page in `page`'s own buffer (the
+// parser keeps nothing of the text it parsed, so the cleaned page is written over it) with the parser's
+// padding as spare capacity, so that the decoder parses it where it lies.
 Status clean_page_reusing_buffer(std::string& page);
-
-// Appends `object` to `out` cleaned: members whose text is or becomes empty are left out, the
-// other texts decoded and sanitized; objects inside objects and arrays are cleaned the same
-// way, while texts inside arrays are written as they are.
-void remove_blank_json_elements_and_decode_xml(const simdjson::dom::object& object, std::string& out);
 
 // `text` with each "_xHHHH_" (left to right, no overlap) replaced by its character: 0000 by
 // nothing, D800 to DFFF by U+FFFD.

@@ -1,14 +1,18 @@
-// The page decoded ahead (Decode_ahead, then Take_ahead) against Load_rows on the same page: the
-// same outcome, the same records, and a page that fails to decode leaves nothing of itself behind.
+// The page decoded ahead (Decode_ahead, then Take_ahead) against the clean-up and Load_rows on the
+// same page: the same outcome, the same records, and a page that fails to decode leaves nothing
+// of itself behind.
 #include <gtest/gtest.h>
 
 #include "copier/table_engine.hpp"
 #include "copier/test_tables.hpp"
+#include "fetcher/clean.hpp"
 
 namespace bc2pg {
 namespace {
 
-std::string page_of(const std::string& records) { return R"({"@odata.nextLink":"n","value":[)" + records + "]}"; }
+std::string page_of(const std::string& records) {
+  return R"({"@odata.nextLink":"n","value":[)" + records + "]}";
+}
 
 // Every record of Rows, as its COPY text line and its row JSON.
 std::string rows_text(Copier_kinds_copier& copier) {
@@ -36,8 +40,10 @@ const Case cases[] = {
     {"one record", page_of(good_record)},
     {"records, null records and empty ones", page_of(good_record + ",null,{}," + good_record)},
     {"no records", page_of("")},
-    {"a text field given a number in the second record", page_of(good_record + R"(,{"name":5},)" + good_record)},
-    {"a bad point in time in the last record", page_of(good_record + "," + good_record + R"(,{"stamp":"x"})")},
+    {"a text field given a number in the second record",
+     page_of(good_record + R"(,{"name":5},)" + good_record)},
+    {"a bad point in time in the last record",
+     page_of(good_record + "," + good_record + R"(,{"stamp":"x"})")},
     {"an integer with a fraction in the first record", page_of(R"({"entry_no":1.5},)" + good_record)},
     {"an integer beyond 64 bits", page_of(good_record + R"(,{"entry_no":99999999999999999999})")},
     {"bad base64", page_of(good_record + R"(,{"picture":"*"})")},
@@ -50,7 +56,11 @@ const Case cases[] = {
 TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
   for (const Case& c : cases) {
     Copier_kinds_copier loaded(nullptr), ahead(nullptr);
-    Load_rows_result want = loaded.Load_rows(c.page);
+    Load_rows_result want;
+    if (auto cleaned = clean_removing_json_elements(c.page))
+      want = loaded.Load_rows(*cleaned);
+    else
+      want.error = cleaned.error();
     Load_rows_result got = ahead.Decode_ahead(c.page, false);
     ASSERT_EQ(got.error.has_value(), want.error.has_value()) << c.name;
     if (want.error) {
@@ -68,7 +78,8 @@ TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
 // page taken on the same copier holds its own records only, none of the failed one's.
 TEST(Decode_ahead, a_failed_page_leaves_the_page_in_hand_and_nothing_for_the_next) {
   const std::string first = page_of(good_record);
-  const std::string next = page_of(std::string(R"({"system_id":"n1","name":"next"},)") + R"({"system_id":"n2"})");
+  const std::string next =
+      page_of(std::string(R"({"system_id":"n1","name":"next"},)") + R"({"system_id":"n2"})");
   Copier_kinds_copier want_first(nullptr), want_next(nullptr);
   ASSERT_FALSE(want_first.Load_rows(first).error);
   ASSERT_FALSE(want_next.Load_rows(next).error);

@@ -1,0 +1,246 @@
+#include "platform/page_rules.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <functional>
+
+#include "platform/json_write.hpp"
+#include "platform/utf8.hpp"
+
+namespace bc2pg::page_rules {
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void append_utf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xe0 | code >> 12);
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+// Integer literals beyond the 64-bit range, which the parser refuses.
+bool integer_out_of_range(std::string_view token) {
+  bool negative = !token.empty() && token[0] == '-';
+  std::string_view digits = token.substr(negative ? 1 : 0);
+  std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
+  if (digits.size() != limit.size()) return digits.size() > limit.size();
+  return digits > limit;
+}
+
+}  // namespace
+
+int xml_escape_at(std::string_view s, size_t i) {
+  if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
+  int code = 0;
+  for (size_t k = 2; k < 6; ++k) {
+    int h = hex_value(s[k + i]);
+    if (h < 0) return -1;
+    code = code << 4 | h;
+  }
+  return code;
+}
+
+bool has_xml_escape(std::string_view s) {
+  for (size_t i = s.find('_'); i != std::string_view::npos; i = s.find('_', i + 1))
+    if (xml_escape_at(s, i) >= 0) return true;
+  return false;
+}
+
+void decode_xml_into(std::string_view s, std::string& out) {
+  size_t copied = 0;
+  for (size_t i = s.find('_'); i != std::string_view::npos;) {
+    int code = xml_escape_at(s, i);
+    if (code < 0) {
+      i = s.find('_', i + 1);
+      continue;
+    }
+    out.append(s.data() + copied, i - copied);
+    if (code >= 0xd800 && code <= 0xdfff)
+      out += "\xef\xbf\xbd";
+    else if (code != 0)
+      append_utf8(out, static_cast<unsigned>(code));
+    copied = i + 7;
+    i = s.find('_', copied);
+  }
+  out.append(s.data() + copied, s.size() - copied);
+}
+
+std::string_view clean_text(std::string_view text, std::string& scratch) {
+  bool escape = text.find('_') != std::string_view::npos && has_xml_escape(text);
+  if (!escape && text.find('\0') == std::string_view::npos) return text;
+  size_t start = scratch.size();
+  if (escape)
+    decode_xml_into(text, scratch);
+  else
+    scratch.append(text);
+  scratch.erase(std::remove(scratch.begin() + static_cast<std::ptrdiff_t>(start), scratch.end(), '\0'),
+                scratch.end());
+  return std::string_view(scratch).substr(start);
+}
+
+std::optional<std::string> repair_json_text(std::string_view s, bool texts) {
+  std::string out;
+  out.reserve(s.size() + 16);
+  bool changed = false;
+  bool in_text = false;
+  size_t i = 0;
+  auto hex4 = [&](size_t at) -> int {
+    if (at + 4 > s.size()) return -1;
+    int v = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      int h = hex_value(s[at + k]);
+      if (h < 0) return -1;
+      v = v << 4 | h;
+    }
+    return v;
+  };
+  while (i < s.size()) {
+    char c = s[i];
+    if (!in_text) {
+      if (c == '"') {
+        in_text = true;
+        out += c;
+        ++i;
+      } else if (c == '-' || (c >= '0' && c <= '9')) {
+        size_t end = i + 1;
+        bool integral = true;
+        while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
+                                  s[end] == 'e' || s[end] == 'E' || s[end] == '+' || s[end] == '-')) {
+          if (!std::isdigit(static_cast<unsigned char>(s[end]))) integral = false;
+          ++end;
+        }
+        std::string_view token = s.substr(i, end - i);
+        out += token;
+        if (integral && integer_out_of_range(token)) {
+          out += ".0";
+          changed = true;
+        }
+        i = end;
+      } else {
+        out += c;
+        ++i;
+      }
+      continue;
+    }
+    if (c == '"') {
+      in_text = false;
+      out += c;
+      ++i;
+    } else if (c == '\\' && i + 1 < s.size() && s[i + 1] == 'u' && texts) {
+      int code = hex4(i + 2);
+      if (code >= 0xd800 && code <= 0xdbff && i + 11 < s.size() && s[i + 6] == '\\' && s[i + 7] == 'u' &&
+          hex4(i + 8) >= 0xdc00 && hex4(i + 8) <= 0xdfff) {
+        out.append(s.data() + i, 12);
+        i += 12;
+      } else if (code >= 0xd800 && code <= 0xdfff) {
+        out += "\\ufffd";
+        changed = true;
+        i += 6;
+      } else {
+        out.append(s.data() + i, 2);
+        i += 2;
+      }
+    } else if (c == '\\' && i + 1 < s.size()) {
+      out.append(s.data() + i, 2);
+      i += 2;
+    } else if (!texts) {
+      out += c;
+      ++i;
+    } else {
+      size_t n = utf8::sequence_length(s, i);
+      if (n == 0) {
+        changed = true;
+        ++i;
+      } else {
+        out.append(s.data() + i, n);
+        i += n;
+      }
+    }
+  }
+  if (!changed) return std::nullopt;
+  return out;
+}
+
+std::vector<uint32_t> replaced_members(std::span<const std::string_view> keys) {
+  // The names of the last object found without a duplicate are kept (each as its length and its
+  // bytes), and an object that gives exactly those needs no search.
+  thread_local std::string known;
+  size_t at = 0;
+  bool same = true;
+  for (std::string_view key : keys) {
+    uint32_t length = static_cast<uint32_t>(key.size());
+    if (at + sizeof length + length > known.size() ||
+        std::memcmp(known.data() + at, &length, sizeof length) != 0 ||
+        std::memcmp(known.data() + at + sizeof length, key.data(), length) != 0) {
+      same = false;
+      break;
+    }
+    at += sizeof length + length;
+  }
+  std::vector<uint32_t> replaced;
+  if (same && at == known.size()) return replaced;
+
+  auto remember = [&] {
+    known.clear();
+    for (std::string_view key : keys) {
+      uint32_t length = static_cast<uint32_t>(key.size());
+      known.append(reinterpret_cast<const char*>(&length), sizeof length);
+      known.append(key);
+    }
+  };
+  if (keys.size() < 2) {
+    remember();
+    return replaced;
+  }
+  thread_local std::vector<uint32_t> slots;
+  size_t size = 16;
+  while (size < keys.size() * 2) size *= 2;
+  slots.assign(size, 0);
+  const size_t mask = size - 1;
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    size_t h = std::hash<std::string_view>{}(keys[i]) & mask;
+    while (slots[h] != 0 && keys[slots[h] - 1] != keys[i]) h = (h + 1) & mask;
+    if (slots[h] != 0) replaced.push_back(slots[h] - 1);
+    slots[h] = i + 1;
+  }
+  if (replaced.empty()) remember();
+  std::sort(replaced.begin(), replaced.end());
+  return replaced;
+}
+
+Reread_number reread_double(double v) {
+  char buf[json::double_buffer_size + 2];
+  char* end = json::write_double(buf, v);
+  std::string_view text(buf, static_cast<size_t>(end - buf));
+  Reread_number r{Reread_number::Double};
+  r.d = v;
+  if (text.find_first_of(".eE") != std::string_view::npos) return r;
+  if (std::from_chars(buf, end, r.i).ec == std::errc()) {
+    r.kind = Reread_number::Int64;
+    return r;
+  }
+  if (buf[0] != '-' && std::from_chars(buf, end, r.u).ec == std::errc()) {
+    r.kind = Reread_number::Uint64;
+    return r;
+  }
+  // Digits beyond 64 bits are widened by the repair and read as the double they write.
+  std::from_chars(buf, end, r.d);
+  return r;
+}
+
+}  // namespace bc2pg::page_rules

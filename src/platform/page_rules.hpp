@@ -1,0 +1,49 @@
+// The clean-up's rules for the texts and numbers of a fetched page, in one place for the two
+// readers that apply them: the clean-up, which writes the page back as JSON, and the page
+// decoder, which applies them while it reads. Pure functions, safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bc2pg::page_rules {
+
+// The code of the "_xHHHH_" starting at s[i], or -1.
+int xml_escape_at(std::string_view s, size_t i);
+bool has_xml_escape(std::string_view s);
+// Appends `s` to `out` with each "_xHHHH_" (left to right, no overlap) replaced by its
+// character: 0000 by nothing, D800 to DFFF by U+FFFD.
+void decode_xml_into(std::string_view s, std::string& out);
+
+// A member's text after the clean-up: escapes decoded and NUL characters dropped (texts from
+// the parser are valid UTF-8, and decoding adds only valid UTF-8). The text itself when no rule
+// touches it, else a view of `scratch`, whose earlier content is kept. Empty: the member goes.
+std::string_view clean_text(std::string_view text, std::string& scratch);
+
+// What a page may hold that the parser refuses, rewritten so that it parses: integers beyond
+// the 64-bit range get ".0" (they read as the doubles a generic reader makes of them) and,
+// with `texts`, invalid UTF-8 inside texts is dropped and a lone surrogate escape reads as
+// U+FFFD. Nothing when there was nothing to rewrite.
+std::optional<std::string> repair_json_text(std::string_view s, bool texts);
+
+// The positions of the members that a later member of the same name replaces, in order: a
+// page is read as a map from names to values, in which a name holds the last value given for
+// it. Empty, without allocating, when every name is given once. Reuses the calling thread's
+// memory of the last names seen, as the records of a page give the same names in turn.
+std::vector<uint32_t> replaced_members(std::span<const std::string_view> keys);
+
+// How a number that the parser read as a double reads after the clean-up wrote it back: the
+// writer gives integral values below 1e21 as plain digits, which read back as integers.
+struct Reread_number {
+  enum Kind : uint8_t { Int64, Uint64, Double } kind;
+  int64_t i = 0;
+  uint64_t u = 0;
+  double d = 0;
+};
+Reread_number reread_double(double v);
+
+}  // namespace bc2pg::page_rules

@@ -1,0 +1,249 @@
+// The sync reads each fetched page once, applying the clean-up's rules while it decodes. Over a
+// generated corpus of awkward pages, that one read must give what the two steps give (the
+// clean-up's rewritten page, then Load_rows): the same count, next link and error, COPY lines
+// byte for byte as the records' own encoder writes them, and the same row JSON.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "copier/table_engine.hpp"
+#include "copier/test_tables.hpp"
+#include "fetcher/clean.hpp"
+
+namespace bc2pg {
+namespace {
+
+struct Outcome {
+  std::string error;  // "" when the page decoded
+  int64_t count = 0;
+  std::string next_uri;
+  std::string copy_lines;
+  std::string row_json;
+};
+
+const Table_def& table() { return Table_def_of<Copier_kinds>(); }
+
+Outcome after(Copier_kinds_copier& copier, const Load_rows_result& r) {
+  Outcome o;
+  if (r.error) {
+    o.error = r.error->message();
+    return o;
+  }
+  o.count = r.count;
+  o.next_uri = r.next_uri;
+  for (const Copier_kinds& record : *copier.Rows)
+    o.row_json += table_engine::row_json(table(), reinterpret_cast<const std::byte*>(&record)) + "\n";
+  return o;
+}
+
+// Clean-up, then Load_rows; COPY lines from the records with named fields.
+Outcome two_steps(const std::string& page) {
+  auto cleaned = clean_removing_json_elements(page);
+  if (!cleaned) {
+    Outcome o;
+    o.error = cleaned.error().message();
+    return o;
+  }
+  Copier_kinds_copier copier(nullptr);
+  Outcome o = after(copier, copier.Load_rows(*cleaned));
+  if (o.error.empty())
+    for (const Copier_kinds& record : *copier.Rows)
+      table_engine::append_copy_row(o.copy_lines, table(), reinterpret_cast<const std::byte*>(&record), 7);
+  return o;
+}
+
+// The one read, as the pipeline does it; COPY lines from the page's values, as COPY sends them.
+Outcome one_read(const std::string& page, bool padded) {
+  Copier_kinds_copier copier(nullptr);
+  std::string buffer = page;
+  if (padded) buffer.reserve(page.size() + page_padding);
+  Load_rows_result r = copier.Decode_ahead(buffer, padded);
+  if (!r.error) copier.Take_ahead();
+  Outcome o = after(copier, r);
+  if (o.error.empty()) {
+    const Page_values& values = *copier.Page();
+    // Small chunks, so that records are split over chunks as a long page's are.
+    for (size_t next = 0; next < values.size();) {
+      std::string chunk;
+      next = table_engine::append_copy_rows(chunk, table(), values, next, 7, 64);
+      o.copy_lines += chunk;
+    }
+  }
+  return o;
+}
+
+// ---- The corpus ----
+
+template <size_t N>
+const char* pick(std::mt19937& rng, const char* const (&options)[N]) {
+  return options[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
+}
+
+bool chance(std::mt19937& rng, int percent) {
+  return std::uniform_int_distribution<int>(0, 99)(rng) < percent;
+}
+
+// Values that fill fields, and that the clean-up changes or drops. Rare ones fail the page.
+const char* const texts[] = {
+    R"("plain")",          R"("")",
+    R"("\u0000")",         R"("\u0000\u0000")",
+    R"("a_x0041_b")",      R"("_x0000_")",
+    R"("x_xD83D_y")",      R"("_x005F_x0041_")",
+    R"("_x0041")",         R"("tab\tnl\ncr\r")",
+    R"("back\\slash")",    R"("q\"uote")",
+    R"("caf\u00e9")",      R"("\ud83d\ude00")",
+    R"("x\ud800y")",       "\"bad\xff\xfeutf\"",
+    "\"cut\xe2\x82\"",     R"("_x00e9_")",
+    R"("a\u0000_x0042_")", R"("<&>")",
+    R"("\u2028")",         "null",
+};
+const char* const numbers[] = {
+    "1.5",
+    "5.0",
+    "-0.0",
+    "-0",
+    "1e3",
+    "0.5E+1",
+    "1e21",
+    "1e-7",
+    "0.1",
+    "123456.789",
+    "-12",
+    "9007199254740993",
+    "18446744073709551615",
+    "123456789012345678901234",
+    "-9223372036854775809",
+    "-9223372036854775808",
+    "9223372036854775807",
+    "1.5e300",
+    "null",
+    "2.5e-320",
+};
+const char* const stamps[] = {
+    R"("2024-05-01T10:20:30.5+02:00")",
+    R"("2024-05-01t10:20:30z")",
+    R"("0000-12-31T23:30:00-01:00")",
+    R"("_x0032_024-05-01T10:20:30Z")",
+    R"("2024-05-01T10:20:30.1234567891Z")",
+    R"("")",
+    "null",
+    R"("2024-05-01T10:20:30Z\u0000")",
+};
+const char* const bytes[] = {R"("AAEC")", R"("")", R"("AA_x003D__x003D_")",
+                             R"("AQ==")", "null",  R"("\u0000AQID")"};
+const char* const days[] = {R"("2024-05-01")", R"("0001-01-01")", R"("")", R"("_x0030_")", "null"};
+const char* const nested[] = {
+    R"({"a":["","_x0041_",{"b":"","b":"_x0042_"}],"c":{}})",
+    R"([1,"",null,[{"d":"\u0000"}]])",
+    R"({})",
+    R"([])",
+    R"({"x":{"y":{"z":"_x0000_"}}})",
+    R"("free text")",
+    "123456789012345678901234",
+    "true",
+};
+// Values that fail the page in any field they fill.
+const char* const wrong[] = {R"({"a":1})",      "[1]", "true", R"("not a number")", "5", R"("*bad base64*")",
+                             R"("not a time")", "1.5"};
+
+struct Member_kind {
+  const char* key;
+  const char* const* values;
+  size_t count;
+};
+
+template <size_t N>
+Member_kind kind(const char* key, const char* const (&values)[N]) {
+  return {key, values, N};
+}
+
+std::string record(std::mt19937& rng, int wrong_percent) {
+  const Member_kind kinds[] = {
+      kind("system_id", texts),
+      kind("name", texts),
+      kind("NAME", texts),
+      kind("Name", texts),
+      kind("amount", numbers),
+      kind("flag", days),
+      kind("entry_no", numbers),
+      kind("stamp", stamps),
+      kind("day", days),
+      kind("clock", days),
+      kind("picture", bytes),
+      kind("renamed", texts),
+      kind("RENAMED", texts),
+      kind("extra", nested),
+      kind("nested", nested),
+      kind("system_created_at", stamps),
+      kind("system_modified_by", texts),
+      kind("@odata.etag", texts),
+  };
+  std::string out = "{";
+  int members = std::uniform_int_distribution<int>(0, 9)(rng);
+  for (int m = 0; m < members; ++m) {
+    const Member_kind& k = kinds[std::uniform_int_distribution<size_t>(0, std::size(kinds) - 1)(rng)];
+    const char* value = k.values[std::uniform_int_distribution<size_t>(0, k.count - 1)(rng)];
+    if (std::string_view(k.key) == "flag") value = pick(rng, {"true", "false", "null", R"("")"});
+    if (chance(rng, wrong_percent)) value = pick(rng, wrong);
+    if (m) out += ',';
+    out += '"';
+    out += k.key;
+    out += "\":";
+    out += value;
+  }
+  return out + "}";
+}
+
+std::string page(std::mt19937& rng) {
+  int wrong_percent = chance(rng, 50) ? 0 : 3;
+  std::string records;
+  int count = std::uniform_int_distribution<int>(0, 4)(rng);
+  for (int r = 0; r < count; ++r) {
+    if (r) records += ',';
+    if (chance(rng, 5))
+      records += pick(rng, {"null", "{}", R"("x")", "[1]", "5"});
+    else
+      records += record(rng, wrong_percent);
+  }
+  std::vector<std::string> members;
+  if (chance(rng, 50)) members.push_back(R"("@odata.context":"c_x0041_")");
+  if (chance(rng, 60))
+    members.push_back(
+        std::string(R"("@odata.nextLink":)") +
+        pick(rng, {R"("http://h/x?$skiptoken=1")", R"("n_x0041_")", R"("")", "null", R"("\u0000")"}));
+  if (chance(rng, 5)) members.push_back(R"("@odata.NextLink":"variant")");
+  members.push_back("\"value\":[" + records + "]");
+  if (chance(rng, 5)) members.push_back(pick(rng, {R"("value":null)", R"("value":"")", R"("Value":[{}])"}));
+  if (chance(rng, 10)) members.push_back(std::string(R"("other":)") + pick(rng, nested));
+  std::shuffle(members.begin(), members.end(), rng);
+  std::string out = "{";
+  for (size_t i = 0; i < members.size(); ++i) out += (i ? "," : "") + members[i];
+  out += "}";
+  if (chance(rng, 3)) out = pick(rng, {"null", "[1]", "5", R"("text")", "true", "{", "", "not json"});
+  if (chance(rng, 2)) out.resize(out.size() / 2);  // a body cut short
+  return out;
+}
+
+TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkward_pages) {
+  std::mt19937 rng(20261216);
+  int decoded = 0;
+  const int pages = 4000;
+  for (int i = 0; i < pages; ++i) {
+    std::string p = page(rng);
+    Outcome want = two_steps(p);
+    Outcome got = one_read(p, i % 2 == 0);
+    ASSERT_EQ(got.error, want.error) << p;
+    EXPECT_EQ(got.count, want.count) << p;
+    EXPECT_EQ(got.next_uri, want.next_uri) << p;
+    EXPECT_EQ(got.copy_lines, want.copy_lines) << p;
+    EXPECT_EQ(got.row_json, want.row_json) << p;
+    if (want.error.empty() && want.count > 0) ++decoded;
+  }
+  // The corpus is there to compare pages that decode, not only the errors.
+  EXPECT_GT(decoded, pages / 4);
+}
+
+}  // namespace
+}  // namespace bc2pg
