@@ -3,15 +3,19 @@
 // and in the same run `psql \copy` loads the same rows, taken from the staging table as COPY
 // text, into the same table: once in one COPY per table, once in one COPY per page as the sync
 // stages them (the floor for a sync of that many pages). Runs alternate between the contenders;
-// prints medians, the ratios and the peak RSS of each, and the RSS against the largest page's
-// JSON size.
+// prints medians, the ratios taken within each run (paired) and the peak RSS of each, and the
+// RSS against the largest page's JSON size. With the server's log at hand (BC2PG_BENCH_SERVER_LOG,
+// set by bench/with_cluster.sh), every statement's time is logged and the time the server spent
+// in each contender's COPYs is printed beside its wall time.
 // bench/e2e_bench.sh builds everything, starts the cluster and runs this.
 //
-//   e2e_bench --bc2pg PATH [--tables 1] [--workers 1] [--rows 100000] [--page-size 5000] [--runs 5]
+//   e2e_bench --bc2pg PATH [--baseline PATH] [--tables 1] [--workers 1] [--rows 100000]
+//             [--page-size 5000] [--runs 5] [--table gl_entry] [--tiny 1]
 //
-// With --tables 1 the table is gl_entry, synced by "sync_one_at_a_time"; with more, gl_entry and
-// the next registry tables with at least 60 own fields, synced by "sync_concurrent" with
-// --workers workers against as many psql sessions at once.
+// With --tables 1 the table is --table (gl_entry), synced by "sync_one_at_a_time"; with more,
+// gl_entry and the next registry tables with at least 60 own fields, synced by "sync_concurrent"
+// with --workers workers against as many psql sessions at once. --tiny 1 gives each record two
+// members only (system_id and no), as a wide table's page of tiny records.
 #include <fmt/format.h>
 #include <signal.h>
 
@@ -48,6 +52,8 @@ struct Options {
   int64_t rows = 100'000;
   int64_t page_size = 5'000;
   int runs = 5;
+  std::string table = "gl_entry";
+  bool tiny = false;
 };
 
 struct Bench_table {
@@ -57,13 +63,13 @@ struct Bench_table {
 };
 
 // gl_entry first, then registry tables with at least 60 own fields, about as wide.
-std::vector<Bench_table> pick_tables(int count) {
+std::vector<Bench_table> pick_tables(int count, const std::string& first) {
   std::vector<Bench_table> gl_entry, others;
   for (auto& copier : available_copiers(nullptr)) {
     const Table_def* def = Table_def_of(*copier);
     if (!def) continue;
     Bench_table t{def->Api_name, server_fields(*def), def->Column_names()};
-    if (t.api_name == "gl_entry")
+    if (t.api_name == first)
       gl_entry.push_back(std::move(t));
     else if (t.fields.size() >= 60 && static_cast<int>(others.size()) < count - 1)
       others.push_back(std::move(t));
@@ -138,7 +144,19 @@ size_t render_pages(const Static_server& web, const std::string& company_path, c
     std::string next =
         p + 1 < pages ? fmt::format("{}{}{}-p{}", web.url(), company_path, t.api_name, p + 2) : "";
     int64_t first = p * o.page_size;
-    std::string page = synthetic_page(t.fields, first, std::min(o.page_size, o.rows - first), next);
+    int64_t count = std::min(o.page_size, o.rows - first);
+    std::string page;
+    if (o.tiny) {
+      page = R"({"@odata.context":"c","value":[)";
+      for (int64_t r = 0; r < count; ++r)
+        page += fmt::format(R"({}{{"system_id":"{:08x}-0000-0000-0000-000000000000","no":"C{}"}})",
+                            r ? "," : "", first + r, first + r);
+      page += "]";
+      if (!next.empty()) page += fmt::format(R"(,"@odata.nextLink":"{}")", next);
+      page += "}";
+    } else {
+      page = synthetic_page(t.fields, first, count, next);
+    }
     largest = std::max(largest, page.size());
     std::ofstream(dir / name, std::ios::binary) << page;
   }
@@ -155,6 +173,37 @@ std::map<std::string, std::string> pg_env() {
 struct Figures {
   double seconds = 0;
   long max_rss_kb = 0;
+  double copy_seconds = 0;  // the server's time in the run's COPY statements, when its log is read
+};
+
+// The statement times that the server logs (log_min_duration_statement = 0), read from where the
+// last call stopped: the sum of the COPY statements' durations.
+class Server_log {
+ public:
+  explicit Server_log(std::string path) : path_(std::move(path)) {
+    if (!path_.empty()) at_ = fs::file_size(path_);
+  }
+  bool available() const { return !path_.empty(); }
+  double copy_seconds_since_last() {
+    if (path_.empty()) return 0;
+    std::ifstream in(path_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(at_));
+    std::string line;
+    double ms = 0;
+    while (std::getline(in, line)) {
+      size_t d = line.find("duration: ");
+      if (d == std::string::npos) continue;
+      size_t st = line.find(" ms  statement: ", d);
+      if (st == std::string::npos || line.compare(st + 16, 5, "COPY ") != 0) continue;
+      ms += std::atof(line.c_str() + d + 10);
+    }
+    at_ = fs::file_size(path_);
+    return ms / 1000;
+  }
+
+ private:
+  std::string path_;
+  uintmax_t at_ = 0;
 };
 
 double median(std::vector<double> v) {
@@ -190,6 +239,10 @@ int main(int argc, char** argv) {
       o.page_size = std::atoll(v.c_str());
     else if (k == "--runs")
       o.runs = std::atoi(v.c_str());
+    else if (k == "--table")
+      o.table = v;
+    else if (k == "--tiny")
+      o.tiny = v == "1";
   }
   if (o.bc2pg.empty()) {
     std::fprintf(stderr,
@@ -198,8 +251,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto tables = pick_tables(o.tables);
+  auto tables = pick_tables(o.tables, o.table);
   Fresh_database db;
+  const char* log_path = std::getenv("BC2PG_BENCH_SERVER_LOG");
+  if (log_path) {
+    db.exec("ALTER SYSTEM SET log_min_duration_statement = 0");
+    db.exec("SELECT pg_reload_conf()");
+  }
+  Server_log server_log(log_path ? log_path : "");
   Bc_test_server token_server;
   char tmpl[] = "/tmp/bc2pg-e2e-bench.XXXXXX";
   fs::path dir = mkdtemp(tmpl);
@@ -235,6 +294,7 @@ int main(int argc, char** argv) {
                                        "-env",     "test"};
     auto truncate = [&] {
       for (auto& t : tables) db.exec("TRUNCATE q.bc_" + t.api_name);
+      server_log.copy_seconds_since_last();  // what ran before the contender is not its own
     };
     int64_t expected = o.rows * static_cast<int64_t>(tables.size());
     auto staged = [&] {
@@ -247,6 +307,7 @@ int main(int argc, char** argv) {
       auto t0 = Clock::now();
       Run_result r = run_process(work.path(), binary, sync_args, env);
       Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), r.max_rss_kb};
+      f.copy_seconds = server_log.copy_seconds_since_last();
       if (r.status != 0 || staged() != expected) {
         std::fprintf(stderr, "bc2pg run failed (status %d, %lld rows staged):\n%s\n", r.status,
                      static_cast<long long>(staged()), r.log.substr(0, 4000).c_str());
@@ -304,6 +365,7 @@ int main(int argc, char** argv) {
         });
       for (auto& s : sessions) s.join();
       Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), 0};
+      f.copy_seconds = server_log.copy_seconds_since_last();
       for (auto& r : results) {
         f.max_rss_kb = std::max(f.max_rss_kb, r.max_rss_kb);
         if (r.status != 0) {
@@ -333,7 +395,7 @@ int main(int argc, char** argv) {
       if (c < binaries.size()) return run_bc2pg(binaries[c]);
       return run_psql(c == n - 1);
     };
-    std::vector<std::vector<double>> secs(n), rss(n);
+    std::vector<std::vector<double>> secs(n), rss(n), server(n);
     for (int i = 0; i < o.runs; ++i) {
       std::string line = fmt::format("run {}:", i + 1);
       for (size_t k = 0; k < n; ++k) {
@@ -341,22 +403,48 @@ int main(int argc, char** argv) {
         Figures f = run(c);
         secs[c].push_back(f.seconds);
         rss[c].push_back(f.max_rss_kb / 1024.0);
+        server[c].push_back(f.copy_seconds);
       }
-      for (size_t c = 0; c < n; ++c)
-        line += fmt::format(" {} {:.2f} s ({:.0f} MB)", labels[c], secs[c].back(), rss[c].back());
+      for (size_t c = 0; c < n; ++c) {
+        line += fmt::format(" {} {:.2f} s ({:.0f} MB", labels[c], secs[c].back(), rss[c].back());
+        if (server_log.available()) line += fmt::format(", COPYs {:.2f} s", server[c].back());
+        line += ")";
+      }
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     }
-    double mp = median(secs[n - 2]), mpp = median(secs[n - 1]);
-    std::printf("median psql %.2f s, psql per page %.2f s\n", mp, mpp);
+    // Ratios of one run's figures to the same run's, then their median: the machine's load
+    // changes between runs more than between the contenders of one run.
+    auto paired = [&](size_t a, size_t b, const std::vector<std::vector<double>>& v) {
+      std::vector<double> r;
+      for (size_t i = 0; i < v[a].size(); ++i)
+        if (v[b][i] > 0) r.push_back(v[a][i] / v[b][i]);
+      return median(r);
+    };
+    size_t psql = n - 2, per_page = n - 1;
+    std::printf("median psql %.2f s, psql per page %.2f s", median(secs[psql]), median(secs[per_page]));
+    if (server_log.available())
+      std::printf(" (server COPYs %.2f s, %.2f s)", median(server[psql]), median(server[per_page]));
+    std::printf("\n");
     for (size_t c = 0; c < binaries.size(); ++c) {
-      double mb = median(secs[c]), mr = median(rss[c]);
+      double mr = median(rss[c]);
       std::printf(
-          "median %s %.2f s, ratio to psql %.2f, to psql per page %.2f, peak RSS %.0f MB = %.2fx the largest "
-          "page\n",
-          labels[c].c_str(), mb, mp > 0 ? mb / mp : 0, mpp > 0 ? mb / mpp : 0, mr,
+          "median %s %.2f s, paired ratio to psql %.2f, to psql per page %.2f, peak RSS %.0f MB = %.2fx the "
+          "largest page\n",
+          labels[c].c_str(), median(secs[c]), paired(c, psql, secs), paired(c, per_page, secs), mr,
           mr * 1024 * 1024 / static_cast<double>(largest_page));
+      if (server_log.available())
+        std::printf("  %s server COPYs %.2f s (paired ratio to psql's %.2f, to per page %.2f)\n",
+                    labels[c].c_str(), median(server[c]), paired(c, psql, server),
+                    paired(c, per_page, server));
     }
+    if (binaries.size() == 2)
+      std::printf("paired ratio bc2pg to baseline %.2f (wall), %.2f (RSS)\n", paired(0, 1, secs),
+                  paired(0, 1, rss));
+  }
+  if (log_path) {
+    db.exec("ALTER SYSTEM RESET log_min_duration_statement");
+    db.exec("SELECT pg_reload_conf()");
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -14,5 +14,6 @@ ninja -C "$build" -j"${JOBS:-2}" bc2pg bc_staging_ddl "$target" >/dev/null
 pgdir=$(mktemp -d /tmp/bc2pg-pg.XXXXXX)
 trap 'scripts/pg stop "$pgdir"' EXIT
 eval "$(scripts/pg start "$pgdir")"
+export BC2PG_BENCH_SERVER_LOG="$pgdir/server.log"
 scripts/pg load "$build"
 "$build/$target" --bc2pg "$build/bc2pg" "$@"
