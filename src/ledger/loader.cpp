@@ -23,6 +23,13 @@ Result<pg::Query_result> exec(const pg::Pool_ptr& db, const Context& ctx, std::s
   return db->exec(ctx, sql, params);
 }
 
+// For a write that adds a record: made at most once, also when its reply is lost.
+Result<pg::Query_result> exec_once(const pg::Pool_ptr& db, const Context& ctx, std::string_view sql,
+                                   const std::vector<pg::Param>& params) {
+  if (!db) return fail("the loader has no connection pool");
+  return db->exec_once(ctx, sql, params);
+}
+
 // The one result row of a CALL with exactly `columns` output values.
 Result<Row> one_row(const std::string& procedure, pg::Query_result result, size_t columns) {
   if (result.rows.empty()) return fail(procedure + " returned no row");
@@ -171,7 +178,7 @@ Result<int64_t> Loader::New_load_with_error(const Context& ctx, int64_t parent_l
   static const std::string proc = "etl.load_with_error";
   auto [summary, detail] =
       Error_summary_and_detail(load_error, "Load failed before first data chunk available");
-  auto r = exec(
+  auto r = exec_once(
       Db, ctx, "CALL etl.load_with_error($1, $2, $3, $4, $5, $6, $7, $8, $9, NULL)",
       {number(parent_load_id), number(sink_table_id), scope_number(load_scope), execution_start_at.rfc3339(),
        fetch_uri, time_param(prior_modified_at), interval(duration_fetch), summary, detail});

@@ -56,7 +56,9 @@ struct Loader {
   // Ends the table load: "Success" with empty texts without `load_error`, else "Failed".
   Status End_load(const Context& ctx, int64_t load_id, int64_t rows_staged,
                   const std::optional<Error>& load_error) const;
-  // Records a table that failed before its table load was opened; returns the load id.
+  // Records a table that failed before its table load was opened; returns the load id. The
+  // record is written at most once, also when its reply is lost; its error is a connection
+  // failure only when nothing was written.
   Result<int64_t> New_load_with_error(const Context& ctx, int64_t parent_load_id, int64_t sink_table_id,
                                       Load_Scope load_scope, const Timestamp& execution_start_at,
                                       const std::string& fetch_uri,

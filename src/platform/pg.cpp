@@ -262,6 +262,10 @@ struct Pool::Impl {
                                        Reading& reading);
   Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
                            std::span<const Param> params, bool& reusable);
+  // Asks on a fresh connection until `ctx` ends what became of the transaction `txid`, whose
+  // commit met `lost`; `result` is the statement's, returned when it committed.
+  Result<Query_result> outcome_of(const Context& ctx, const std::string& txid, Query_result result,
+                                  const Error& lost);
   Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
                            const std::function<bool(std::string&)>& produce, bool& reusable);
 };
@@ -727,6 +731,75 @@ Result<Query_result> Pool::exec(const Context& ctx, std::string_view sql, std::s
   auto r = impl_->run(conn->pg, ctx, std::string(sql), params, reusable);
   impl_->release(*conn, reusable);
   return r;
+}
+
+Result<Query_result> Pool::exec_once(const Context& ctx, std::string_view sql,
+                                     std::span<const Param> params) {
+  auto conn = impl_->acquire(ctx);
+  if (!conn) return fail(conn.error());
+  bool reusable = true;
+  // Until COMMIT goes out the server cannot have committed, whatever happens to the connection;
+  // a connection left inside the transaction is closed by release, which rolls it back.
+  auto step = [&](const std::string& text, std::span<const Param> values) {
+    return impl_->run(conn->pg, ctx, text, values, reusable);
+  };
+  auto fail_here = [&](Error e) -> Result<Query_result> {
+    impl_->release(*conn, reusable);
+    return fail(std::move(e));
+  };
+  if (auto begun = step("BEGIN", {}); !begun) return fail_here(begun.error());
+  auto id = step("SELECT txid_current()", {});
+  if (!id) return fail_here(id.error());
+  if (id->rows.size() != 1 || id->rows[0].size() != 1 || !id->rows[0][0])
+    return fail_here(Error("txid_current() returned no transaction id"));
+  std::string txid = *id->rows[0][0];
+  auto r = step(std::string(sql), params);
+  if (!r) return fail_here(r.error());
+  auto committed = step("COMMIT", {});
+  impl_->release(*conn, reusable);
+  if (committed) return r;
+  if (!is_connection_failure(committed.error())) return fail(committed.error());
+  return impl_->outcome_of(ctx, txid, std::move(*r), committed.error());
+}
+
+Result<Query_result> Pool::Impl::outcome_of(const Context& ctx, const std::string& txid, Query_result result,
+                                            const Error& lost) {
+  auto pause = std::chrono::milliseconds(200);
+  const std::vector<Param> params{txid};
+  for (;;) {
+    auto conn = acquire(ctx);
+    if (conn) {
+      bool reusable = true;
+      auto status = run(conn->pg, ctx, "SELECT txid_status($1::bigint)", params, reusable);
+      release(*conn, reusable);
+      if (status && status->rows.size() == 1 && status->rows[0].size() == 1) {
+        const auto& v = status->rows[0][0];
+        if (v == "committed") return result;
+        if (v == "aborted") return fail(lost);
+        // "in progress": the server has not yet seen the connection go; asked again below.
+        if (v != "in progress")
+          return fail(
+              Error("the connection was lost as a write was committed, and the server no longer "
+                    "knows whether it was: " +
+                    lost.message()));
+      } else if (!status && !is_connection_failure(status.error())) {
+        return fail(
+            Error::wrap("the connection was lost as a write was committed, and asking whether it "
+                        "was failed: " +
+                            status.error().message(),
+                        status.error()));
+      }
+    }
+    // The caller must not repeat a write that may have committed: the error says so, and is
+    // no connection failure.
+    if (auto e = ctx.sleep(pause))
+      return fail(
+          Error::wrap("the connection was lost as a write was committed, and whether it was is "
+                      "unknown: " +
+                          e->message(),
+                      *e));
+    pause = std::min<std::chrono::milliseconds>(pause * 2, std::chrono::seconds(2));
+  }
 }
 
 Result<int64_t> Pool::copy_from(const Context& ctx, std::string_view schema, std::string_view table,

@@ -52,6 +52,13 @@ class Pool {
 
   // Runs one statement on one pooled connection; waits for a free connection until `ctx` ends.
   Result<Query_result> exec(const Context& ctx, std::string_view sql, std::span<const Param> params = {});
+  // Runs one statement in a transaction of its own, whose id is taken first, for a write that
+  // must not be made twice. When the connection is lost as the commit goes out, the server is
+  // asked on a fresh connection (until `ctx` ends) whether that transaction committed: if so,
+  // the statement's result is returned. The error is a connection failure, so the write may
+  // be tried again, only when the write surely did not commit.
+  Result<Query_result> exec_once(const Context& ctx, std::string_view sql,
+                                 std::span<const Param> params = {});
   // COPY schema.table (columns) FROM STDIN in text format; `copy_text` holds whole lines.
   // Returns the row count the server reports.
   Result<int64_t> copy_from(const Context& ctx, std::string_view schema, std::string_view table,

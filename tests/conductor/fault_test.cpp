@@ -178,6 +178,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   10000ms, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A table that fails before its first page: its failure record meets a connection that is lost
+// as the record is written. Whether the write went through or not, the table has one record.
+struct Lost_record_case {
+  const char* name;
+  Fault_proxy::Fault fault;
+};
+void PrintTo(const Lost_record_case& c, std::ostream* os) { *os << c.name; }
+
+class Lost_record_test : public Fault_test, public ::testing::WithParamInterface<Lost_record_case> {};
+
+TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
+  const Lost_record_case& k = GetParam();
+  server.script("gl_entry", {Step::reply(404, R"({"error":"gone"})")});
+  auto c = make_conductor();
+  auto t = copier(*c);
+  proxy.fault_when_sent("load_with_error", 1, k.fault, 1000ms);
+  bounded(60s, [&] { c->Sync(Context::background(), *t); });
+  EXPECT_TRUE(proxy.needle_seen()) << k.name;
+  EXPECT_FALSE(t->Pg_copier_get().Errors.empty());
+  c->Close();
+  expect_complete_ledger(k.name);
+  EXPECT_EQ(
+      db.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT NULL"),
+      "Failed")
+      << log();
+  EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Lost_record_test,
+                         ::testing::Values(Lost_record_case{"ReplyLostAfterTheWriteCommitted",
+                                                            Fault_proxy::Fault::lose_reply_after_commit},
+                                           Lost_record_case{"ConnectionCutAsTheWriteIsSent",
+                                                            Fault_proxy::Fault::cut}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   auto c = make_conductor();
   int64_t parent = c->Parent_load_id;

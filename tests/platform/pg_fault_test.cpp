@@ -144,6 +144,40 @@ TEST(Pool_faults, AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome) {
   }
 }
 
+TEST(Pool_faults, AWriteMadeOnceTellsWhetherItCommittedWhenItsReplyIsLost) {
+  struct Case {
+    const char* name;
+    const char* needle;  // the text whose sending sets the fault off
+    Fault_proxy::Fault fault;
+    bool succeeds;           // the caller gets the statement's result
+    const char* rows_after;  // in the table
+  } cases[] = {
+      {"reply lost after the commit", "fault_mark", Fault_proxy::Fault::lose_reply_after_commit, true, "1"},
+      {"connection cut as the write is sent", "fault_mark", Fault_proxy::Fault::cut, false, "0"},
+      // The server never gets the commit, and says the transaction was aborted once it is back.
+      {"connection cut as the commit is sent", "COMMIT", Fault_proxy::Fault::cut, false, "0"}};
+  for (const Case& k : cases) {
+    Database_with_proxy d;
+    d.db.exec("CREATE TABLE public.f (v int)");
+    auto pool = make_pool(d.conn());
+    d.proxy.fault_when_sent(k.needle, 1, k.fault, 500ms);
+    auto r = pool->exec_once(Context::background(), "INSERT INTO public.f VALUES (1) RETURNING 'fault_mark'");
+    EXPECT_TRUE(d.proxy.needle_seen()) << k.name;
+    EXPECT_EQ(d.db.scalar("SELECT count(*) FROM public.f"), k.rows_after) << k.name;
+    if (k.succeeds) {
+      ASSERT_TRUE(r.has_value()) << k.name << ": " << r.error().message();
+      ASSERT_EQ(r->rows.size(), 1u);
+      EXPECT_EQ(r->rows[0][0], "fault_mark");
+    } else {
+      ASSERT_FALSE(r.has_value()) << k.name;
+      // Nothing committed, so the caller may write again.
+      EXPECT_TRUE(pg::is_connection_failure(r.error())) << k.name << ": " << r.error().message();
+    }
+    d.proxy.resume();
+    pool->close();
+  }
+}
+
 TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
   Database_with_proxy d;
   auto pool = make_pool(d.conn());

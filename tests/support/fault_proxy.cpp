@@ -55,6 +55,7 @@ struct Link {
   std::string to_client;
   std::string seen_tail;  // the end of what the client sent, for a needle split across reads
   std::optional<Clock::time_point> hold_until;
+  bool lose_at_idle = false;
   bool broken = false;
 
   ~Link() {
@@ -81,6 +82,13 @@ bool write_from(int fd, std::string& in) {
     return true;
   }
   return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+// True when `replies` holds a ReadyForQuery message that reports the session idle, outside any
+// transaction: whatever the session ran before has committed or rolled back.
+bool reports_idle(const std::string& replies) {
+  static const std::string idle("Z\0\0\0\x05I", 6);
+  return replies.find(idle) != std::string::npos;
 }
 
 }  // namespace
@@ -132,6 +140,10 @@ struct Fault_proxy::Impl {
     l.seen_tail = text.size() >= needle.size() ? text.substr(text.size() - needle.size() + 1) : text;
     if (!fired) return false;
     needle_seen = true;
+    if (fault == Fault_proxy::Fault::lose_reply_after_commit) {
+      l.lose_at_idle = true;
+      return false;
+    }
     if (fault == Fault_proxy::Fault::hold_replies) {
       l.hold_until = Clock::now() + length;
       return false;
@@ -212,6 +224,12 @@ struct Fault_proxy::Impl {
         if (m != Mode::forward) break;  // the text that set it off is not passed on
         if (ps.revents & (POLLIN | POLLHUP | POLLERR))
           if (!read_into(l.server, l.to_client)) l.broken = true;
+        if (l.lose_at_idle && reports_idle(l.to_client)) {
+          l.to_client.clear();
+          l.to_server.clear();
+          l.broken = true;
+          continue;
+        }
         if ((ps.revents & POLLOUT) && !write_from(l.server, l.to_server)) l.broken = true;
         if ((pc.revents & POLLOUT) && !write_from(l.client, l.to_client)) l.broken = true;
       }
