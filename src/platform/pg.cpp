@@ -209,6 +209,20 @@ std::string redact_quoted(std::string_view message) {
   return one_line(out);
 }
 
+// The server refused a new session because its connection slots, or those of the role or the
+// database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
+bool out_of_slots(const Error& e) {
+  static constexpr std::string_view texts[] = {
+      "too many clients already",
+      "remaining connection slots are reserved",
+      "too many connections for role",
+      "too many connections for database",
+  };
+  const std::string& m = e.message();
+  return std::any_of(std::begin(texts), std::end(texts),
+                     [&](std::string_view t) { return m.find(t) != std::string::npos; });
+}
+
 struct Conn {
   PGconn* pg = nullptr;
   Clock::time_point created;
@@ -237,6 +251,7 @@ struct Pool::Impl {
   std::vector<Conn> idle;
   int open = 0;
   int in_use = 0;
+  uint64_t handed_back = 0;  // connections given back so far, kept or closed
   bool closed = false;
   std::mutex close_mu;
   std::thread keeper;
@@ -324,6 +339,9 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
     for (PGconn* c : retired) PQfinish(c);
     retired.clear();
   };
+  // The count of connections given back when the server last refused a connection for lack of
+  // slots.
+  std::optional<uint64_t> slot_wait_from;
   std::unique_lock lock(mu);
   for (;;) {
     if (closed) {
@@ -349,23 +367,32 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
       --open;
       retired.push_back(c.pg);
     }
-    if (open < settings.max_connections) {
+    // After a refusal for lack of slots, the next try waits for a connection of this pool to be
+    // given back, or for the pool to have none in use (a try that is refused then fails).
+    bool may_connect = !slot_wait_from || handed_back != *slot_wait_from || in_use == 0;
+    if (open < settings.max_connections && may_connect) {
       ++open;
       ++in_use;
       lock.unlock();
       finish_retired();
       auto pg = connect(ctx);
-      if (!pg) {
-        {
-          std::lock_guard relock(mu);
-          --open;
-          --in_use;
-        }
-        cv.notify_all();
+      if (pg) {
+        auto t = Clock::now();
+        return Conn{*pg, t, t};
+      }
+      lock.lock();
+      --open;
+      --in_use;
+      cv.notify_all();
+      // A server with no slot left frees one when a connection closes; while this pool holds
+      // connections in use, one of them will come back, so the wait is for that one. One that
+      // came back meanwhile is taken at once.
+      if (!out_of_slots(pg.error()) || (in_use == 0 && idle.empty())) {
+        lock.unlock();
         return fail(pg.error());
       }
-      auto t = Clock::now();
-      return Conn{*pg, t, t};
+      slot_wait_from = handed_back;
+      continue;
     }
     cv.wait_for(lock, watch_tick);
   }
@@ -376,6 +403,7 @@ void Pool::Impl::release(Conn conn, bool reusable) {
   {
     std::lock_guard lock(mu);
     --in_use;
+    ++handed_back;
     auto now = Clock::now();
     keep_it = reusable && !closed && PQstatus(conn.pg) == CONNECTION_OK &&
               PQtransactionStatus(conn.pg) == PQTRANS_IDLE && now - conn.created < settings.max_lifetime;

@@ -51,6 +51,8 @@ class Pool {
   Pool& operator=(const Pool&) = delete;
 
   // Runs one statement on one pooled connection; waits for a free connection until `ctx` ends.
+  // A connect that the server refuses for lack of slots waits, likewise, for one of the pool's
+  // connections in use to come back, and fails only when the pool has none in use.
   Result<Query_result> exec(const Context& ctx, std::string_view sql, std::span<const Param> params = {});
   // Runs one statement in a transaction of its own, whose id is taken first, for a write that
   // must not be made twice. When the connection is lost as the commit goes out, the server is

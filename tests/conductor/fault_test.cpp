@@ -18,6 +18,7 @@
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/fault_proxy.hpp"
+#include "support/pg_cluster.hpp"
 #include "support/pg_fixture.hpp"
 
 namespace bc2pg {
@@ -252,6 +253,35 @@ TEST_F(Fault_test, ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord) {
   size_t end = l.find("ERROR Failed to end parent load error=");
   ASSERT_NE(end, std::string::npos) << l;
   EXPECT_NE(l.find(fmt::format(" parent_load_id={}\n", parent), end), std::string::npos) << l;
+}
+
+// A database with fewer connection slots than the run has workers: a worker whose connect the
+// server refuses waits for a connection of the run to come back, so every table is staged.
+TEST_F(Fault_test, MoreWorkersThanTheDatabaseHasSlotsStageEveryTable) {
+  testing::Pg_cluster crowded(4);
+  constexpr int tables = 8;
+  conf.config.Max_concurrent = tables;
+  conf.config.Single_process_timeout = 60s;
+  auto c = testing::new_test_conductor(server, crowded.conn_str(), conf);
+  ASSERT_NE(c, nullptr);
+  for (int i = 1; i <= tables; ++i) {
+    std::string name = fmt::format("t{:02}", i);
+    server.set_rows(name, entry_rows(400));
+    c->Add_copier(copier(*c, name));
+  }
+  std::vector<Pg_copier_interface*> failed;
+  bounded(60s, [&] { failed = c->Run_concurrent_with_cancel(Context::background()); });
+  EXPECT_TRUE(failed.empty()) << log();
+  c->Close();
+  EXPECT_EQ(crowded.scalar("SELECT count(*) FROM etl.load WHERE execution_result = 'Success' AND "
+                           "rows_staged = 400 AND ended_at IS NOT NULL"),
+            std::to_string(tables))
+      << log();
+  EXPECT_EQ(crowded.scalar("SELECT count(*) FROM etl.load"), std::to_string(tables));
+  EXPECT_EQ(crowded.scalar("SELECT count(*) FROM (SELECT load_id FROM q.bc_gl_entry GROUP BY load_id "
+                           "HAVING count(*) = 400 AND count(DISTINCT entry_no) = 400) t"),
+            std::to_string(tables));
+  EXPECT_EQ(crowded.scalar("SELECT count(*) FROM q.bc_gl_entry"), std::to_string(tables * 400));
 }
 
 }  // namespace

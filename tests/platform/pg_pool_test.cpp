@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "platform/context.hpp"
@@ -341,6 +342,51 @@ TEST(Pool, NeverOpensMoreThanTenConnections) {
   EXPECT_EQ(failures.load(), 0);
   EXPECT_GE(most_seen.load(), 1);
   EXPECT_LE(most_seen.load(), 10);
+}
+
+// A server whose slots for the role are all taken refuses a new session (as one out of
+// connection slots does). While the pool holds connections in use, one of them coming back
+// frees a slot, so a statement waits for it; with none in use it fails with the refusal.
+TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
+  struct Case {
+    const char* name;
+    int outside_sessions;  // of the same role, held by another client for the whole case
+    int statements;        // run at once through the pool
+    int expected_failures;
+  } cases[] = {{"more statements than slots", 0, 12, 0}, {"every slot held by another client", 4, 1, 1}};
+  for (const Case& k : cases) {
+    Fresh_database db;
+    std::string role = "few_" + db.name();
+    db.exec("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 4");
+    std::string conn_str = db.conn_str() + " user=" + role;
+    std::vector<PGconn*> outside;
+    for (int i = 0; i < k.outside_sessions; ++i) outside.push_back(PQconnectdb(conn_str.c_str()));
+    pg::Pool_settings settings;
+    settings.min_connections = 0;
+    auto pool = make_pool(conn_str, settings);
+    std::atomic<int> failures{0};
+    std::string last_error;
+    std::mutex mu;
+    {
+      std::vector<std::jthread> threads;
+      for (int i = 0; i < k.statements; ++i)
+        threads.emplace_back([&] {
+          auto r = pool->exec(Context::background(), "SELECT pg_sleep(0.05)");
+          if (!r) {
+            ++failures;
+            std::lock_guard lock(mu);
+            last_error = r.error().message();
+          }
+        });
+    }
+    EXPECT_EQ(failures.load(), k.expected_failures) << k.name << ": " << last_error;
+    if (k.expected_failures > 0) {
+      EXPECT_NE(last_error.find("too many connections for role"), std::string::npos) << last_error;
+    }
+    pool->close();
+    for (PGconn* c : outside) PQfinish(c);
+    db.exec("DROP ROLE " + role);
+  }
 }
 
 TEST(Pool, KeepsTwoConnectionsOpenInTheBackground) {
