@@ -22,28 +22,60 @@ using Clock = std::chrono::steady_clock;
 // How often a running transfer looks at its context: the bound on how late an abort can be.
 constexpr std::chrono::milliseconds context_poll_interval{20};
 
-void global_init_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's process-wide set-up, done once; its failure is every client's start error.
+std::optional<Error> global_init_once() {
+  static const std::optional<Error> failed = []() -> std::optional<Error> {
+    CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (rc != CURLE_OK) return Error(fmt::format("curl_global_init: {}", curl_easy_strerror(rc)));
+    return std::nullopt;
+  }();
+  return failed;
 }
+
+// Collects the first refusal of a run of option calls, naming the option, so that a transfer
+// or a client never goes on with libcurl's default for an option it was meant to set.
+struct Option_errors {
+  std::optional<Error> first;
+  void check(CURLcode rc, const char* name) {
+    if (rc != CURLE_OK && !first)
+      first = Error(fmt::format("cannot set {}: {}", name, curl_easy_strerror(rc)));
+  }
+  void check(CURLMcode rc, const char* name) {
+    if (rc != CURLM_OK && !first)
+      first = Error(fmt::format("cannot set {}: {}", name, curl_multi_strerror(rc)));
+  }
+  void check(CURLSHcode rc, const char* name) {
+    if (rc != CURLSHE_OK && !first)
+      first = Error(fmt::format("cannot set {}: {}", name, curl_share_strerror(rc)));
+  }
+};
 
 // One transfer slot: an easy handle in a multi handle of its own. The multi holds the slot's
 // connection cache, so the open connection lives as long as the slot sits in the idle pool,
 // and any thread may take the slot (and its connection) next.
+// Between transfers the easy handle holds no option that points at a transfer's memory: perform
+// resets it before the slot goes back to the pool.
 struct Slot {
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
   Clock::time_point idle_since{};
+  std::optional<Error> start_error;  // a slot that could not be made serves no transfer
 
   Slot() {
     multi = curl_multi_init();
     easy = curl_easy_init();
+    if (!multi || !easy) {
+      start_error = Error("cannot make a libcurl transfer handle");
+      return;
+    }
     // One connection per slot: a slot serves one host, and the pool counts connections by slots.
-    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
+    Option_errors errors;
+    errors.check(curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L), "CURLMOPT_MAXCONNECTS");
+    start_error = errors.first;
   }
   ~Slot() {
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
+    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
   }
   Slot(const Slot&) = delete;
   Slot& operator=(const Slot&) = delete;
@@ -171,6 +203,7 @@ struct Client::Impl {
   Client_settings settings;
   CURLSH* share = nullptr;
   std::array<std::mutex, CURL_LOCK_DATA_LAST> share_locks;
+  std::optional<Error> start_error;  // when set, every request fails with it
 
   std::mutex pool_mutex;
   std::unordered_map<std::string, std::vector<std::unique_ptr<Slot>>> idle;
@@ -226,25 +259,37 @@ void Client::Impl::give_back(const std::string& key, std::unique_ptr<Slot> slot)
 }
 
 Client::Client(Client_settings settings) : impl_(std::make_unique<Impl>()) {
-  global_init_once();
   impl_->settings = settings;
+  if ((impl_->start_error = global_init_once())) return;
   impl_->share = curl_share_init();
+  if (!impl_->share) {
+    impl_->start_error = Error("cannot make a libcurl share handle");
+    return;
+  }
   // Name lookups and TLS sessions are shared, so a new connection to a known host resumes.
-  curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-  curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-  curl_share_setopt(impl_->share, CURLSHOPT_USERDATA, impl_.get());
-  curl_share_setopt(
-      impl_->share, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data data, curl_lock_access, void* user) {
-        static_cast<Impl*>(user)->share_locks[data].lock();
-      });
-  curl_share_setopt(
-      impl_->share, CURLSHOPT_UNLOCKFUNC,
-      +[](CURL*, curl_lock_data data, void* user) { static_cast<Impl*>(user)->share_locks[data].unlock(); });
+  Option_errors errors;
+  errors.check(curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS), "CURLSHOPT_SHARE");
+  errors.check(curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION),
+               "CURLSHOPT_SHARE");
+  errors.check(curl_share_setopt(impl_->share, CURLSHOPT_USERDATA, impl_.get()), "CURLSHOPT_USERDATA");
+  errors.check(curl_share_setopt(
+                   impl_->share, CURLSHOPT_LOCKFUNC,
+                   +[](CURL*, curl_lock_data data, curl_lock_access, void* user) {
+                     static_cast<Impl*>(user)->share_locks[data].lock();
+                   }),
+               "CURLSHOPT_LOCKFUNC");
+  errors.check(curl_share_setopt(
+                   impl_->share, CURLSHOPT_UNLOCKFUNC,
+                   +[](CURL*, curl_lock_data data, void* user) {
+                     static_cast<Impl*>(user)->share_locks[data].unlock();
+                   }),
+               "CURLSHOPT_UNLOCKFUNC");
+  impl_->start_error = errors.first;
 }
 
 Client::~Client() {
   impl_->idle.clear();
-  curl_share_cleanup(impl_->share);
+  if (impl_->share) curl_share_cleanup(impl_->share);
 }
 
 long Client::connections_opened() const { return impl_->connections.load(); }
@@ -263,104 +308,119 @@ Result<Response> Client::post_form(const Context& ctx, const std::string& uri, c
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-    body += n;
-    body += '=';
-    body += v;
-    curl_free(n);
-    curl_free(v);
+    for (const std::string* part : {&name, &value}) {
+      char* escaped = curl_easy_escape(nullptr, part->data(), static_cast<int>(part->size()));
+      if (!escaped) return fail(fmt::format("POST {}: cannot encode the form", uri));
+      if (part == &value) body += '=';
+      body += escaped;
+      curl_free(escaped);
+    }
   }
   return impl_->perform(ctx, "POST", uri, headers, &body, {}, 0);
 }
 
-Result<Response> Client::Impl::perform(const Context& ctx, const char* method, const std::string& uri,
-                                       const Headers& headers, const std::string* form_body,
-                                       std::string body_buffer, size_t spare) {
-  auto parts = parse_uri(uri);
-  if (!parts) return fail(fmt::format("{} {}: {}", method, uri, parts.error().message()));
-  if (auto e = ctx.err()) return fail(*e);
-  std::string key = scheme_host_port_key(*parts);
-  std::unique_ptr<Slot> slot = take(key);
-  CURL* easy = slot->easy;
+namespace {
 
+// One request's own state, which the easy handle's options point at while it runs.
+struct Request {
+  const char* method;
+  const std::string& uri;
   Transfer transfer;
-  transfer.body = std::move(body_buffer);
-  transfer.body.clear();
-  transfer.easy = easy;
-  transfer.spare = spare;
-  char error_text[CURL_ERROR_SIZE] = {};
-  transfer.max_body = settings.max_body_bytes;
   Header_list header_list;
-  bool has_accept = false;
-  for (const auto& [name, value] : headers) {
-    header_list.add(name + ": " + value);
-    if (strcasecmp(name.c_str(), "Accept") == 0) has_accept = true;
-  }
-  // Only the caller's headers (besides Host and the body's own) go out.
-  if (!has_accept) header_list.add("Accept:");
+  char error_text[CURL_ERROR_SIZE] = {};
+  bool tls = false;
+};
 
-  curl_easy_reset(easy);
-  curl_easy_setopt(easy, CURLOPT_URL, uri.c_str());
-  curl_easy_setopt(easy, CURLOPT_SHARE, share);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(settings.connect_timeout.count() * 1000));
-  if (settings.request_timeout.count() > 0)
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.request_timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, static_cast<long>(settings.keepalive_interval.count()));
-  curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, static_cast<long>(settings.keepalive_interval.count()));
-  curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(settings.idle_connection_timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, 1000L);
-  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list.list);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, on_new_socket);
-  curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, on_connected);
-  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
-  const bool tls = parts->scheme == "https";
-  if (form_body) {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form_body->size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form_body->c_str());
-  } else {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  }
-
-  auto started = Clock::now();
-  curl_multi_add_handle(slot->multi, easy);
-  std::optional<Error> ended;
+// How a transfer ended: the status received (0 when none), libcurl's result, or why it was
+// stopped before libcurl ended it.
+struct Driven {
+  long status = 0;
   CURLcode result = CURLE_OK;
-  bool finished = false;
+  std::optional<Error> failed;  // a libcurl call that failed
+  std::optional<Error> ended;   // the context, when it ended first
   bool handshake_timed_out = false;
-  while (!finished) {
+  Clock::duration elapsed{0};
+};
+
+// Sets every option of the request on the slot's easy handle; the first refused one fails it.
+Status configure(CURL* easy, CURLSH* share, const Client_settings& settings, Request& rq,
+                 const std::string* form_body) {
+  Option_errors e;
+  auto seconds_ms = [](std::chrono::seconds s) { return static_cast<long>(s.count() * 1000); };
+  e.check(curl_easy_setopt(easy, CURLOPT_URL, rq.uri.c_str()), "CURLOPT_URL");
+  e.check(curl_easy_setopt(easy, CURLOPT_SHARE, share), "CURLOPT_SHARE");
+  e.check(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, rq.error_text), "CURLOPT_ERRORBUFFER");
+  e.check(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L), "CURLOPT_NOSIGNAL");
+  e.check(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"), "CURLOPT_PROTOCOLS_STR");
+  e.check(curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)),
+          "CURLOPT_HTTP_VERSION");
+  e.check(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L), "CURLOPT_FOLLOWLOCATION");
+  e.check(curl_easy_setopt(easy, CURLOPT_PROXY, ""), "CURLOPT_PROXY");
+  e.check(curl_easy_setopt(easy, CURLOPT_NOPROXY, "*"), "CURLOPT_NOPROXY");
+  e.check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L), "CURLOPT_SSL_VERIFYPEER");
+  e.check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L), "CURLOPT_SSL_VERIFYHOST");
+  e.check(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, seconds_ms(settings.connect_timeout)),
+          "CURLOPT_CONNECTTIMEOUT_MS");
+  if (settings.request_timeout.count() > 0)
+    e.check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.request_timeout.count())),
+            "CURLOPT_TIMEOUT_MS");
+  e.check(curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L), "CURLOPT_TCP_KEEPALIVE");
+  e.check(
+      curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, static_cast<long>(settings.keepalive_interval.count())),
+      "CURLOPT_TCP_KEEPIDLE");
+  e.check(
+      curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, static_cast<long>(settings.keepalive_interval.count())),
+      "CURLOPT_TCP_KEEPINTVL");
+  e.check(curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN,
+                           static_cast<long>(settings.idle_connection_timeout.count())),
+          "CURLOPT_MAXAGE_CONN");
+  e.check(curl_easy_setopt(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, 1000L), "CURLOPT_EXPECT_100_TIMEOUT_MS");
+  e.check(curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024), "CURLOPT_BUFFERSIZE");
+  e.check(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, rq.header_list.list), "CURLOPT_HTTPHEADER");
+  e.check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body), "CURLOPT_WRITEFUNCTION");
+  e.check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &rq.transfer), "CURLOPT_WRITEDATA");
+  e.check(curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, on_new_socket), "CURLOPT_SOCKOPTFUNCTION");
+  e.check(curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &rq.transfer), "CURLOPT_SOCKOPTDATA");
+  // Without it a TLS handshake that never ends would be seen only by the connect time-out.
+  e.check(curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, on_connected), "CURLOPT_PREREQFUNCTION");
+  e.check(curl_easy_setopt(easy, CURLOPT_PREREQDATA, &rq.transfer), "CURLOPT_PREREQDATA");
+  if (form_body) {
+    e.check(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form_body->size())),
+            "CURLOPT_POSTFIELDSIZE_LARGE");
+    e.check(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form_body->c_str()), "CURLOPT_POSTFIELDS");
+  } else {
+    e.check(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L), "CURLOPT_HTTPGET");
+  }
+  if (e.first) return fail(*e.first);
+  return {};
+}
+
+// Runs the configured transfer on the slot until libcurl ends it, the context ends or the TLS
+// handshake overruns its limit; the transfer is removed from the slot's multi handle after.
+Driven drive(Slot& slot, const Context& ctx, const Client_settings& settings, Request& rq) {
+  Driven d;
+  auto started = Clock::now();
+  if (CURLMcode mc = curl_multi_add_handle(slot.multi, slot.easy); mc != CURLM_OK) {
+    d.failed = Error(fmt::format("curl_multi_add_handle: {}", curl_multi_strerror(mc)));
+    return d;
+  }
+  for (bool finished = false; !finished;) {
     int running = 0;
-    CURLMcode mc = curl_multi_perform(slot->multi, &running);
-    if (mc != CURLM_OK) {
-      curl_multi_remove_handle(slot->multi, easy);
-      return fail(fmt::format("{} {}: {}", method, uri, curl_multi_strerror(mc)));
+    if (CURLMcode mc = curl_multi_perform(slot.multi, &running); mc != CURLM_OK) {
+      d.failed = Error(curl_multi_strerror(mc));
+      break;
     }
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(slot->multi, &queued)) {
+    while (CURLMsg* msg = curl_multi_info_read(slot.multi, &queued)) {
       if (msg->msg == CURLMSG_DONE) {
-        result = msg->data.result;
+        d.result = msg->data.result;
         finished = true;
       }
     }
     if (finished) break;
-    if ((ended = ctx.err())) break;
-    if (tls && handshake_overdue(transfer, settings.tls_handshake_timeout)) {
-      handshake_timed_out = true;
+    if ((d.ended = ctx.err())) break;
+    if (rq.tls && handshake_overdue(rq.transfer, settings.tls_handshake_timeout)) {
+      d.handshake_timed_out = true;
       break;
     }
     auto wait = context_poll_interval;
@@ -369,39 +429,86 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
                   std::chrono::milliseconds(1);
       wait = std::clamp(left, std::chrono::milliseconds(0), wait);
     }
-    curl_multi_poll(slot->multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    if (CURLMcode mc = curl_multi_poll(slot.multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+        mc != CURLM_OK) {
+      d.failed = Error(fmt::format("curl_multi_poll: {}", curl_multi_strerror(mc)));
+      break;
+    }
   }
+  curl_easy_getinfo(slot.easy, CURLINFO_RESPONSE_CODE, &d.status);
+  d.elapsed = Clock::now() - started;
+  return d;
+}
 
-  long opened = 0;
-  curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &opened);
-  connections += opened;
-  long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-  // Removing an unfinished transfer closes its connection, so nothing half-read is reused.
-  curl_multi_remove_handle(slot->multi, easy);
-  auto elapsed = Clock::now() - started;
-  give_back(key, std::move(slot));
-
-  if (ended) return fail(*ended);
-  if (handshake_timed_out)
-    return fail(fmt::format("{} {}: TLS handshake timeout ({} s)", method, uri,
-                            settings.tls_handshake_timeout.count()));
-  if (result == CURLE_OK) return Response{status, std::move(transfer.body), std::nullopt};
+// The response, or the error, that a driven transfer makes.
+Result<Response> result_of(const Client_settings& settings, Request& rq, Driven& d) {
+  auto error = [&](std::string_view reason) {
+    return Error(fmt::format("{} {}: {}", rq.method, rq.uri, reason));
+  };
+  if (d.ended) return fail(*d.ended);
+  if (d.failed) return fail(error(d.failed->message()));
+  if (d.handshake_timed_out)
+    return fail(error(fmt::format("TLS handshake timeout ({} s)", settings.tls_handshake_timeout.count())));
+  if (d.result == CURLE_OK) return Response{d.status, std::move(rq.transfer.body), std::nullopt};
 
   std::string reason;
-  if (transfer.too_large) {
+  if (rq.transfer.too_large) {
     reason = fmt::format("response body larger than {} bytes", settings.max_body_bytes);
-  } else if (result == CURLE_OPERATION_TIMEDOUT && settings.request_timeout.count() > 0 &&
-             elapsed + std::chrono::milliseconds(100) >= settings.request_timeout) {
+  } else if (d.result == CURLE_OPERATION_TIMEDOUT && settings.request_timeout.count() > 0 &&
+             d.elapsed + std::chrono::milliseconds(100) >= settings.request_timeout) {
     reason = fmt::format("{} (request time limit of {:g} s exceeded)", Context::deadline_exceeded_text(),
                          settings.request_timeout.count() / 1000.0);
   } else {
-    reason = curl_easy_strerror(result);
-    if (error_text[0]) reason += fmt::format(": {}", error_text);
+    reason = curl_easy_strerror(d.result);
+    if (rq.error_text[0]) reason += fmt::format(": {}", rq.error_text);
   }
-  Error err(fmt::format("{} {}: {}", method, uri, reason));
-  if (status != 0) return Response{status, std::move(transfer.body), std::move(err)};
-  return fail(std::move(err));
+  if (d.status != 0) return Response{d.status, std::move(rq.transfer.body), error(reason)};
+  return fail(error(reason));
+}
+
+}  // namespace
+
+Result<Response> Client::Impl::perform(const Context& ctx, const char* method, const std::string& uri,
+                                       const Headers& headers, const std::string* form_body,
+                                       std::string body_buffer, size_t spare) {
+  if (start_error) return fail(fmt::format("{} {}: {}", method, uri, start_error->message()));
+  auto parts = parse_uri(uri);
+  if (!parts) return fail(fmt::format("{} {}: {}", method, uri, parts.error().message()));
+  if (auto e = ctx.err()) return fail(*e);
+  std::string key = scheme_host_port_key(*parts);
+  std::unique_ptr<Slot> slot = take(key);
+  if (slot->start_error) return fail(fmt::format("{} {}: {}", method, uri, slot->start_error->message()));
+
+  Request rq{method, uri, {}, {}, {}, parts->scheme == "https"};
+  rq.transfer.body = std::move(body_buffer);
+  rq.transfer.body.clear();
+  rq.transfer.easy = slot->easy;
+  rq.transfer.spare = spare;
+  rq.transfer.max_body = settings.max_body_bytes;
+  bool has_accept = false;
+  for (const auto& [name, value] : headers) {
+    rq.header_list.add(name + ": " + value);
+    if (strcasecmp(name.c_str(), "Accept") == 0) has_accept = true;
+  }
+  // Only the caller's headers (besides Host and the body's own) go out.
+  if (!has_accept) rq.header_list.add("Accept:");
+
+  curl_easy_reset(slot->easy);
+  Driven d;
+  if (auto configured = configure(slot->easy, share, settings, rq, form_body); !configured)
+    d.failed = configured.error();
+  else
+    d = drive(*slot, ctx, settings, rq);
+
+  long opened = 0;
+  if (curl_easy_getinfo(slot->easy, CURLINFO_NUM_CONNECTS, &opened) == CURLE_OK) connections += opened;
+  // Removing an unfinished transfer closes its connection, so nothing half-read is reused. A
+  // handle that cannot be removed, or reset so that no option points at this request's memory,
+  // is not given back.
+  bool reusable = curl_multi_remove_handle(slot->multi, slot->easy) == CURLM_OK;
+  curl_easy_reset(slot->easy);
+  if (reusable) give_back(key, std::move(slot));
+  return result_of(settings, rq, d);
 }
 
 }  // namespace bc2pg::http

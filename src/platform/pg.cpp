@@ -565,8 +565,10 @@ Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ct
           *copy_in = std::move(r);
           return out;
         }
-        PQputCopyEnd(conn, "COPY is run through copy_from");
         reusable = false;
+        // Unended, the COPY would hold the session until the context ends.
+        if (PQputCopyEnd(conn, "COPY is run through copy_from") != 1)
+          return fail(connection_failure(client_error(conn, "cannot end the COPY")));
         if (!first_error) first_error = Error("COPY FROM STDIN must go through copy_from");
         break;
       case PGRES_COPY_OUT:

@@ -40,6 +40,43 @@ TEST(Http_client, ReusesOneConnectionForSequentialRequests) {
 
 // A page is received into the caller's buffer: its memory is kept when it is large enough, else
 // sized once from Content-Length with the room asked for after the body.
+// An option that libcurl refuses fails the request, naming the option, instead of leaving the
+// transfer to run with libcurl's default for it.
+TEST(Http_client, ARefusedOptionFailsTheRequestAndNamesIt) {
+  Bc_test_server server(open_server());
+  server.set_rows("item", {R"({"no":"1"})"});
+  struct Case {
+    const char* name;
+    http::Client_settings settings;
+    const char* option;
+  } cases[] = {
+      {"negative keep-alive interval",
+       [] {
+         http::Client_settings s;
+         s.keepalive_interval = -1s;
+         return s;
+       }(),
+       "CURLOPT_TCP_KEEPIDLE"},
+      {"negative idle limit",
+       [] {
+         http::Client_settings s;
+         s.idle_connection_timeout = -1s;
+         return s;
+       }(),
+       "CURLOPT_MAXAGE_CONN"},
+  };
+  // With the default settings the same request goes through.
+  auto reference = http::Client().get(Context::background(), server.base_uri() + "item", {});
+  ASSERT_TRUE(reference.has_value()) << reference.error().message();
+  for (const Case& k : cases) {
+    http::Client client(k.settings);
+    auto r = client.get(Context::background(), server.base_uri() + "item", {});
+    ASSERT_FALSE(r.has_value()) << k.name;
+    EXPECT_NE(r.error().message().find(k.option), std::string::npos) << k.name << ": " << r.error().message();
+    EXPECT_EQ(client.connections_opened(), 0) << k.name;
+  }
+}
+
 TEST(Http_client, ReceivesIntoTheGivenBufferSizedFromTheLength) {
   Bc_test_server server(open_server());
   std::vector<std::string> rows;
