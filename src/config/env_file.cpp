@@ -24,6 +24,7 @@ std::string trim_blanks(const std::string& text) {
 Status Load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys) {
   auto text = read_whole_file(path);
   if (!text) return fail(text.error());
+  Warn_if_others_may_write(path);
 
   std::vector<std::pair<std::string, std::string>> pairs;
   size_t start = 0;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/log.hpp"
+
 namespace bc2pg {
 
 Result<std::string> read_whole_file(const std::string& path) {
@@ -38,6 +40,12 @@ bool file_exists(const std::string& filename) {
 bool File_exists(const std::string& filepath) {
   struct stat status {};
   return ::stat(filepath.c_str(), &status) == 0;
+}
+
+void Warn_if_others_may_write(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
+  log::warn("Env file is writable by group or others; a changed value cannot be detected", {{"file", path}});
 }
 
 }  // namespace bc2pg

@@ -13,5 +13,8 @@ Result<std::string> read_whole_file(const std::string& path);
 bool file_exists(const std::string& filename);
 // True when the path's status can be read.
 bool File_exists(const std::string& filepath);
+// Logs one warning, naming the file and never its content, when group or others may write to
+// it: a value changed in an env file cannot be detected, so it must be its owner's alone.
+void Warn_if_others_may_write(const std::string& path);
 
 }  // namespace bc2pg

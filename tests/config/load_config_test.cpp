@@ -2,6 +2,7 @@
 #include "config/load_config.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -11,11 +12,18 @@
 #include "config/env.hpp"
 #include "config/env_file.hpp"
 #include "config/rt_config.hpp"
+#include "platform/log.hpp"
 
 namespace bc2pg {
 namespace {
 
 using namespace testing;
+
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 std::string getenv_or(const char* key, const char* otherwise) {
   const char* value = std::getenv(key);
@@ -64,6 +72,36 @@ TEST(Env_file, LoadsLinesWithoutReplacingSetVariables) {
   EXPECT_EQ(getenv_or("BC2PG_T_D", "-"), "QUJDRA==");
   EXPECT_EQ(getenv_or("BC2PG_T_E", "-"), "");
   EXPECT_EQ(getenv_or("BC2PG_T_F", "-"), "from the process");
+}
+
+// The env file's values carry no check of their own, so a file that others may change is worth
+// one warning line; it names the file and never a value, and the file is still read.
+TEST(Env_file, WarnsOnceWhenGroupOrOthersMayWriteIt) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    int warnings;
+  } cases[] = {{"owner only", 0600, 0},
+               {"readable by all", 0644, 0},
+               {"group may write", 0660, 1},
+               {"others may write", 0602, 1}};
+  for (const Case& k : cases) {
+    Env_guard env;
+    env.unset("BC2PG_T_W");
+    Scratch_dir dir;
+    std::string path = dir.write("f", "BC2PG_T_W=a value to keep quiet\n");
+    ASSERT_EQ(::chmod(path.c_str(), k.mode), 0);
+    std::string lines;
+    log::set_sink_for_tests([&](std::string_view line) { lines += line; });
+    auto loaded = Load_env_file("f");
+    log::set_sink_for_tests(nullptr);
+    ASSERT_TRUE(loaded) << k.name;
+    EXPECT_EQ(getenv_or("BC2PG_T_W", "-"), "a value to keep quiet") << k.name;
+    EXPECT_EQ(occurrences(lines, "WARN Env file is writable by group or others"), k.warnings)
+        << k.name << lines;
+    EXPECT_EQ(occurrences(lines, "file=f"), k.warnings) << k.name << lines;
+    EXPECT_EQ(lines.find("keep quiet"), std::string::npos) << k.name;
+  }
 }
 
 TEST(Env_file, AMalformedLineSetsNothingAndIsNamedByNumber) {

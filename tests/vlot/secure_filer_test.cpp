@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "config/test_files.hpp"
+#include "platform/file_search.hpp"
+#include "platform/log.hpp"
 #include "vlot/decrypter.hpp"
 #include "vlot/encrypter.hpp"
-#include "platform/file_search.hpp"
 
 namespace bc2pg {
 namespace {
@@ -109,6 +110,30 @@ TEST(Create_vlot, WritesEveryLineButTheKeyLineWithSecretsEncrypted) {
         ::umask(m);
         return m;
       }());
+}
+
+// The plain env file's values reach the encrypted file unchecked: a plain file that group or
+// others may write gets one warning line that names it, and is still read.
+TEST(Create_vlot, WarnsOnceWhenGroupOrOthersMayWriteThePlainFile) {
+  for (mode_t mode : {mode_t{0600}, mode_t{0666}}) {
+    Scratch_dir dir;
+    std::string path = dir.write(".env", "USER_KEY=" + test_user_key + "\nS_MS_CLIENT_SECRET=quiet value\n");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    std::string lines;
+    log::set_sink_for_tests([&](std::string_view line) { lines += line; });
+    auto created = Create_vlot(".env", ".vlot");
+    log::set_sink_for_tests(nullptr);
+    ASSERT_TRUE(created);
+    size_t warning = lines.find("WARN Env file is writable by group or others");
+    if (mode == 0600) {
+      EXPECT_EQ(lines, "");
+    } else {
+      ASSERT_NE(warning, std::string::npos) << lines;
+      EXPECT_EQ(lines.find("WARN", warning + 1), std::string::npos) << lines;
+      EXPECT_NE(lines.find("file=.env\n"), std::string::npos) << lines;
+    }
+    EXPECT_EQ(lines.find("quiet value"), std::string::npos);
+  }
 }
 
 TEST(Create_vlot, OnlyTheKeyLineGivesAnEmptyFileAndAnExistingFileIsReplaced) {
