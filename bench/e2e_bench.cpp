@@ -193,8 +193,11 @@ class Server_log {
     while (std::getline(in, line)) {
       size_t d = line.find("duration: ");
       if (d == std::string::npos) continue;
-      size_t st = line.find(" ms  statement: ", d);
-      if (st == std::string::npos || line.compare(st + 16, 5, "COPY ") != 0) continue;
+      // "statement: COPY ..." for the simple protocol (psql), "parse|bind|execute <unnamed>: COPY ..."
+      // for the extended one (bc2pg).
+      size_t ms_end = line.find(" ms  ", d);
+      size_t text = ms_end == std::string::npos ? std::string::npos : line.find(": ", ms_end + 5);
+      if (text == std::string::npos || line.compare(text + 2, 5, "COPY ") != 0) continue;
       ms += std::atof(line.c_str() + d + 10);
     }
     at_ = fs::file_size(path_);

@@ -2,7 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/memory.hpp"
+
 namespace bc2pg {
+
+namespace {
+
+template <class Buffer>
+void reserve_advised(Buffer& buffer, size_t n) {
+  if (n <= buffer.capacity()) return;
+  buffer.reserve(n);
+  advise_huge_pages(buffer.data(), buffer.capacity() * sizeof(buffer[0]));
+}
+
+}  // namespace
+
+void Page_values::reserve(size_t records, size_t values, size_t bytes) {
+  reserve_advised(ends_, records);
+  reserve_advised(entries_, values);
+  reserve_advised(arena_, bytes);
+}
 
 void Page_values::end_record(std::vector<Entry>& pending) {
   auto by_field = [](const Entry& a, const Entry& b) { return a.field < b.field; };

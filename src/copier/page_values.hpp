@@ -51,7 +51,10 @@ class Page_values {
     ends_.clear();
     arena_.clear();
   }
-  void reserve_records(size_t n) { ends_.reserve(n); }
+  // Room for a page of `records` records, `values` values and `bytes` bytes of arena, taken at
+  // once: grown step by step, a large page would be copied and its fresh memory faulted in
+  // several times over.
+  void reserve(size_t records, size_t values, size_t bytes);
 
   // Building: values go to the arena as they are read; each record's entries, sorted by field
   // with only the last of a field kept and absent ones dropped, are added by end_record.

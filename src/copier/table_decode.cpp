@@ -423,7 +423,12 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
     simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
     Record_decoder decoder(*table_, *keys_, clean, reason);
-    into.reserve_records(records.size());
+    // The arena holds no more than the page's texts; the first record's members tell how many
+    // values a record of this page gives.
+    size_t per_record = 0;
+    if (records.size() > 0 && records.at(0).value_unsafe().type() == T::OBJECT)
+      per_record = records.at(0).value_unsafe().get_object().value_unsafe().size();
+    into.reserve(records.size(), records.size() * (per_record + per_record / 4 + 1), page.size());
     for (simdjson::dom::element element : records) {
       if (element.type() == T::NULL_VALUE) {
         decoder.decode_empty(into);  // a record with every field absent
