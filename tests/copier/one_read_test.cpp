@@ -223,6 +223,7 @@ std::string page(std::mt19937& rng) {
   out += "}";
   if (chance(rng, 3)) out = pick(rng, {"null", "[1]", "5", R"("text")", "true", "{", "", "not json"});
   if (chance(rng, 2)) out.resize(out.size() / 2);  // a body cut short
+  if (chance(rng, 3)) out += pick(rng, {" x", "}", "{}", "]", R"( {"value":[]})", " 1", ",", " \n\t"});
   return out;
 }
 
