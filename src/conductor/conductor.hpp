@@ -11,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "config/config.hpp"
 #include "copier/pg_copier.hpp"
-#include "ledger/load_scope.hpp"
 #include "fetcher/bc_fetcher.hpp"
+#include "ledger/load_scope.hpp"
 #include "ledger/loader.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "config/config.hpp"
 
 namespace bc2pg {
+
+// The time of a ledger write that runs outside any table's deadline (a table's failure record,
+// the run's parent load): a database that stopped answering cannot hold the run for longer.
+inline constexpr std::chrono::seconds ledger_write_timeout{30};
 
 class Conductor {
  public:
@@ -81,6 +85,8 @@ class Conductor {
   Load_Scope Preferred_load_scope = Load_Scope::LOAD_SCOPE_FULL;
   int64_t Parent_load_id = 0;
   Rt_config Config;
+  // The time of each ledger write that runs outside any table's deadline.
+  std::chrono::milliseconds Ledger_write_window = ledger_write_timeout;
 
   // The queued copiers, in queue order, that the last concurrent run never synced because its
   // threshold cancel came first.
@@ -97,10 +103,5 @@ class Conductor {
   void log_failed_copier_names() const;
   void log_not_synced_copier_names() const;
 };
-
-// The time of a ledger write that runs outside any table's deadline (a table's failure record,
-// the run's parent load): a database that stopped answering cannot hold the run for longer.
-inline constexpr std::chrono::seconds ledger_write_timeout{30};
-
 
 }  // namespace bc2pg

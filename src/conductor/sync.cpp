@@ -31,7 +31,7 @@ struct Table_run {
   std::vector<Error> errors;
 };
 
-// A table's ledger writes get their own time (ledger_write_timeout), so that a failure is
+// A table's ledger writes get their own time (the conductor's Ledger_write_window), so that a failure is
 // recorded also after the table's deadline passed or the run was cancelled; within it a write
 // that lost the connection is tried again, so a short database outage leaves no load open.
 Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader, const Pg_copier& pc,
@@ -43,13 +43,14 @@ Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader,
   });
 }
 
-void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& run) {
+void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& run,
+            std::chrono::milliseconds window) {
   Pg_copier& pc = copier.Pg_copier_get();
   pc.Errors = run.errors;
   if (run.errors.empty()) return;
   for (const Error& e : run.errors) log::error("Error in sync " + pc.Api_name, {{"error", e}});
 
-  auto [ctx, cancel] = Context::with_timeout(Context::background(), ledger_write_timeout);
+  auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
   Error joined(join_errors(run.errors));
   if (pc.Load_id != 0) {
     auto st = Retry_on_connection_failure(
@@ -66,12 +67,12 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
 
 // A table that ends before its first step under a parent load: one failed table load.
 void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& pc, const Table_run& run,
-                       const Error& e) {
+                       const Error& e, std::chrono::milliseconds window) {
   pc.Parent_load_id = parent_load_id;
   // The scope that would have been read, as far as it is known without the ledger.
   pc.Load_scope = pc.Preferred_load_scope == Load_Scope::LOAD_SCOPE_DIFFERENTIAL ? Load_Scope::LOAD_SCOPE_FULL
                                                                                  : pc.Preferred_load_scope;
-  auto [ctx, cancel] = Context::with_timeout(Context::background(), ledger_write_timeout);
+  auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
   if (auto id = record_load_with_error(ctx, loader, pc, run, e); !id)
     log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   cancel();
@@ -270,7 +271,8 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
     // Under a parent load the table must show in the ledger as failed: the parent load's end
     // would otherwise count only the tables that started, and read "Success" for a run whose
     // tables all failed. Nothing is fetched or staged for it.
-    if (Parent_load_id != 0) record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e);
+    if (Parent_load_id != 0)
+      record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e, Ledger_write_window);
     release();
     return;
   }
@@ -284,7 +286,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
   if (stage_pages(table_ctx, *Loader, *Fetcher, copier, run) && run.total_rows_queued >= 1)
     call_lake(table_ctx, *Loader, Parent_load_id, pc, run);
 
-  record(*Loader, copier, run);
+  record(*Loader, copier, run, Ledger_write_window);
   copier.Close();
   release();
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <vector>
 
-
 namespace bc2pg {
 
 namespace {
@@ -198,8 +197,8 @@ void Loader::Close() {
   if (Db) Db->close();
 }
 
-Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view conn_str) {
-  pg::Pool_settings settings;
+Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view conn_str,
+                                         pg::Pool_settings settings) {
   settings.max_connections = 10;
   settings.min_connections = 2;
   settings.max_lifetime = std::chrono::hours(3);
@@ -207,8 +206,9 @@ Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view co
   return pg::Pool::create(ctx, conn_str, settings);
 }
 
-Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str) {
-  auto pool = New_connection_pool(ctx, conn_str);
+Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
+                                        pg::Pool_settings settings) {
+  auto pool = New_connection_pool(ctx, conn_str, settings);
   if (!pool) return fail(pool.error());
   return Loader{*pool};
 }

@@ -71,12 +71,14 @@ struct Loader {
 };
 
 // A Loader over a pool made from `conn_str`; fails when the string cannot be parsed.
-Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str);
+// `settings` gives the pool's settings other than the four the ledger fixes.
+Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
+                                        pg::Pool_settings settings = {});
 // The run's pool: at most 10 connections, at least 2 kept, 3 hours lifetime, 30 minutes idle.
 // Opens its connections in the background; fails only when `conn_str` cannot be parsed, and
 // the error never shows the password.
-Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view conn_str);
-
+Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view conn_str,
+                                         pg::Pool_settings settings = {});
 
 // (summary, detail): the detail is the error's whole text; the summary comes from the table of
 // causes ("context deadline exceeded" anywhere, any case: "Load failed due to timeout"), else

@@ -26,12 +26,6 @@ constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
 constexpr size_t copy_chunk = 256 * 1024;
-// PQcancel blocks until the server answers, and a frozen server never does: a cancel request
-// is sent from a thread of its own, and nobody waits for it longer than this.
-constexpr auto cancel_limit = std::chrono::seconds(5);
-// After a cancel the statement's reply is still awaited this long: a reply that reports success
-// means the statement ran (a ledger call may have committed), and it is reported as such.
-constexpr auto reply_after_cancel_limit = std::chrono::seconds(5);
 
 // A failure to reach the server or a loss of the connection, with the text it had.
 Error connection_failure(const Error& e) { return Error::connection_lost(e.message()); }
@@ -149,13 +143,14 @@ std::shared_ptr<Cancel_request> send_cancel(PGconn* conn) {
   return req;
 }
 
-// Asks the server to stop the statement running on `conn`, waiting at most cancel_limit for
-// its answer; the connection is discarded after either way.
-void cancel_on_server(PGconn* conn) {
+// Asks the server to stop the statement running on `conn`, waiting at most `limit` for its
+// answer; the connection is discarded after either way. PQcancel blocks until the server
+// answers, and a frozen server never does: the request goes from a thread of its own.
+void cancel_on_server(PGconn* conn, std::chrono::milliseconds limit) {
   auto req = send_cancel(conn);
   if (!req) return;
   std::unique_lock lock(req->mu);
-  req->cv.wait_for(lock, cancel_limit, [&] { return req->done; });
+  req->cv.wait_for(lock, limit, [&] { return req->done; });
 }
 
 // Server notices (RAISE NOTICE in a trigger or lake procedure) go to the log as one entry
@@ -488,7 +483,7 @@ Status Pool::Impl::flush(PGconn* conn, const Context& ctx, bool& reusable) {
       return fail(connection_failure(client_error(conn, "cannot send to the database")));
     }
     if (auto e = wait_socket(conn, POLLIN | POLLOUT, ctx)) {
-      cancel_on_server(conn);
+      cancel_on_server(conn, settings.cancel_wait);
       reusable = false;
       return fail(*e);
     }
@@ -510,7 +505,7 @@ Result<Query_result> Pool::Impl::read_results(PGconn* conn, const Context& ctx, 
   // anything else, or no reply in time, fails with the context's error.
   auto cancel = send_cancel(conn);
   if (copy_in || !cancel) return fail(*reading.ended);
-  auto [grace, release] = Context::with_timeout(Context::background(), reply_after_cancel_limit);
+  auto [grace, release] = Context::with_timeout(Context::background(), settings.late_reply_wait);
   Error ended = *reading.ended;
   reading.ended.reset();
   bool ignored = false;
@@ -620,7 +615,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
   }
   auto wait_writable = [&]() -> Status {
     if (auto e = wait_socket(conn, POLLOUT, ctx)) {
-      cancel_on_server(conn);
+      cancel_on_server(conn, settings.cancel_wait);
       reusable = false;
       return fail(*e);
     }
@@ -642,7 +637,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
         return fail(connection_failure(client_error(conn, "cannot send COPY data to the database")));
       }
       if (auto e = wait_socket(conn, POLLOUT, ctx)) {
-        cancel_on_server(conn);
+        cancel_on_server(conn, settings.cancel_wait);
         reusable = false;
         return fail(*e);
       }
@@ -651,7 +646,7 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
   std::string chunk;
   for (bool more = true; more;) {
     if (auto e = ctx.err()) {
-      cancel_on_server(conn);
+      cancel_on_server(conn, settings.cancel_wait);
       reusable = false;
       return fail(*e);
     }

@@ -27,6 +27,11 @@ struct Pool_settings {
   std::chrono::seconds max_idle = std::chrono::minutes(30);
   // The limit of one connect when the connection string sets no connect_timeout.
   std::chrono::seconds connect_timeout = std::chrono::seconds(20);
+  // When the caller's context ends during a statement: how long the server's answer to the
+  // cancel request is awaited (a frozen server never answers), and how long the statement's own
+  // reply still is (a reply that reports success is the statement's outcome).
+  std::chrono::milliseconds cancel_wait = std::chrono::seconds(5);
+  std::chrono::milliseconds late_reply_wait = std::chrono::seconds(5);
 };
 
 // A parameter in PostgreSQL's text input form, or NULL.

@@ -14,8 +14,8 @@
 
 #include "conductor/conductor.hpp"
 #include "conductor/harness.hpp"
-#include "identity/uid.hpp"
 #include "identity/ms_client.hpp"
+#include "identity/uid.hpp"
 #include "platform/log.hpp"
 #include "support/bc_test_server.hpp"
 
@@ -31,12 +31,13 @@ inline std::vector<std::string> entry_rows(int count) {
   return rows;
 }
 
-// A conductor whose loader connects with `conn_str` and whose fetcher reads `server`, retrying
-// without the real back-off.
+// A conductor whose loader connects with `conn_str` (its pool set up with `pool_settings` besides
+// what the ledger fixes) and whose fetcher reads `server`, retrying without the real back-off.
 inline std::unique_ptr<Conductor> new_test_conductor(const Bc_test_server& server,
-                                                     const std::string& conn_str, const Rt_config& conf) {
+                                                     const std::string& conn_str, const Rt_config& conf,
+                                                     pg::Pool_settings pool_settings = {}) {
   using namespace std::chrono_literals;
-  auto loader = New_loader_from_conn_str(Context::background(), conn_str);
+  auto loader = New_loader_from_conn_str(Context::background(), conn_str, pool_settings);
   EXPECT_TRUE(loader.has_value());
   if (!loader) return nullptr;
   const auto& o = server.options();

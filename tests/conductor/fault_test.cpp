@@ -33,11 +33,23 @@ using testing::Fault_proxy;
 using testing::Fresh_database;
 using testing::Step;
 
+// The program's waits are cut down so that each case waits them out quickly: the table's
+// deadline, the pool's waits after a context ended (a cancel, a late reply) and the recorder's
+// window. The holds and outages of the cases are scaled to them.
+constexpr auto table_deadline = 2s;
+constexpr auto ledger_window = 3s;
+pg::Pool_settings quick_pool(std::chrono::milliseconds late_reply_wait = 1s) {
+  pg::Pool_settings s;
+  s.cancel_wait = 1s;
+  s.late_reply_wait = late_reply_wait;
+  return s;
+}
+
 class Fault_test : public testing::Conductor_fixture {
  protected:
   void SetUp() override {
     Conductor_fixture::SetUp();
-    conf.config.Single_process_timeout = 5s;
+    conf.config.Single_process_timeout = table_deadline;
     conf.config.Max_concurrent = 2;
   }
   void TearDown() override {
@@ -47,8 +59,9 @@ class Fault_test : public testing::Conductor_fixture {
   }
 
   // The conductor's loader goes through the proxy; its parent load is open.
-  std::unique_ptr<Conductor> make_conductor() {
-    auto c = testing::new_test_conductor(server, proxy.conn_str(db.conn_str()), conf);
+  std::unique_ptr<Conductor> make_conductor(pg::Pool_settings pool = quick_pool()) {
+    auto c = testing::new_test_conductor(server, proxy.conn_str(db.conn_str()), conf, pool);
+    c->Ledger_write_window = ledger_window;
     auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
     EXPECT_TRUE(parent.has_value());
     c->Parent_load_id = parent.value_or(0);
@@ -105,12 +118,11 @@ class Held_reply_test : public Fault_test, public ::testing::WithParamInterface<
 
 TEST_P(Held_reply_test, LeavesOneEndedTableLoad) {
   const Held_reply_case& k = GetParam();
-  conf.config.Single_process_timeout = 4s;
   server.set_rows("gl_entry", entry_rows(5));
-  auto c = make_conductor();
+  auto c = make_conductor(quick_pool(2s));
   auto t = copier(*c);
-  // Sent before the deadline, the reply comes after it, and within the 5 s the pool still waits.
-  proxy.hold_replies_after(k.needle, 4500ms);
+  // Sent before the deadline, the reply comes after it, and within the 2 s the pool still waits.
+  proxy.hold_replies_after(k.needle, 2500ms);
   auto took = bounded(60s, [&] { c->Sync(Context::background(), *t); });
   EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_EQ(!t->Pg_copier_get().Errors.empty(), k.table_fails) << log();
@@ -171,12 +183,12 @@ TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Outage_test,
-    ::testing::Values(Outage_case{"DownForTwoSecondsAsTheTableFails", Fault_proxy::Fault::cut, "load_ended",
-                                  1, 2000ms, true},
-                      Outage_case{"DownForTwoSecondsBeforeAPageIsStaged", Fault_proxy::Fault::cut, "COPY ", 2,
-                                  2000ms, false},
-                      Outage_case{"FrozenPastTheTablesDeadline", Fault_proxy::Fault::stall, "COPY ", 2,
-                                  10000ms, false}),
+    // Each outage ends within the recorder's window; the frozen one outlasts the table's deadline
+    // and the pool's waits after it.
+    ::testing::Values(
+        Outage_case{"DownForASecondAsTheTableFails", Fault_proxy::Fault::cut, "load_ended", 1, 1000ms, true},
+        Outage_case{"DownForASecondBeforeAPageIsStaged", Fault_proxy::Fault::cut, "COPY ", 2, 1000ms, false},
+        Outage_case{"FrozenPastTheTablesDeadline", Fault_proxy::Fault::stall, "COPY ", 2, 4000ms, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A table that fails before its first page: its failure record meets a connection that is lost
@@ -219,7 +231,7 @@ TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   int64_t parent = c->Parent_load_id;
   proxy.cut();
   faults = std::async(std::launch::async, [this] {
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(1s);  // the outage's length
     proxy.resume();
   });
   auto took = bounded(60s, [&] { c->Close(); });
@@ -246,7 +258,7 @@ TEST_F(Fault_test, ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord) {
     EXPECT_EQ(failed.size(), 2u);
     c->Close();
   });
-  // The table's limit, the wait for a late reply, the recorder's 30 s and the end's 30 s.
+  // The table's limit, the pool's waits, the recorder's window and the end's window.
   EXPECT_LT(took, 150s);
   EXPECT_EQ(count_in_log("ERROR Failed to record load error to DB"), 2) << log();
   std::string l = log();

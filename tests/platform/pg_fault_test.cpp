@@ -24,8 +24,15 @@ using testing::conn_str_port;
 using testing::Fault_proxy;
 using testing::Fresh_database;
 
+// The pool's waits after a context ended, cut down so that the cases wait them out quickly; the
+// holds below are scaled to them.
+constexpr auto cancel_wait = 1s;
+constexpr auto late_reply_wait = 2s;
+
 pg::Pool_ptr make_pool(const std::string& conn_str, pg::Pool_settings settings = {}) {
   settings.min_connections = 0;  // only the statements open connections
+  settings.cancel_wait = cancel_wait;
+  settings.late_reply_wait = late_reply_wait;
   auto pool = pg::Pool::create(Context::background(), conn_str, settings);
   EXPECT_TRUE(pool.has_value()) << pool.error().message();
   return pool ? *pool : nullptr;
@@ -112,7 +119,7 @@ TEST(Pool_faults, AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome) {
     const char* name;
     std::chrono::milliseconds hold;  // the reply is held back this long; the deadline is 1 s
     bool succeeds;
-  } cases[] = {{"reply soon after the deadline", 2500ms, true},
+  } cases[] = {{"reply within the wait after the deadline", 2000ms, true},
                {"reply long after the deadline", 60000ms, false}};
   for (const Case& k : cases) {
     Database_with_proxy d;
@@ -198,9 +205,16 @@ TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
   EXPECT_TRUE(pg::is_connection_failure(terminated.error())) << terminated.error().message();
 
   // Cut while a statement runs, then refused while the cut lasts.
-  auto running =
-      std::async(std::launch::async, [&] { return pool->exec(Context::background(), "SELECT pg_sleep(3)"); });
-  std::this_thread::sleep_for(500ms);
+  auto running = std::async(std::launch::async,
+                            [&] { return pool->exec(Context::background(), "SELECT pg_sleep(30)"); });
+  bool sleeping = false;
+  for (int i = 0; i < 500 && !sleeping; ++i) {
+    sleeping = d.db.scalar(
+                   "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(30)' AND "
+                   "state = 'active'") == "1";
+    if (!sleeping) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(sleeping);
   d.proxy.cut();
   auto lost = running.get();
   ASSERT_FALSE(lost.has_value());

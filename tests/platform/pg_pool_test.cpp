@@ -326,9 +326,11 @@ TEST(Pool, NeverOpensMoreThanTenConnections) {
     std::vector<std::jthread> threads;
     for (int i = 0; i < 25; ++i)
       threads.emplace_back([&] {
+        // The pause runs once per statement, so that the statements overlap.
         auto r = pool->exec(Context::background(),
-                            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                            "AND backend_type = 'client backend' AND pid <> 0 AND pg_sleep(0.1) IS NOT NULL");
+                            "WITH pause AS MATERIALIZED (SELECT pg_sleep(0.1)) SELECT count(*) FROM "
+                            "pg_stat_activity, pause WHERE datname = current_database() AND backend_type = "
+                            "'client backend' AND pid <> 0");
         if (!r) {
           ++failures;
           return;
