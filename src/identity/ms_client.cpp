@@ -68,7 +68,7 @@ Result<std::string> token_endpoint(std::string authority, const std::string& ten
     host = host_and_port.substr(0, host_and_port.find(':'));
   }
   // The request carries the client secret: unencrypted only to this machine.
-  if (!secure && host != "127.0.0.1" && host != "localhost" && host != "[::1]")
+  if (!secure && !http::is_loopback_host(host))
     return fail("authority URL must use https unless its host is a loopback address");
   return authority + "/" + escape_path_segment(tenant) + "/oauth2/v2.0/token";
 }

@@ -51,7 +51,8 @@ struct Uri_parts {
 
 // Parses `uri` as a request would; fails with the parser's reason.
 Result<Uri_parts> parse_uri(const std::string& uri);
-// True for the loopback names 127.0.0.1, localhost and ::1.
+// True for the loopback names 127.0.0.1, localhost and ::1 (with or without its brackets), in
+// any case: the only hosts that may be reached without TLS.
 bool is_loopback_host(const std::string& host);
 
 class Client {
