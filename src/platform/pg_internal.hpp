@@ -1,0 +1,125 @@
+// What the three parts of the PostgreSQL client share: the error mapping (pg_errors.cpp), the
+// pool (pg_pool.cpp) and the statements (pg_statements.cpp). Private to those files.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/pg.hpp"
+
+namespace bc2pg::pg {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a wait on a socket or on a free connection looks at the caller's context.
+constexpr auto watch_tick = std::chrono::milliseconds(20);
+// The keeper's pace: how often it retires old connections, and its pause after a failed open.
+constexpr auto keeper_tick = std::chrono::seconds(1);
+constexpr auto keeper_retry_max = std::chrono::seconds(30);
+// COPY data goes to libpq in pieces of this size, so its output buffer stays small.
+constexpr size_t copy_chunk = 256 * 1024;
+
+struct Result_deleter {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result_ptr = std::unique_ptr<PGresult, Result_deleter>;
+
+// Errors (pg_errors.cpp).
+// A failure to reach the server or a loss of the connection, with the text it had.
+Error connection_failure(const Error& e);
+// libpq's own messages end in a line feed and may continue on tab-indented lines; one line
+// reads better in the log and the ledger.
+std::string one_line(std::string_view text);
+// libpq's message for `conn`, on one line, or `fallback` when it has none.
+Error client_error(PGconn* conn, std::string_view fallback);
+std::string field_text(const PGresult* r, int code);
+// The error of a failed result: the server's report with every field when the server sent
+// one (it always carries an SQLSTATE), else libpq's own message.
+Error result_error(PGconn* conn, const PGresult* r);
+// libpq's parse errors quote the offending part of the string, which may be (part of) the
+// password. Quoted parts are kept only when they are a connection keyword or "=".
+std::string redact_quoted(std::string_view message);
+// The server refused a new session because its connection slots, or those of the role or the
+// database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
+bool out_of_slots(const Error& e);
+
+// The connection's socket (pg_pool.cpp).
+// Waits until the connection's socket is ready for `events`, the context ends (its error is
+// returned) or one tick passes (nothing is returned either way but the context's error).
+std::optional<Error> wait_socket(PGconn* conn, short events, const Context& ctx);
+// True when the socket is ready for `events` now.
+bool is_ready(PGconn* conn, short events);
+
+struct Conn {
+  PGconn* pg = nullptr;
+  Clock::time_point created;
+  Clock::time_point last_used;
+};
+
+// The pool's state, guarded by `mu`:
+//   open    connections open or being opened, idle or in use (never above max_connections)
+//   in_use  connections lent to a statement
+//   idle    connections ready for the next statement, least recently used first
+// A keeper thread tops the pool up to min_connections and retires connections past their
+// lifetime or idle limit. A connection whose statement failed on the client side (cancelled,
+// broken, left inside a transaction) is closed instead of being given back.
+struct Pool::Impl {
+  std::vector<std::string> keywords;
+  std::vector<std::string> values;
+  Pool_settings settings;
+  std::chrono::seconds connect_timeout{0};  // 0: only the caller's context limits a connect
+  Context keeper_ctx = Context::background();
+  Context::Cancel stop_keeper;
+
+  std::mutex mu;
+  std::condition_variable cv;
+  std::vector<Conn> idle;
+  int open = 0;
+  int in_use = 0;
+  uint64_t handed_back = 0;  // connections given back so far, kept or closed
+  bool closed = false;
+  std::mutex close_mu;
+  std::thread keeper;
+
+  Result<PGconn*> connect(const Context& ctx);
+  Result<Conn> acquire(const Context& ctx);
+  void release(Conn conn, bool reusable);
+  bool still_usable(const Conn& c, Clock::time_point now) const;
+  void keep();
+  void close();
+
+  // Sends what libpq holds for `conn`, reading what the server sends meanwhile; fails with
+  // `send_failure` when the connection breaks, or with the context's error after a cancel.
+  Status flush(PGconn* conn, const Context& ctx, bool& reusable,
+               std::string_view send_failure = "cannot send to the database");
+  // Reads every result of the statement sent on `conn`. With `copy_in` set, stops at the
+  // COPY IN result and hands it back through it.
+  Result<Query_result> read_results(PGconn* conn, const Context& ctx, bool& reusable, Result_ptr* copy_in);
+  // What read_results has gathered so far; `ended` is set when `ctx` ended before the reply.
+  struct Reading {
+    Query_result out;
+    std::optional<Error> first_error;
+    std::optional<Error> ended;
+  };
+  Result<Query_result> collect_results(PGconn* conn, const Context& ctx, bool& reusable, Result_ptr* copy_in,
+                                       Reading& reading);
+  Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
+                           std::span<const Param> params, bool& reusable);
+  // Asks on a fresh connection until `ctx` ends what became of the transaction `txid`, whose
+  // commit met `lost`; `result` is the statement's, returned when it committed.
+  Result<Query_result> outcome_of(const Context& ctx, const std::string& txid, Query_result result,
+                                  const Error& lost);
+  Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
+                           const std::function<bool(std::string&)>& produce, bool& reusable);
+};
+
+}  // namespace bc2pg::pg
