@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "copier/copy_text.hpp"
 #include "copier/table_engine.hpp"
 #include "platform/json_write.hpp"
 
@@ -49,7 +50,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
         // Date_only and Time_only derive from optional<string> and are held at the same address.
         const auto& v = text_of(record, f);
         if (v)
-          pg::append_copy_text(out, *v);
+          append_copy_text(out, *v);
         else
           out += "\\N";
         break;
@@ -95,7 +96,7 @@ void append_copy_row(std::string& out, const Table_def& table, const std::byte* 
         break;
       }
       case Field_kind::Common_text:
-        pg::append_copy_text(out, field<std::string>(record, f));
+        append_copy_text(out, field<std::string>(record, f));
         break;
       case Field_kind::Common_date_time:
         field<Timestamp>(record, f).utc().append_rfc3339(out);
@@ -122,7 +123,7 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_val
         case Field_kind::Date_only:
         case Field_kind::Time_only:
           if (present)
-            pg::append_copy_text(out, page.bytes(*e));
+            append_copy_text(out, page.bytes(*e));
           else
             out += "\\N";
           break;
@@ -157,7 +158,7 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_val
           }
           break;
         case Field_kind::Common_text:
-          if (present) pg::append_copy_text(out, page.bytes(*e));
+          if (present) append_copy_text(out, page.bytes(*e));
           break;
         case Field_kind::Common_date_time:
           (present ? page.time(*e) : Timestamp::zero()).utc().append_rfc3339(out);

@@ -94,8 +94,4 @@ using Pool_ptr = std::shared_ptr<Pool>;
 // connection.
 bool is_connection_failure(const Error& e);
 
-// Appends `v` as one field of COPY's text format (backslash, tab, line feed and carriage
-// return escaped). NULL is written by the caller as "\\N".
-void append_copy_text(std::string& out, std::string_view v);
-
 }  // namespace bc2pg::pg

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "copier/copy_text.hpp"
 #include "platform/context.hpp"
 #include "platform/pg.hpp"
 #include "support/net.hpp"
@@ -38,30 +39,6 @@ bool eventually(F probe) {
     std::this_thread::sleep_for(20ms);
   }
   return false;
-}
-
-TEST(AppendCopyText, EscapesTheFourSpecialCharacters) {
-  struct Case {
-    std::string in;
-    std::string out;
-  } cases[] = {
-      {"", ""},
-      {"plain", "plain"},
-      {"a\tb", "a\\tb"},
-      {"a\nb", "a\\nb"},
-      {"a\rb", "a\\rb"},
-      {"a\\b", "a\\\\b"},
-      {"\\N", "\\\\N"},
-      {"\\.", "\\\\."},
-      {"end\\", "end\\\\"},
-      {"\t\n\r\\", "\\t\\n\\r\\\\"},
-      {"quote \"' and é 中", "quote \"' and é 中"},
-  };
-  for (const auto& c : cases) {
-    std::string out = "x";
-    pg::append_copy_text(out, c.in);
-    EXPECT_EQ(out, "x" + c.out) << c.in;
-  }
 }
 
 TEST(Pool, SendsTextParametersAndNulls) {
@@ -187,7 +164,7 @@ TEST(Pool, CopyStoresTextUnchanged) {
   for (size_t i = 0; i < values.size(); ++i) {
     text += std::to_string(i) + '\t';
     if (values[i])
-      pg::append_copy_text(text, *values[i]);
+      append_copy_text(text, *values[i]);
     else
       text += "\\N";
     text += "\t\\\\x00ff10\t77\n";

@@ -1,0 +1,14 @@
+// COPY's text format for one field, as the table engine writes a page's rows for the server.
+// Pure function; safe from any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bc2pg {
+
+// Appends `v` as one field of COPY's text format (backslash, tab, line feed and carriage
+// return escaped). NULL is written by the caller as "\\N".
+void append_copy_text(std::string& out, std::string_view v);
+
+}  // namespace bc2pg
