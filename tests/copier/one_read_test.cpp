@@ -248,3 +248,33 @@ TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkwa
 
 }  // namespace
 }  // namespace bc2pg
+
+namespace bc2pg {
+namespace {
+
+// Load_rows takes a page as it is (already cleaned): an empty text is a value, whichever reader,
+// the streaming one or the tree, the page goes to.
+TEST(One_read, load_rows_keeps_empty_texts_and_escapes_as_given) {
+  struct Case {
+    const char* name;
+    const char* record;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {"an empty text", R"({"name":""})", ""},
+      {"an empty text in a page the tree reads", R"({"name":"x","name":""})", ""},
+      {"an escape left alone", R"({"name":"a_x0041_b"})", "a_x0041_b"},
+      {"a NUL kept", R"({"name":"a\u0000b"})", std::string("a\0b", 3)},
+      {"null", R"({"name":null})", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Copier_kinds_copier copier(nullptr);
+    Load_rows_result r = copier.Load_rows(std::string(R"({"value":[)") + c.record + "]}");
+    ASSERT_FALSE(r.error) << c.name << ": " << r.error->message();
+    ASSERT_EQ(copier.Rows->size(), 1u) << c.name;
+    EXPECT_EQ((*copier.Rows)[0].Name, c.want) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace bc2pg
