@@ -7,6 +7,7 @@
 
 #include "copier/copy_text.hpp"
 #include "copier/table_engine.hpp"
+#include "platform/base64.hpp"
 #include "platform/json_write.hpp"
 
 namespace bc2pg::table_engine {
@@ -14,7 +15,6 @@ namespace bc2pg::table_engine {
 namespace {
 
 const char hex_digits[] = "0123456789abcdef";
-const char base64_alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 void append_double_text(std::string& out, double v) {
   char buf[32];
@@ -358,79 +358,9 @@ std::string row_json(const Table_def& table, const std::byte* record) {
 }
 
 void append_base64(std::string& out, const Bytes& bytes) {
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-    out += base64_alphabet[n >> 18];
-    out += base64_alphabet[(n >> 12) & 63];
-    out += base64_alphabet[(n >> 6) & 63];
-    out += base64_alphabet[n & 63];
-  }
-  size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    uint32_t n = uint32_t(bytes[i]) << 16;
-    out += base64_alphabet[n >> 18];
-    out += base64_alphabet[(n >> 12) & 63];
-    out += "==";
-  } else if (rest == 2) {
-    uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
-    out += base64_alphabet[n >> 18];
-    out += base64_alphabet[(n >> 12) & 63];
-    out += base64_alphabet[(n >> 6) & 63];
-    out += '=';
-  }
+  base64::append(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-bool decode_base64(std::string_view text, Bytes& out) {
-  out.clear();
-  out.reserve(text.size() / 4 * 3);
-  uint32_t quad[4];
-  int filled = 0;
-  int padding = 0;
-  for (char c : text) {
-    if (c == '\r' || c == '\n') continue;
-    if (padding) {
-      // After "=" only the rest of the padding may follow.
-      if (c != '=' || filled == 4) return false;
-      ++padding;
-      ++filled;
-      continue;
-    }
-    int v;
-    if (c >= 'A' && c <= 'Z')
-      v = c - 'A';
-    else if (c >= 'a' && c <= 'z')
-      v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9')
-      v = c - '0' + 52;
-    else if (c == '+')
-      v = 62;
-    else if (c == '/')
-      v = 63;
-    else if (c == '=' && filled >= 2) {
-      padding = 1;
-      ++filled;
-      continue;
-    } else
-      return false;
-    quad[filled++] = static_cast<uint32_t>(v);
-    if (filled == 4) {
-      uint32_t n = (quad[0] << 18) | (quad[1] << 12) | (quad[2] << 6) | quad[3];
-      out.push_back(static_cast<uint8_t>(n >> 16));
-      out.push_back(static_cast<uint8_t>(n >> 8));
-      out.push_back(static_cast<uint8_t>(n));
-      filled = 0;
-    }
-  }
-  if (padding) {
-    if (filled != 4) return false;
-    int data = 4 - padding;  // 2 or 3 symbols
-    uint32_t n = (quad[0] << 18) | (quad[1] << 12) | (data == 3 ? quad[2] << 6 : 0);
-    out.push_back(static_cast<uint8_t>(n >> 16));
-    if (data == 3) out.push_back(static_cast<uint8_t>(n >> 8));
-    return true;
-  }
-  return filled == 0;
-}
+bool decode_base64(std::string_view text, Bytes& out) { return base64::decode_lines(text, out); }
 
 }  // namespace bc2pg::table_engine

@@ -1,5 +1,6 @@
 #include "vlot/decrypter.hpp"
 
+#include "platform/base64.hpp"
 #include "vlot/cipher.hpp"
 
 namespace bc2pg {
@@ -11,7 +12,7 @@ Result<Decrypter> New_decrypter(const std::string& key_and_iv) {
 
 Result<std::string> Decrypter::Decrypt(const std::string& encrypted) const {
   if (encrypted.empty()) return std::string();
-  auto decoded = vlot::base64_decode(encrypted);
+  auto decoded = base64::decode(encrypted);
   if (!decoded) return fail(decoded.error());
   if (decoded->size() % 16 != 0) return fail("block size cannot be zero");
   auto plain = vlot::aes_256_cbc(false, key_, iv_, *decoded);

@@ -1,5 +1,6 @@
 #include "vlot/encrypter.hpp"
 
+#include "platform/base64.hpp"
 #include "vlot/cipher.hpp"
 
 namespace bc2pg {
@@ -14,7 +15,7 @@ Result<std::string> Encrypter::Encrypt_string(const std::string& raw) const {
   if (size_t rest = raw.size() % 16; rest != 0) filled.append(16 - rest, static_cast<char>(16 - rest));
   auto encrypted = vlot::aes_256_cbc(true, key_, iv_, filled);
   if (!encrypted) return fail(encrypted.error());
-  return vlot::base64_encode(*encrypted);
+  return base64::encode(*encrypted);
 }
 
 }  // namespace bc2pg

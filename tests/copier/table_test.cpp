@@ -276,6 +276,10 @@ TEST(Base64, decodes_with_line_breaks_and_round_trips) {
       {"QQ==QQ==", false, {}},
       {"QU JD", false, {}},
       {"QUJD-_==", false, {}},
+      {"QUJD\nQQ=\n=", true, {'A', 'B', 'C', 'A'}},
+      {"Q=Q=", false, {}},
+      {"QUJD=", false, {}},
+      {"QUJ=D", false, {}},
   };
   for (const Case& c : cases) {
     Bytes out;

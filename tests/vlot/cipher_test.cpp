@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/test_files.hpp"
+#include "platform/base64.hpp"
 #include "vlot/decrypter.hpp"
 #include "vlot/encrypter.hpp"
 
@@ -53,7 +54,7 @@ TEST(Cipher, WholeBlocksGetNoFillAndOtherLengthsAreFilledWithTheirCount) {
   auto five = encrypter().Encrypt_string("hello");
   ASSERT_TRUE(five);
   auto raw = vlot::aes_256_cbc(false, test_user_key.substr(0, 32), test_user_key.substr(32, 16),
-                               *vlot::base64_decode(*five));
+                               *base64::decode(*five));
   ASSERT_TRUE(raw);
   EXPECT_EQ(*raw, "hello" + std::string(11, '\x0b'));
   EXPECT_EQ(*decrypter().Decrypt_string(*five), "hello");
@@ -136,8 +137,8 @@ TEST(Base64, StandardAlphabetWithFill) {
     const char* text;
   } cases[] = {{"", ""}, {"A", "QQ=="}, {"AB", "QUI="}, {"ABC", "QUJD"}, {"\xfb\xff", "+/8="}};
   for (const Case& c : cases) {
-    EXPECT_EQ(vlot::base64_encode(c.bytes), c.text);
-    EXPECT_EQ(*vlot::base64_decode(c.text), c.bytes) << c.text;
+    EXPECT_EQ(base64::encode(c.bytes), c.text);
+    EXPECT_EQ(*base64::decode(c.text), c.bytes) << c.text;
   }
 }
 
