@@ -11,18 +11,12 @@
 #include "conductor/copiers.hpp"
 #include "platform/log.hpp"
 #include "platform/retry.hpp"
+#include "platform/text.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  constexpr std::string_view blanks = " \t\n\r\f\v";
-  auto b = s.find_first_not_of(blanks);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(blanks) - b + 1);
-}
 
 std::string join_names(const std::vector<Pg_copier_interface*>& copiers, std::string_view sep) {
   std::string out;
@@ -257,7 +251,7 @@ void Conductor::Add_copier(Copier_ptr copier) {
 void Conductor::Add_specific_copiers(const std::vector<std::string>& copier_names) {
   auto registry = available_copiers(Loader->Db);
   for (const std::string& raw : copier_names) {
-    std::string_view name = trim(raw);
+    std::string name = trim_space(raw);
     auto it = std::find_if(registry.begin(), registry.end(),
                            [&](const Copier_ptr& c) { return c && c->Pg_copier_get().Api_name == name; });
     // A copier already queued by this call has left the registry list; its name then matches

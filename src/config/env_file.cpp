@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "platform/file.hpp"
+#include "platform/text.hpp"
 
 namespace bc2pg {
 
 namespace {
 
-std::string trim_blanks(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\f\v");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\f\v") - first + 1);
-}
+// Line breaks are no blanks here: the lines are already split at them, and one left inside a
+// line belongs to it.
+constexpr std::string_view line_blanks = " \t\f\v";
 
 }  // namespace
 
@@ -36,17 +35,17 @@ Status Load_env_file(const std::string& path, const std::vector<std::string>& ig
     start = end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string trimmed = trim_blanks(line);
+    std::string trimmed = trim_space(line, line_blanks);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     if (trimmed.starts_with("export ") || trimmed.starts_with("export\t"))
-      trimmed = trim_blanks(trimmed.substr(7));
+      trimmed = trim_space(trimmed.substr(7), line_blanks);
     size_t equals = trimmed.find('=');
     if (equals == std::string::npos)
       return fail("line " + std::to_string(number) + ": no \"=\" after the key");
-    std::string key = trim_blanks(trimmed.substr(0, equals));
+    std::string key = trim_space(trimmed.substr(0, equals), line_blanks);
     if (key.empty() || key.find_first_of(" \t\f\v\r") != std::string::npos)
       return fail("line " + std::to_string(number) + ": invalid key");
-    std::string value = trim_blanks(trimmed.substr(equals + 1));
+    std::string value = trim_space(trimmed.substr(equals + 1), line_blanks);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);
     pairs.emplace_back(std::move(key), std::move(value));

@@ -85,7 +85,7 @@ Result<Search_result> Directory_or_Parent_Has_File(const std::string& dir_path,
   for (int round = 0; round < depth_parent; ++round) {
     std::string candidate = join_path(dir, search_for_filename);
     struct stat status {};
-    if (::stat(candidate.c_str(), &status) == 0) return Search_result{true, candidate};
+    if (::stat(candidate.c_str(), &status) == 0) return Search_result{candidate};
     int error_number = errno;
     last_error = "stat " + candidate + ": " + std::strerror(error_number);
     if (!does_not_exist(error_number)) return fail(last_error);

@@ -10,7 +10,6 @@
 namespace bc2pg {
 
 struct Search_result {
-  bool found_it = false;
   std::string found_at_path;
 };
 

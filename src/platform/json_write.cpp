@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/escape.hpp"
 #include "platform/utf8.hpp"
 
 namespace bc2pg::json {
@@ -31,36 +32,12 @@ void append_string(std::string& out, std::string_view v, bool html_safe) {
   while (i < v.size()) {
     unsigned char c = static_cast<unsigned char>(v[i]);
     if (c < 0x80) {
-      switch (c) {
-        case '"':
-          out += "\\\"";
-          break;
-        case '\\':
-          out += "\\\\";
-          break;
-        case '\n':
-          out += "\\n";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        case '<':
-        case '>':
-        case '&':
-          if (html_safe)
-            append_u_escape(out, c);
-          else
-            out += static_cast<char>(c);
-          break;
-        default:
-          if (c < 0x20)
-            append_u_escape(out, c);
-          else
-            out += static_cast<char>(c);
-      }
+      if (std::string_view escape = short_escape(c); !escape.empty())
+        out += escape;
+      else if (c < 0x20 || (html_safe && (c == '<' || c == '>' || c == '&')))
+        append_u_escape(out, c);
+      else
+        out += static_cast<char>(c);
       ++i;
       continue;
     }

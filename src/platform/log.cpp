@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/escape.hpp"
+
 namespace bc2pg::log {
 
 namespace {
@@ -30,28 +32,12 @@ bool needs_quoting(std::string_view v) {
 void append_quoted(std::string& out, std::string_view v) {
   out += '"';
   for (unsigned char c : v) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f)
-          out += fmt::format("\\x{:02x}", c);
-        else
-          out += static_cast<char>(c);
-    }
+    if (std::string_view escape = short_escape(c); !escape.empty())
+      out += escape;
+    else if (c < 0x20 || c == 0x7f)
+      out += fmt::format("\\x{:02x}", c);
+    else
+      out += static_cast<char>(c);
   }
   out += '"';
 }

@@ -15,8 +15,10 @@ namespace bc2pg {
 // `parsing "<text>": invalid syntax` or `parsing "<text>": value out of range`.
 Result<int64_t> parse_int64(std::string_view text);
 
-// `text` without white space (space, tab, line feed, vertical tab, form feed, carriage return)
-// at either end.
-std::string trim_space(const std::string& text);
+// White space: space, tab, line feed, vertical tab, form feed, carriage return.
+inline constexpr std::string_view white_space = " \t\n\v\f\r";
+
+// `text` without any byte of `blanks` at either end.
+std::string trim_space(std::string_view text, std::string_view blanks = white_space);
 
 }  // namespace bc2pg

@@ -6,6 +6,7 @@
 #include "bc/gl_entry.hpp"
 #include "bc/object_profile.hpp"
 #include "copier/test_tables.hpp"
+#include "platform/json_write.hpp"
 #include "support/pg_fixture.hpp"
 #include "support/staging_ddl.hpp"
 
@@ -19,29 +20,9 @@ const std::string tricky_text =
     "tab\there\nline\rcr\\back\\\\slash \"quotes\" 'single' \\N \\. <&> \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
 
 std::string json_string(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
+  std::string out;
+  json::append_string(out, s, false);
+  return out;
 }
 
 class Staging : public ::testing::Test {

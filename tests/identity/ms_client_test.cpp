@@ -255,6 +255,7 @@ TEST_F(Ms_client_test, SecretsTravelUnencryptedOnlyToLoopbackHosts) {
       {"login.microsoftonline.com", false},
       {"http://localhost:1/", true},
       {"http://[::1]:1", true},
+      {"http://LocalHost:1", true},
   };
   for (const Case& c : cases) {
     env.set("MS_AUTHORITY_URL", c.authority);
