@@ -53,7 +53,8 @@ std::string clean_path(const std::string& path) {
     }
     kept.push_back(element);
   }
-  std::string out = (rooted ? "/" : "") + join(kept, kept.size());
+  std::string out = rooted ? "/" : "";
+  out += join(kept, kept.size());
   return out.empty() ? "." : out;
 }
 

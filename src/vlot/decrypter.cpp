@@ -26,7 +26,7 @@ Result<std::string> Decrypter::Decrypt(const std::string& encrypted) const {
       bool well_formed = true;
       for (size_t i = value.size() - n; i < value.size(); ++i)
         if (static_cast<unsigned char>(value[i]) != n) well_formed = false;
-      if (well_formed) value.resize(value.size() - n);
+      if (well_formed) value.erase(value.size() - n);
     }
   }
   return std::move(value);

@@ -84,7 +84,10 @@ class E2e : public ::testing::Test {
                     const std::string& order = "load_id") {
     std::string out;
     for (auto& row : db.query("SELECT " + columns + " FROM etl.load WHERE " + where + " ORDER BY " + order)) {
-      for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + row[i].value_or("NULL");
+      for (size_t i = 0; i < row.size(); ++i) {
+        if (i) out += '|';
+        out += row[i].value_or("NULL");
+      }
       out += "\n";
     }
     return out;
@@ -94,8 +97,10 @@ class E2e : public ::testing::Test {
     for (auto& row :
          db.query("SELECT rows_staged FROM public.load_updates WHERE execution_result IS NULL AND "
                   "load_id = " +
-                  load_id + " ORDER BY seq"))
-      out += (out.empty() ? "" : ",") + row[0].value_or("NULL");
+                  load_id + " ORDER BY seq")) {
+      if (!out.empty()) out += ',';
+      out += row[0].value_or("NULL");
+    }
     return out;
   }
   std::string count(const std::string& sql) { return db.scalar("SELECT count(*) FROM " + sql); }

@@ -127,10 +127,12 @@ TEST(Clean, OutputLongerThanThePageIsWrittenWhole) {
   std::string body = "{", expected = "{";
   for (int i = 0; i < 3000; ++i) {
     std::string n = std::to_string(i);
-    body += (i ? "," : "") + std::string("\"n") + n + "\":[1e20,1e20],\"t" + n + "\":\"x_x0041_\",\"z" + n +
-            "\":\"_x0000_\"";
-    expected += (i ? "," : "") + std::string("\"n") + n +
-                "\":[100000000000000000000,100000000000000000000],\"t" + n + "\":\"xA\"";
+    if (i) {
+      body += ',';
+      expected += ',';
+    }
+    body += "\"n" + n + "\":[1e20,1e20],\"t" + n + "\":\"x_x0041_\",\"z" + n + "\":\"_x0000_\"";
+    expected += "\"n" + n + "\":[100000000000000000000,100000000000000000000],\"t" + n + "\":\"xA\"";
   }
   body += "}";
   expected += "}";
@@ -148,13 +150,17 @@ TEST(Clean, OutputLongerThanThePageIsWrittenWhole) {
 // must come out as the copying clean-up gives it, with the parser's padding to spare.
 TEST(Clean, CleaningInTheReceiveBufferGivesWhatTheCopyGives) {
   std::string many_records = "{\"value\":[";
-  for (int i = 0; i < 2000; ++i)
-    many_records += (i ? "," : "") + std::string("{\"no\":") + std::to_string(i) +
+  for (int i = 0; i < 2000; ++i) {
+    if (i) many_records += ',';
+    many_records += "{\"no\":" + std::to_string(i) +
                     ",\"t\":\"v_x0009_\\u0000\xff_x0022_\",\"e\":\"\",\"n\":1e20,\"d\":1,\"d\":2}";
+  }
   many_records += "]}";
   std::string longer_output = "{";
-  for (int i = 0; i < 3000; ++i)
-    longer_output += (i ? "," : "") + std::string("\"n") + std::to_string(i) + "\":1e20";
+  for (int i = 0; i < 3000; ++i) {
+    if (i) longer_output += ',';
+    longer_output += "\"n" + std::to_string(i) + "\":1e20";
+  }
   longer_output += "}";
   const std::string pages[] = {
       many_records,
