@@ -26,7 +26,8 @@ class Pg_cluster {
       base_ = shared;
       static int counter = 0;
       copy_ = "few_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-      run(base_ + " dbname=postgres", "CREATE DATABASE " + copy_ + " TEMPLATE bc2pg");
+      // As in Fresh_database: a file copy of the template is the quick one.
+      run(base_ + " dbname=postgres", "CREATE DATABASE " + copy_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
       wait_for_free_slots();
       return;
     }

@@ -53,7 +53,11 @@ Fresh_database::Fresh_database() {
   static std::atomic<int> counter{0};
   name_ = "t_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
   std::string base = template_conn_str();
-  run(with_dbname(base, "postgres"), "CREATE DATABASE " + name_ + " TEMPLATE bc2pg");
+  // A copy of the file tree, not a write-ahead-logged copy block by block: the template holds
+  // some 1,900 relations, and the logged copy made database creation the suite's bottleneck,
+  // one creation at a time on the server. The test cluster runs without fsync, so the
+  // checkpoint that a file copy needs costs little.
+  run(with_dbname(base, "postgres"), "CREATE DATABASE " + name_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
   conn_str_ = with_dbname(base, name_);
 }
 
