@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "identity/uid.hpp"
 #include "fetcher/bc_fetcher.hpp"
 #include "fetcher/clean.hpp"
 #include "identity/ms_client.hpp"
+#include "identity/uid.hpp"
 #include "support/bc_test_server.hpp"
 
 namespace {

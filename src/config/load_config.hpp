@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/error.hpp"
 #include "config/config.hpp"
+#include "platform/error.hpp"
 
 namespace bc2pg {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/error.hpp"
-#include "options/options.hpp"
 #include "config/config.hpp"
+#include "options/options.hpp"
+#include "platform/error.hpp"
 
 namespace bc2pg {
 

@@ -69,9 +69,7 @@ bool is_retried_status(long status) {
 Bc_fetcher::Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds context_timeout,
                        int64_t max_fetch_size, std::string tenant_uid, std::string environment,
                        std::string company_uid)
-    : Context_timeout(context_timeout),
-      Max_fetch_size(max_fetch_size),
-      ms_client_(std::move(client)) {
+    : Context_timeout(context_timeout), Max_fetch_size(max_fetch_size), ms_client_(std::move(client)) {
   http::Client_settings settings;
   settings.request_timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Context_timeout);
   client_ = std::make_unique<http::Client>(settings);

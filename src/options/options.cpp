@@ -1,8 +1,8 @@
 #include "options/options.hpp"
 
-#include "platform/text.hpp"
-#include "platform/log.hpp"
 #include "options/flag_parser.hpp"
+#include "platform/log.hpp"
+#include "platform/text.hpp"
 
 namespace bc2pg {
 

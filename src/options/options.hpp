@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.hpp"
 #include "options/option_validator.hpp"
+#include "platform/error.hpp"
 
 namespace bc2pg {
 

@@ -126,7 +126,7 @@ char* write_double(char* buf, double v) {
     char* e = std::find(buf, r.ptr, 'e');
     int exponent = 0;
     std::from_chars(e + 2, r.ptr, exponent);  // "e+NN": the fixed branch holds a below 1e21
-    char* o = buf + (v < 0 ? 2 : 1);  // after the sign and the first digit
+    char* o = buf + (v < 0 ? 2 : 1);          // after the sign and the first digit
     char* point = o;
     if (point < e && *point == '.') {
       std::copy(point + 1, e, point);

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/text.hpp"
 #include "platform/file.hpp"
-#include "vlot/encrypter.hpp"
 #include "platform/file_search.hpp"
+#include "platform/text.hpp"
+#include "vlot/encrypter.hpp"
 
 namespace bc2pg {
 

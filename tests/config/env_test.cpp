@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/text.hpp"
-#include "identity/uid.hpp"
 #include "config/config_files.hpp"
+#include "identity/uid.hpp"
+#include "platform/text.hpp"
 #include "vlot/encrypter.hpp"
 
 namespace bc2pg {
@@ -65,7 +65,8 @@ TEST_F(Env_readers, PlainReaders) {
   EXPECT_EQ(Get_env_int("BC2PG_T_NONE"), 0);
   EXPECT_EQ(setting_error(Must_have_env("BC2PG_T_NONE")), "Missing environment variable: BC2PG_T_NONE");
   EXPECT_EQ(setting_error(Must_have_env("BC2PG_T_EMPTY")), "Missing environment variable: BC2PG_T_EMPTY");
-  EXPECT_EQ(setting_error(Must_have_env_int("BC2PG_T_BAD")), "Invalid integer value for environment variable: BC2PG_T_BAD");
+  EXPECT_EQ(setting_error(Must_have_env_int("BC2PG_T_BAD")),
+            "Invalid integer value for environment variable: BC2PG_T_BAD");
   EXPECT_EQ(setting_error(Must_have_env_int("BC2PG_T_NONE")), "Missing environment variable: BC2PG_T_NONE");
 }
 
@@ -75,7 +76,8 @@ TEST_F(Env_readers, EncryptedValuesAreReadFromTheirSPrefixedName) {
   EXPECT_EQ(*Decrypt_vlot_prop("PG_CONN_STR"), "host=db password=p==");
   EXPECT_EQ(*Decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
   EXPECT_EQ(*Must_decrypt_vlot_prop("S_BC_ENVIRONMENT"), "sandbox");
-  EXPECT_EQ(setting_error(Must_decrypt_vlot_prop("BC_ENVIRONMENT_MISSING")), "Missing environment variable: S_BC_ENVIRONMENT_MISSING");
+  EXPECT_EQ(setting_error(Must_decrypt_vlot_prop("BC_ENVIRONMENT_MISSING")),
+            "Missing environment variable: S_BC_ENVIRONMENT_MISSING");
 }
 
 TEST_F(Env_readers, TheDecrypterIsMadeOnceFromUserKey) {

@@ -276,8 +276,8 @@ TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_i
                   {"0001-01-01 00:30:00+00", "0001-01-01 00:30:00.5+00", "2024-04-30 19:50:30+00"}}))
         << c.name;
     if (c.copy_fails) {
-      EXPECT_NE(fresh.scalar("SELECT row_content FROM etl.row_error").find(
-                    R"("stamp":"9999-12-31T23:59:59.999999Z")"),
+      EXPECT_NE(fresh.scalar("SELECT row_content FROM etl.row_error")
+                    .find(R"("stamp":"9999-12-31T23:59:59.999999Z")"),
                 std::string::npos);
     } else {
       EXPECT_EQ(fresh.scalar("SELECT stamp::text FROM q.bc_copier_kinds WHERE source_uid = 'b'"),

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "identity/uid.hpp"
 #include "identity/ms_client.hpp"
+#include "identity/uid.hpp"
 #include "support/bc_test_server.hpp"
 
 namespace bc2pg {

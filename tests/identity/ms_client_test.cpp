@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "config/env.hpp"
 #include "config/config_files.hpp"
+#include "config/env.hpp"
 
 namespace bc2pg {
 namespace {

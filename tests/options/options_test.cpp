@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
+#include "config/rt_config.hpp"
 #include "options/flag_parser.hpp"
 #include "options/option_validator.hpp"
-#include "config/rt_config.hpp"
+#include "platform/log.hpp"
 
 namespace bc2pg {
 namespace {
