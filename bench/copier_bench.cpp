@@ -203,9 +203,8 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
       text.clear();
       auto t0 = Clock::now();
-      for (size_t i = 0; i < copier->Rows->size(); ++i)
-        bc2pg::table_engine::append_copy_row(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(),
-                                             copier->Rows->store().at(i), copier->Load_id);
+      bc2pg::table_engine::append_copy_rows(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(), *copier->Page(), 0,
+                                            copier->Load_id, SIZE_MAX);
       best_encode = std::min(best_encode, seconds_since(t0));
     }
     std::printf("encode: COPY text of a %d-row page (%.1f MB): %.1f ms\n", rows_per_page, text.size() / 1e6,
@@ -219,9 +218,8 @@ int main(int argc, char** argv) {
     for (const std::string& page : page_texts) {
       if (copier->Load_rows(page).error) return 1;
       std::string text;
-      for (size_t i = 0; i < copier->Rows->size(); ++i)
-        bc2pg::table_engine::append_copy_row(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(),
-                                             copier->Rows->store().at(i), copier->Load_id);
+      bc2pg::table_engine::append_copy_rows(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(), *copier->Page(), 0,
+                                            copier->Load_id, SIZE_MAX);
       out << text;
     }
   }

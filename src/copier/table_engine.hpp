@@ -58,10 +58,8 @@ void with_field_type(Field_kind kind, Fn&& fn) {
   }
 }
 
-// Appends one record as a line of COPY's text format, `load_id` last.
-void append_copy_row(std::string& out, const Table_def& table, const std::byte* record, int64_t load_id);
-// Appends the records of `page` from `next` on as COPY text lines, as append_copy_row writes
-// them, until `out` holds at least `limit` bytes or the page ends; returns the next record.
+// Appends the records of `page` from `next` on as lines of COPY's text format, `load_id` last,
+// until `out` holds at least `limit` bytes or the page ends; returns the next record.
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_values& page, size_t next,
                         int64_t load_id, size_t limit);
 // The records of `page` with named fields, into `rows` (emptied first).

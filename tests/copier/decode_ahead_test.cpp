@@ -19,9 +19,8 @@ std::string rows_text(Copier_kinds_copier& copier) {
   std::string out;
   if (!copier.Rows) return "(no rows)";
   for (size_t i = 0; i < copier.Rows->size(); ++i) {
-    const std::byte* record = copier.Rows->store().at(i);
-    table_engine::append_copy_row(out, Table_def_of<Copier_kinds>(), record, 1);
-    out += table_engine::row_json(Table_def_of<Copier_kinds>(), record) + "\n";
+    table_engine::append_copy_rows(out, Table_def_of<Copier_kinds>(), *copier.Page(), i, 1, out.size() + 1);
+    out += table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(i)) + "\n";
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // The sync reads each fetched page once, applying the clean-up's rules while it decodes. Over a
 // generated corpus of awkward pages, that one read must give what the two steps give (the
-// clean-up's rewritten page, then Load_rows): the same count, next link and error, COPY lines
-// byte for byte as the records' own encoder writes them, and the same row JSON.
+// clean-up's rewritten page, then Load_rows): the same count, next link and error, the same COPY
+// lines byte for byte, and the same row JSON.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,7 +38,7 @@ Outcome after(Copier_kinds_copier& copier, const Load_rows_result& r) {
   return o;
 }
 
-// Clean-up, then Load_rows; COPY lines from the records with named fields.
+// Clean-up, then Load_rows.
 Outcome two_steps(const std::string& page) {
   auto cleaned = clean_removing_json_elements(page);
   if (!cleaned) {
@@ -48,9 +48,7 @@ Outcome two_steps(const std::string& page) {
   }
   Copier_kinds_copier copier(nullptr);
   Outcome o = after(copier, copier.Load_rows(*cleaned));
-  if (o.error.empty())
-    for (const Copier_kinds& record : *copier.Rows)
-      table_engine::append_copy_row(o.copy_lines, table(), reinterpret_cast<const std::byte*>(&record), 7);
+  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.Page(), 0, 7, SIZE_MAX);
   return o;
 }
 

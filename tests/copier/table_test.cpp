@@ -339,7 +339,7 @@ TEST(Row_json, keeps_the_offset_each_time_came_with_where_copy_text_has_utc) {
   std::string json = table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
   EXPECT_NE(json.find(R"("stamp":"0000-12-31T23:30:00-01:00")"), std::string::npos) << json;
   std::string copy_line;
-  table_engine::append_copy_row(copy_line, Table_def_of<Copier_kinds>(), copier.Rows->store().at(0), 1);
+  table_engine::append_copy_rows(copy_line, Table_def_of<Copier_kinds>(), *copier.Page(), 0, 1, SIZE_MAX);
   EXPECT_NE(copy_line.find("\t0001-01-01T00:30:00Z\t"), std::string::npos) << copy_line;
 }
 
@@ -350,8 +350,8 @@ TEST(Copy_rows, encode_as_copy_text) {
               R"("stamp":"2024-05-01T10:20:30Z","day":"d","clock":"c","picture":"AP8=","renamed":"x"},{})"));
   ASSERT_FALSE(r.error) << r.error->message();
   std::string out;
-  table_engine::append_copy_row(out, Table_def_of<Copier_kinds>(), copier.Rows->store().at(0), 7);
-  table_engine::append_copy_row(out, Table_def_of<Copier_kinds>(), copier.Rows->store().at(1), 7);
+  EXPECT_EQ(table_engine::append_copy_rows(out, Table_def_of<Copier_kinds>(), *copier.Page(), 0, 7, SIZE_MAX),
+            2u);
   EXPECT_EQ(
       out,
       "u\tt\\tn\\nr\\rb\\\\q\"\t0.1\tt\t-1\t2024-05-01T10:20:30Z\td\tc\t\\\\x00ff\tx\t0001-01-01T00:00:"
