@@ -143,6 +143,19 @@ struct Number {
   double d = 0;
 };
 
+// A parsed double as the cleaned page gives it back: "5.0" or "1e3" there reads as an integer.
+Number reread(double d) {
+  using T = simdjson::dom::element_type;
+  page_rules::Reread_number r = page_rules::reread_double(d);
+  return {r.kind == r.Int64 ? T::INT64 : r.kind == r.Uint64 ? T::UINT64 : T::DOUBLE, r.i, r.u, r.d};
+}
+
+// The value that a Number field holds for `n`.
+double as_double(const Number& n) {
+  using T = simdjson::dom::element_type;
+  return n.type == T::INT64 ? static_cast<double>(n.i) : n.type == T::UINT64 ? static_cast<double>(n.u) : n.d;
+}
+
 Number number_of(simdjson::dom::element value, bool clean) {
   using T = simdjson::dom::element_type;
   Number n{value.type()};
@@ -150,13 +163,7 @@ Number number_of(simdjson::dom::element value, bool clean) {
   if (n.type == T::UINT64) n.u = value.get_uint64().value_unsafe();
   if (n.type != T::DOUBLE) return n;
   n.d = value.get_double().value_unsafe();
-  if (!clean) return n;
-  page_rules::Reread_number r = page_rules::reread_double(n.d);
-  n.type = r.kind == r.Int64 ? T::INT64 : r.kind == r.Uint64 ? T::UINT64 : T::DOUBLE;
-  n.i = r.i;
-  n.u = r.u;
-  n.d = r.d;
-  return n;
+  return clean ? reread(n.d) : n;
 }
 
 class Record_decoder {
@@ -239,16 +246,8 @@ class Record_decoder {
         return true;
       case Field_kind::Number: {
         Number n = number_of(value, clean_);
-        double v;
-        if (n.type == T::INT64)
-          v = static_cast<double>(n.i);
-        else if (n.type == T::UINT64)
-          v = static_cast<double>(n.u);
-        else if (n.type == T::DOUBLE)
-          v = n.d;
-        else
-          return mismatch(value, f);
-        put(i, 0, std::bit_cast<uint64_t>(v));
+        if (n.type != T::INT64 && n.type != T::UINT64 && n.type != T::DOUBLE) return mismatch(value, f);
+        put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
         return true;
       }
       case Field_kind::Integer: {
@@ -533,23 +532,14 @@ class Streaming_decoder {
           if (v.get_uint64().get(n.u)) return false;
         } else {
           if (v.get_double().get(n.d)) return false;
-          if (clean_) {
-            page_rules::Reread_number r = page_rules::reread_double(n.d);
-            n.type = r.kind == r.Int64 ? T::INT64 : r.kind == r.Uint64 ? T::UINT64 : T::DOUBLE;
-            n.i = r.i;
-            n.u = r.u;
-            n.d = r.d;
-          }
+          if (clean_) n = reread(n.d);
         }
         if (f.Kind == Field_kind::Integer) {
           if (n.type != T::INT64) return false;
           put(i, 0, static_cast<uint64_t>(n.i));
           return true;
         }
-        double d = n.type == T::INT64    ? static_cast<double>(n.i)
-                   : n.type == T::UINT64 ? static_cast<double>(n.u)
-                                         : n.d;
-        put(i, 0, std::bit_cast<uint64_t>(d));
+        put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
         return true;
       }
       case Field_kind::Boolean: {
