@@ -17,16 +17,8 @@ namespace {
 using namespace testing;
 using testing::closed_port;
 
-class Load_config_test : public ::testing::Test {
+class Load_config_test : public Config_keys_test {
  protected:
-  void SetUp() override {
-    clear_config_keys(env);
-    env.set("USER_KEY", test_user_key);
-    Reset_decrypter_for_testing();
-  }
-  void TearDown() override { Reset_decrypter_for_testing(); }
-
-  Env_guard env;
   Scratch_dir dir;
 };
 

@@ -2,9 +2,12 @@
 // that holds them. Header-only.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 
+#include "config/env.hpp"
 #include "config/test_files.hpp"
 #include "platform/error.hpp"
 #include "vlot/encrypter.hpp"
@@ -62,6 +65,20 @@ inline void clear_config_keys(Env_guard& env) {
                           "RETRY_DELAY_MINUTES", "MS_AUTHORITY_URL", "BC_API_URL"})
     env.unset(key);
 }
+
+// A test that reads configuration keys: none of them set but USER_KEY, and the decrypter made
+// anew for it.
+class Config_keys_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_config_keys(env);
+    env.set("USER_KEY", test_user_key);
+    Reset_decrypter_for_testing();
+  }
+  void TearDown() override { Reset_decrypter_for_testing(); }
+
+  Env_guard env;
+};
 
 // The text of `result`'s failure when it is of kind setting (the line the run ends with), else
 // what it is instead.

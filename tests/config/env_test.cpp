@@ -14,19 +14,11 @@ namespace {
 
 using namespace testing;
 
-class Env_readers : public ::testing::Test {
+class Env_readers : public Config_keys_test {
  protected:
-  void SetUp() override {
-    clear_config_keys(env);
-    env.set("USER_KEY", test_user_key);
-    Reset_decrypter_for_testing();
-  }
-  void TearDown() override { Reset_decrypter_for_testing(); }
   void set_encrypted(const std::string& variable, const std::string& plain) {
     env.set(variable, *New_encrypter(test_user_key)->Encrypt_string(plain));
   }
-
-  Env_guard env;
 };
 
 TEST(Uid, ValidWhenExactly36Bytes) {
