@@ -6,39 +6,81 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 namespace bc2pg::testing {
+
+using Text_rows = std::vector<std::vector<std::optional<std::string>>>;
+
+// One libpq session, opened when first used and opened again when the server has ended it
+// while it sat idle (a test that ends every session of its database, say).
+class Test_session {
+ public:
+  explicit Test_session(std::string conn_str) : conn_str_(std::move(conn_str)) {}
+  ~Test_session() { close(); }
+  Test_session(const Test_session&) = delete;
+  Test_session& operator=(const Test_session&) = delete;
+
+  Text_rows run(const std::string& sql) {
+    std::lock_guard lock(mu_);
+    connect_if_needed();
+    PGresult* r = PQexec(conn_, sql.c_str());
+    auto st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+      std::string msg = PQresultErrorMessage(r);
+      if (msg.empty()) msg = PQerrorMessage(conn_);
+      PQclear(r);
+      // A failed statement leaves no transaction open (each runs on its own), but a lost
+      // session must not be reused.
+      if (PQstatus(conn_) != CONNECTION_OK) close_locked();
+      throw std::runtime_error("test SQL failed: " + msg + " in: " + sql);
+    }
+    Text_rows rows;
+    for (int i = 0; i < PQntuples(r); ++i) {
+      auto& row = rows.emplace_back();
+      for (int j = 0; j < PQnfields(r); ++j)
+        row.push_back(PQgetisnull(r, i, j) ? std::nullopt : std::optional<std::string>(PQgetvalue(r, i, j)));
+    }
+    PQclear(r);
+    return rows;
+  }
+
+  void close() {
+    std::lock_guard lock(mu_);
+    close_locked();
+  }
+
+ private:
+  void connect_if_needed() {
+    // A session the server ended while idle shows it only once its input is read.
+    if (conn_ && (!PQconsumeInput(conn_) || PQstatus(conn_) != CONNECTION_OK)) close_locked();
+    if (conn_) return;
+    conn_ = PQconnectdb(conn_str_.c_str());
+    if (PQstatus(conn_) != CONNECTION_OK) {
+      std::string msg = PQerrorMessage(conn_);
+      close_locked();
+      throw std::runtime_error("test database connection failed: " + msg);
+    }
+  }
+  void close_locked() {
+    if (conn_) PQfinish(conn_);
+    conn_ = nullptr;
+  }
+
+  std::mutex mu_;
+  std::string conn_str_;
+  PGconn* conn_ = nullptr;
+};
 
 namespace {
 
 std::string with_dbname(const std::string& conn, const std::string& db) { return conn + " dbname=" + db; }
 
-std::vector<std::vector<std::optional<std::string>>> run(const std::string& conn_str,
-                                                         const std::string& sql) {
-  PGconn* c = PQconnectdb(conn_str.c_str());
-  if (PQstatus(c) != CONNECTION_OK) {
-    std::string msg = PQerrorMessage(c);
-    PQfinish(c);
-    throw std::runtime_error("test database connection failed: " + msg);
-  }
-  PGresult* r = PQexec(c, sql.c_str());
-  auto st = PQresultStatus(r);
-  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-    std::string msg = PQresultErrorMessage(r);
-    PQclear(r);
-    PQfinish(c);
-    throw std::runtime_error("test SQL failed: " + msg + " in: " + sql);
-  }
-  std::vector<std::vector<std::optional<std::string>>> rows;
-  for (int i = 0; i < PQntuples(r); ++i) {
-    auto& row = rows.emplace_back();
-    for (int j = 0; j < PQnfields(r); ++j)
-      row.push_back(PQgetisnull(r, i, j) ? std::nullopt : std::optional<std::string>(PQgetvalue(r, i, j)));
-  }
-  PQclear(r);
-  PQfinish(c);
-  return rows;
+// Creations and drops of the test databases share one session for the whole test process.
+Test_session& admin_session() {
+  static Test_session admin(with_dbname(template_conn_str(), "postgres"));
+  return admin;
 }
 
 }  // namespace
@@ -52,25 +94,24 @@ std::string template_conn_str() {
 Fresh_database::Fresh_database() {
   static std::atomic<int> counter{0};
   name_ = "t_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  std::string base = template_conn_str();
   // A copy of the file tree, not a write-ahead-logged copy block by block: the template holds
   // some 1,900 relations, and the logged copy made database creation the suite's bottleneck,
   // one creation at a time on the server. The test cluster runs without fsync, so the
   // checkpoint that a file copy needs costs little.
-  run(with_dbname(base, "postgres"), "CREATE DATABASE " + name_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
-  conn_str_ = with_dbname(base, name_);
+  admin_session().run("CREATE DATABASE " + name_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
+  conn_str_ = with_dbname(template_conn_str(), name_);
+  session_ = std::make_unique<Test_session>(conn_str_);
 }
 
 Fresh_database::~Fresh_database() {
   try {
-    run(with_dbname(template_conn_str(), "postgres"), "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    session_->close();
+    admin_session().run("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
   } catch (const std::exception&) {
   }
 }
 
-std::vector<std::vector<std::optional<std::string>>> Fresh_database::query(const std::string& sql) const {
-  return run(conn_str_, sql);
-}
+Text_rows Fresh_database::query(const std::string& sql) const { return session_->run(sql); }
 
 std::string Fresh_database::scalar(const std::string& sql) const {
   auto rows = query(sql);
@@ -78,6 +119,6 @@ std::string Fresh_database::scalar(const std::string& sql) const {
   return rows[0][0].value_or("");
 }
 
-void Fresh_database::exec(const std::string& sql) const { run(conn_str_, sql); }
+void Fresh_database::exec(const std::string& sql) const { session_->run(sql); }
 
 }  // namespace bc2pg::testing

@@ -4,6 +4,7 @@
 // other's rows.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ namespace bc2pg::testing {
 // The template database's connection string; fails the calling test when unset.
 std::string template_conn_str();
 
+class Test_session;
+
 // A database copied from the template for one test, dropped when this goes out of scope.
+// Its queries share one session, opened at the first of them: on this kind of machine a
+// server session costs tens of milliseconds to start and end, most of a short test's time.
 class Fresh_database {
  public:
   Fresh_database();
@@ -24,7 +29,8 @@ class Fresh_database {
   const std::string& conn_str() const { return conn_str_; }
   const std::string& name() const { return name_; }
 
-  // Runs SQL (no parameters) and returns the rows as text, NULL as nullopt; fails the test on error.
+  // Runs SQL (no parameters) and returns the rows as text, NULL as nullopt; fails the test on
+  // error. Safe from several threads: they take turns on the one session.
   std::vector<std::vector<std::optional<std::string>>> query(const std::string& sql) const;
   // The single value of a one-row, one-column query ("" for NULL).
   std::string scalar(const std::string& sql) const;
@@ -33,6 +39,7 @@ class Fresh_database {
  private:
   std::string name_;
   std::string conn_str_;
+  std::unique_ptr<Test_session> session_;
 };
 
 }  // namespace bc2pg::testing
