@@ -14,17 +14,70 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/json_write.hpp"
 
 namespace bc2pg::testing {
 
 namespace {
+
+// Server threads made as connections need them, up to `max`: a kept-alive connection holds one
+// thread, so a run with many workers needs many, but most tests use two or three, and making
+// threads costs more than anything else a short test's server does on this kind of machine.
+class Growing_pool : public httplib::TaskQueue {
+ public:
+  explicit Growing_pool(size_t max) : max_(max) {}
+  ~Growing_pool() override { shutdown(); }
+
+  void enqueue(std::function<void()> fn) override {
+    std::lock_guard lock(mu_);
+    jobs_.push_back(std::move(fn));
+    if (!stopping_ && idle_ < jobs_.size() && threads_.size() < max_)
+      threads_.emplace_back([this] { work(); });
+    cv_.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      std::lock_guard lock(mu_);
+      if (stopping_) return;
+      stopping_ = true;
+    }
+    cv_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(mu_);
+    for (;;) {
+      ++idle_;
+      cv_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      --idle_;
+      if (jobs_.empty()) return;  // stopping, with nothing left to serve
+      auto fn = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      fn();
+      lock.lock();
+    }
+  }
+
+  const size_t max_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;  // only grows, under mu_; joined once stopping_
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
 
 uint64_t mix(uint64_t x) {
   x += 0x9e3779b97f4a7c15ULL;
@@ -498,10 +551,11 @@ struct Bc_test_server::Impl {
     std::optional<Step> step = next_step(api_name);
     if (step && step->delay.count() > 0) pause(step->delay);
     if (step && step->drop) {
-      drop(req);
-      res.status = 500;
+      // Recorded before the drop: the client may retry and finish before this thread runs on.
       r.status = 0;
       record(std::move(r));
+      drop(req);
+      res.status = 500;
       return;
     }
     if (step && (step->status != 200 || !step->body.empty())) {
@@ -554,8 +608,7 @@ struct Bc_test_server::Impl {
 Bc_test_server::Bc_test_server(Server_options options) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.options = std::move(options);
-  // A kept-alive connection holds one server thread, so there are threads for many workers.
-  m.server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  m.server.new_task_queue = [] { return new Growing_pool(64); };
   m.server.set_keep_alive_max_count(1'000'000);
   m.server.set_keep_alive_timeout(30);
   m.server.set_payload_max_length(16 << 20);
