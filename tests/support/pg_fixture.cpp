@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -77,10 +81,44 @@ namespace {
 
 std::string with_dbname(const std::string& conn, const std::string& db) { return conn + " dbname=" + db; }
 
-// Creations and drops of the test databases share one session for the whole test process.
+// Without the broker, creations and drops share one session for the whole test process.
 Test_session& admin_session() {
   static Test_session admin(with_dbname(template_conn_str(), "postgres"));
   return admin;
+}
+
+// Asks the database broker that scripts/test starts (bc_db_broker) to "create" or "drop" a
+// database, which spares the test process a server session of its own for that.
+void ask_broker(const std::string& socket_path, const std::string& request) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (socket_path.size() >= sizeof addr.sun_path) throw std::runtime_error("broker socket path too long");
+  std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    std::string why = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("test database broker at " + socket_path + ": " + why);
+  }
+  std::string line = request + "\n", reply;
+  bool sent = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  char buf[1024];
+  for (ssize_t n; sent && (n = ::read(fd, buf, sizeof buf)) > 0;) reply.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  if (!reply.empty() && reply.back() == '\n') reply.pop_back();
+  if (reply != "ok") throw std::runtime_error("test database broker, " + request + ": " + reply);
+}
+
+// Creates or drops the test database `name`.
+void run_on_cluster(const std::string& verb, const std::string& name) {
+  if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker) {
+    ask_broker(broker, verb + " " + name);
+  } else if (verb == "create") {
+    // A file copy, as the broker makes it (see there why).
+    admin_session().run("CREATE DATABASE " + name + " TEMPLATE bc2pg STRATEGY FILE_COPY");
+  } else {
+    admin_session().run("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+  }
 }
 
 }  // namespace
@@ -94,11 +132,7 @@ std::string template_conn_str() {
 Fresh_database::Fresh_database() {
   static std::atomic<int> counter{0};
   name_ = "t_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  // A copy of the file tree, not a write-ahead-logged copy block by block: the template holds
-  // some 1,900 relations, and the logged copy made database creation the suite's bottleneck,
-  // one creation at a time on the server. The test cluster runs without fsync, so the
-  // checkpoint that a file copy needs costs little.
-  admin_session().run("CREATE DATABASE " + name_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
+  run_on_cluster("create", name_);
   conn_str_ = with_dbname(template_conn_str(), name_);
   session_ = std::make_unique<Test_session>(conn_str_);
 }
@@ -106,7 +140,7 @@ Fresh_database::Fresh_database() {
 Fresh_database::~Fresh_database() {
   try {
     session_->close();
-    admin_session().run("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    run_on_cluster("drop", name_);
   } catch (const std::exception&) {
   }
 }

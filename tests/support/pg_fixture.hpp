@@ -1,7 +1,8 @@
 // The PostgreSQL side of the tests: scripts/test starts a throwaway cluster, loads db/ into the
 // database "bc2pg" and exports its connection string as BC2PG_TEST_PG. Each test that writes
 // takes a fresh copy of that database so that tests can run in parallel without seeing each
-// other's rows.
+// other's rows. The copies are made and dropped by the database broker that scripts/test starts
+// and names in BC2PG_TEST_DB_BROKER, or, without it, on a session of the test process's own.
 #pragma once
 
 #include <memory>
