@@ -1,0 +1,31 @@
+# Read by CTest after the tests are listed: the tests that take longest, most of it waiting out a
+# fault, start first, so that their waits overlap the other tests instead of ending the run.
+# CTest learns each test's time after a run and orders by that; this order is for the first run
+# of a fresh build, as in CI. The figures are seconds measured on a CI-sized machine; a name
+# that no longer matches a test is passed over.
+set(bc2pg_slow_tests
+  "Fault_test.ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord" 10
+  "E2eAllTables.ConcurrentSyncStagesEveryRowOfEveryTableAsSent" 9
+  "Pool_faults.AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome" 6
+  "Pool_faults.EveryWaitOnAFrozenServerEnds" 6
+  "Staging.a_context_ending_during_an_insert_ends_the_list" 5.5
+  "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/FrozenPastTheTablesDeadline" 5
+  "Pool_faults.AConnectToAServerThatNeverAnswersHasALimit" 5
+  "Cases/Held_reply_test.LeavesOneEndedTableLoad/WhileTheTableLoadIsOpened" 3
+  "Cases/Held_reply_test.LeavesOneEndedTableLoad/DuringTheLakeCall" 3
+  "Fault_test.MoreWorkersThanTheDatabaseHasSlotsStageEveryTable" 3
+  "Pool.WaitsForAFreeConnectionUntilTheContextEnds" 3
+  "Cases/Held_reply_test.LeavesOneEndedTableLoad/DuringTheCopy" 2.5
+  "Fault_test.AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun" 2.5
+  "Pool_faults.AWriteMadeOnceTellsWhetherItCommittedWhenItsReplyIsLost" 2.5
+  "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/DownForASecondAsTheTableFails" 2.5
+  "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/DownForASecondBeforeAPageIsStaged" 2.5
+)
+list(LENGTH bc2pg_slow_tests n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET bc2pg_slow_tests ${i} name)
+  list(GET bc2pg_slow_tests ${j} cost)
+  set_tests_properties("${name}" PROPERTIES COST ${cost})
+endforeach()
