@@ -8,7 +8,8 @@
 //
 // It reads the template database's connection string from BC2PG_TEST_PG, runs until killed, and
 // takes one request per connection: "create NAME" (a copy of the template "bc2pg") or "drop NAME",
-// answered "ok" or "error TEXT". NAME is a lower-case identifier.
+// answered "ok" or "error TEXT" (a drop is answered at once and its error only logged). NAME is a
+// lower-case identifier.
 #include <libpq-fe.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -104,6 +105,16 @@ std::string answer(Sessions& sessions, const std::string& request) {
   return "ok";
 }
 
+void send_and_close(int fd, const std::string& reply_line) {
+  std::string reply = reply_line + "\n";
+  for (size_t off = 0; off < reply.size();) {
+    ssize_t n = ::write(fd, reply.data() + off, reply.size() - off);
+    if (n <= 0) break;
+    off += static_cast<size_t>(n);
+  }
+  ::close(fd);
+}
+
 void serve(Sessions& sessions, int fd) {
   std::string request;
   char buf[256];
@@ -113,13 +124,16 @@ void serve(Sessions& sessions, int fd) {
     request.append(buf, static_cast<size_t>(n));
   }
   if (auto nl = request.find('\n'); nl != std::string::npos) request.resize(nl);
-  std::string reply = answer(sessions, request) + "\n";
-  for (size_t off = 0; off < reply.size();) {
-    ssize_t n = ::write(fd, reply.data() + off, reply.size() - off);
-    if (n <= 0) break;
-    off += static_cast<size_t>(n);
+  // A drop is answered before it runs: nothing waits for it, and it can take seconds. It waits
+  // for every session of the cluster to take note of it, and a session in the middle of a COPY
+  // whose client a fault test holds takes note only when the fault ends.
+  if (request.starts_with("drop ") && is_identifier(request.substr(5))) {
+    send_and_close(fd, "ok");
+    if (std::string reply = answer(sessions, request); reply != "ok")
+      std::fprintf(stderr, "bc_db_broker: %s: %s\n", request.c_str(), reply.c_str());
+    return;
   }
-  ::close(fd);
+  send_and_close(fd, answer(sessions, request));
 }
 
 }  // namespace
