@@ -1,8 +1,8 @@
 // bc_db_broker: creates and drops the tests' databases for them, over a UNIX socket, on server
 // sessions that it keeps open. Each test runs as a process of its own, and a process that opened a
 // session only to create its database and drop it again paid for one more server process start
-// and exit: on this kind of machine those cost tens of milliseconds each, and they are taken one
-// at a time machine-wide.
+// and exit: on this kind of machine those cost tens of milliseconds each, and starting several at
+// once is hardly quicker than starting them one after another.
 //
 //   bc_db_broker --socket PATH
 //
