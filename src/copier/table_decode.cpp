@@ -19,6 +19,17 @@ namespace bc2pg {
 
 using table_engine::field;
 
+namespace {
+
+constexpr uint32_t no_field = UINT32_MAX;
+
+void fold_into(std::string& buffer, std::string_view key) {
+  buffer.assign(key);
+  for (char& c : buffer) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 struct Table_copier_base::Key_index {
   std::vector<std::string> keys;    // per field, its API key
   std::vector<std::string> folded;  // per field, its API key in lower case
@@ -29,9 +40,7 @@ struct Table_copier_base::Key_index {
   explicit Key_index(const Table_def& table) {
     for (const Field_def& f : table.Fields) {
       keys.push_back(f.Api_key());
-      std::string lower = keys.back();
-      for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-      folded.push_back(std::move(lower));
+      fold_into(folded.emplace_back(), keys.back());
     }
     for (uint32_t i = 0; i < keys.size(); ++i) {
       by_key.emplace(keys[i], i);
@@ -39,17 +48,31 @@ struct Table_copier_base::Key_index {
     }
     unique = by_key.size() == keys.size();
   }
+
+  // The field a member's key names, searched from field `next` on, or no_field; `exact` is
+  // cleared when only the key folded to lower case matches. `buffer` holds the folded key.
+  uint32_t find(std::string_view key, uint32_t next, std::string& buffer, bool& exact) const {
+    // Members usually come in field order, with gaps where the clean-up dropped empty texts: try
+    // the next few fields before the hash lookup. With keys that are not unique, only the next
+    // field, as the lookup would not find the later of two alike.
+    size_t end = std::min(keys.size(), size_t{next} + (unique ? 8 : 1));
+    for (uint32_t i = next; i < end; ++i)
+      if (keys[i] == key) return i;
+    if (auto it = by_key.find(key); it != by_key.end()) return it->second;
+    exact = false;
+    fold_into(buffer, key);
+    if (auto it = by_folded_key.find(buffer); it != by_folded_key.end()) return it->second;
+    return no_field;
+  }
 };
 
 void Table_copier_base::Key_index_deleter::operator()(Key_index* keys) const { delete keys; }
 
 namespace {
 
-constexpr uint32_t no_field = UINT32_MAX;
-
-void fold_into(std::string& buffer, std::string_view key) {
-  buffer.assign(key);
-  for (char& c : buffer) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+// The text of decoded bytes, as the page stores them.
+std::string_view chars_of(const Bytes& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 const char* json_type_name(simdjson::dom::element_type type) {
@@ -178,7 +201,7 @@ class Record_decoder {
     uint32_t next = 0;
     for (const Member& member : members_.read(object, clean_)) {
       bool exact = true;
-      uint32_t i = find(member.key, next, exact);
+      uint32_t i = keys_.find(member.key, next, folded_, exact);
       if (i == no_field) continue;
       if (exact) {
         filled_exactly_[i] = 1;
@@ -196,20 +219,6 @@ class Record_decoder {
   void decode_empty(Page_values& page) { page.end_record(pending_); }
 
  private:
-  uint32_t find(std::string_view key, uint32_t next, bool& exact) {
-    // Members usually come in field order, with gaps where the clean-up dropped empty texts: try
-    // the next few fields before the hash lookup. With keys that are not unique, only the next
-    // field, as the lookup would not find the later of two alike.
-    size_t end = std::min(keys_.keys.size(), size_t{next} + (keys_.unique ? 8 : 1));
-    for (uint32_t i = next; i < end; ++i)
-      if (keys_.keys[i] == key) return i;
-    if (auto it = keys_.by_key.find(key); it != keys_.by_key.end()) return it->second;
-    exact = false;
-    fold_into(folded_, key);
-    if (auto it = keys_.by_folded_key.find(folded_); it != keys_.by_folded_key.end()) return it->second;
-    return no_field;
-  }
-
   bool mismatch(simdjson::dom::element value, const Field_def& f, std::string_view what = {}) {
     error_ = "cannot decode ";
     error_ += what.empty() ? std::string_view(json_type_name(value.type())) : what;
@@ -287,8 +296,7 @@ class Record_decoder {
           error_ = "illegal base64 data in field \"" + f.Api_key() + "\" of " + table_.Record_name;
           return false;
         }
-        put(i, static_cast<uint32_t>(bytes_.size()),
-            page.put_bytes(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size())));
+        put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
         return true;
       }
     }
@@ -456,7 +464,8 @@ class Streaming_decoder {
       od::field member;
       std::string_view key;
       if (std::move(result).get(member) || !key_of(member, key)) return false;
-      uint32_t i = find(key, next);
+      bool exact = true;  // a variant beside the exact key is the tree reader's: its field comes twice
+      uint32_t i = keys_.find(key, next, folded_, exact);
       if (i == no_field) {
         if (!skip_checked(member.value())) return false;
         continue;
@@ -474,16 +483,6 @@ class Streaming_decoder {
   void decode_empty(Page_values& page) { page.end_record(pending_); }
 
  private:
-  uint32_t find(std::string_view key, uint32_t next) {
-    size_t end = std::min(keys_.keys.size(), size_t{next} + 8);
-    for (uint32_t i = next; i < end; ++i)
-      if (keys_.keys[i] == key) return i;
-    if (auto it = keys_.by_key.find(key); it != keys_.by_key.end()) return it->second;
-    fold_into(folded_, key);
-    if (auto it = keys_.by_folded_key.find(folded_); it != keys_.by_folded_key.end()) return it->second;
-    return no_field;
-  }
-
   void put(uint32_t i, uint32_t size, uint64_t value) { pending_.push_back({i, size, value}); }
 
   // The member's text after the clean-up's rules, where they apply; false when it is no string.
@@ -561,8 +560,7 @@ class Streaming_decoder {
         if (type != od::json_type::string || !text_of(v, text)) return false;
         if (clean_ && text.empty()) return true;
         if (!table_engine::decode_base64(text, bytes_)) return false;
-        put(i, static_cast<uint32_t>(bytes_.size()),
-            page.put_bytes(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size())));
+        put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
         return true;
     }
     return false;

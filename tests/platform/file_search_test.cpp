@@ -58,21 +58,24 @@ TEST(File_search, DerivesTheSecondPathBesideTheFirst) {
   dir.write(".env.test", "x");
   dir.mkdir("deep/er");
   dir.enter("deep/er");
-  auto in_config = Find_path_1_determine_path_2("config/.env.dev", "config/.vlot.dev");
-  ASSERT_TRUE(in_config);
-  EXPECT_EQ(in_config->path_1, dir.path() + "/config/.env.dev");
-  EXPECT_EQ(in_config->path_2, dir.path() + "/config/.vlot.dev");
-  auto bare = Find_path_1_determine_path_2(".env.test", ".vlot.test");
-  ASSERT_TRUE(bare);
-  EXPECT_EQ(bare->path_2, dir.path() + "/.vlot.test");
-  auto from_parent = Find_path_1_determine_path_2("../.env.test", ".vlot.test");
-  ASSERT_TRUE(from_parent);
-  EXPECT_EQ(from_parent->path_1, dir.path() + "/.env.test");
-  EXPECT_EQ(from_parent->path_2, dir.path() + "/.vlot.test");
-  // A first directory that the found path does not run through: appended to the found directory.
-  auto elsewhere = Find_path_1_determine_path_2(".env.test", "other/.vlot.test");
-  ASSERT_TRUE(elsewhere);
-  EXPECT_EQ(elsewhere->path_2, dir.path() + "/other/.vlot.test");
+  struct Case {
+    const char* found;   // the first path, searched upwards
+    const char* second;  // the second path, derived beside it
+    const char* path_1;  // expected, below the scratch directory
+    const char* path_2;
+  } cases[] = {
+      {"config/.env.dev", "config/.vlot.dev", "/config/.env.dev", "/config/.vlot.dev"},
+      {".env.test", ".vlot.test", "/.env.test", "/.vlot.test"},
+      {"../.env.test", ".vlot.test", "/.env.test", "/.vlot.test"},
+      // A first directory that the found path does not run through: appended to the found directory.
+      {".env.test", "other/.vlot.test", "/.env.test", "/other/.vlot.test"},
+  };
+  for (const Case& c : cases) {
+    auto paths = Find_path_1_determine_path_2(c.found, c.second);
+    ASSERT_TRUE(paths) << c.found;
+    EXPECT_EQ(paths->path_1, dir.path() + c.path_1) << c.found;
+    EXPECT_EQ(paths->path_2, dir.path() + c.path_2) << c.found << " " << c.second;
+  }
 }
 
 TEST(File_search, PathHelpers) {
