@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -328,6 +329,7 @@ struct Bc_test_server::Impl {
   Server_options options;
   httplib::Server server;
   std::thread thread;
+  std::atomic<bool> listen_returned{false};
   int port = 0;
 
   mutable std::mutex mu;
@@ -627,7 +629,13 @@ Bc_test_server::Bc_test_server(Server_options options) : impl_(std::make_unique<
     m.port = m.server.bind_to_any_port("127.0.0.1");
     if (m.port <= 0) throw std::runtime_error("cannot listen on a loopback port");
   }
-  m.thread = std::thread([&m] { m.server.listen_after_bind(); });
+  m.thread = std::thread([&m] {
+    m.server.listen_after_bind();
+    m.listen_returned = true;
+  });
+  // The server's stop() does nothing until its accept loop has begun, so a test that ends
+  // before the thread is scheduled would wait in stop() for ever.
+  while (!m.server.is_running() && !m.listen_returned) std::this_thread::yield();
 }
 
 Bc_test_server::~Bc_test_server() { stop(); }
