@@ -11,6 +11,7 @@ set(bc2pg_slow_tests
   "Staging.a_context_ending_during_an_insert_ends_the_list" 5.5
   "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/FrozenPastTheTablesDeadline" 5
   "Pool_faults.AConnectToAServerThatNeverAnswersHasALimit" 5
+  "platform.QuickTests" 4.5
   "Cases/Held_reply_test.LeavesOneEndedTableLoad/WhileTheTableLoadIsOpened" 3
   "Cases/Held_reply_test.LeavesOneEndedTableLoad/DuringTheLakeCall" 3
   "Fault_test.MoreWorkersThanTheDatabaseHasSlotsStageEveryTable" 3
