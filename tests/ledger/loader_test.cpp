@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::closed_port;
 using testing::Fresh_database;
+using testing::Staging_tables;
 using Rows = std::vector<std::vector<std::optional<std::string>>>;
 using S = std::optional<std::string>;
 
@@ -80,7 +81,7 @@ TEST(ErrorSummaryAndDetail, TimeoutAnywhereElseTheDefault) {
 }
 
 TEST(Loader, OpensLoadsWithTheirParametersAndNulls) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   auto ctx = Context::background();
 
@@ -159,7 +160,7 @@ TEST(Loader, OpensLoadsWithTheirParametersAndNulls) {
 }
 
 TEST(Loader, UpdatesProgressAndEndsLoads) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   auto ctx = Context::background();
   auto parent = *loader.New_parent_load(ctx, full);
@@ -216,7 +217,7 @@ TEST(Loader, UpdatesProgressAndEndsLoads) {
 }
 
 TEST(Loader, RecordsALoadThatFailedBeforeItsFirstPage) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   auto ctx = Context::background();
   struct Case {
@@ -255,7 +256,7 @@ TEST(Loader, RecordsALoadThatFailedBeforeItsFirstPage) {
 }
 
 TEST(Loader, FindsThePriorModificationTime) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   auto ctx = Context::background();
   // Nothing in the ledger yet: no time and no error.
@@ -295,7 +296,7 @@ TEST(Loader, FindsThePriorModificationTime) {
 }
 
 TEST(Loader, FindPriorModifiedAtRemovesOneTrailingSlash) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec("CREATE TABLE etl.find_call (sink_table_id bigint, uri_base text)");
   db.exec(
       "CREATE OR REPLACE PROCEDURE etl.find_prior_modified_at(p_sink_table_id bigint, p_uri_base text, "
@@ -326,7 +327,7 @@ TEST(Loader, FindPriorModifiedAtRemovesOneTrailingSlash) {
 }
 
 TEST(Loader, CallsTheLakeProcedure) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   add_staging_table(db, "probe_lake");
   auto loader = make_loader(db);
   auto ctx = Context::background();
@@ -397,7 +398,7 @@ TEST(Loader, CallsAGeneratedLakeProcedure) {
 }
 
 TEST(Loader, LakeProcedureNamesAreFixedIdentifiersOnly) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   struct Case {
     std::string schema, table;
@@ -428,7 +429,7 @@ TEST(Loader, LakeProcedureNamesAreFixedIdentifiersOnly) {
 }
 
 TEST(Loader, ReturnsTheDatabasesErrorsUnchanged) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   auto ctx = Context::background();
   db.exec("DROP PROCEDURE etl.load_began");
@@ -459,7 +460,7 @@ TEST(Loader, ReturnsTheDatabasesErrorsUnchanged) {
 }
 
 TEST(Loader, StatementsHonourTheContext) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec(
       "CREATE OR REPLACE PROCEDURE etl.parent_load_ended(p_parent_load_id bigint) LANGUAGE plpgsql AS $$ "
       "BEGIN "
@@ -476,7 +477,7 @@ TEST(Loader, StatementsHonourTheContext) {
 }
 
 TEST(Loader, ServesManyThreadsAtOnce) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto loader = make_loader(db);
   std::vector<int64_t> ids(40);
   {

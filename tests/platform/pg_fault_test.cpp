@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 using testing::conn_str_port;
 using testing::Fault_proxy;
 using testing::Fresh_database;
+using testing::Staging_tables;
 
 // The pool's waits after a context ended, cut down so that the cases wait them out quickly; the
 // holds below are scaled to them.
@@ -52,7 +53,7 @@ auto within(std::chrono::seconds limit, Work work, const std::function<void()>& 
 }
 
 struct Database_with_proxy {
-  Fresh_database db;
+  Fresh_database db{Staging_tables::left_out};
   Fault_proxy proxy{conn_str_port(db.conn_str())};
   std::string conn() const { return proxy.conn_str(db.conn_str()); }
 };
@@ -233,7 +234,7 @@ TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
 }
 
 TEST(Pool_faults, ServerNoticesGoToTheLogOneEntryEach) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   std::mutex mu;
   std::string lines;
   log::set_sink_for_tests([&](std::string_view line) {

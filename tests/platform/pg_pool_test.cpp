@@ -24,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::closed_port;
 using testing::Fresh_database;
+using testing::Staging_tables;
 
 pg::Pool_ptr make_pool(const std::string& conn_str, pg::Pool_settings settings = {}) {
   auto pool = pg::Pool::create(Context::background(), conn_str, settings);
@@ -42,7 +43,7 @@ bool eventually(F probe) {
 }
 
 TEST(Pool, SendsTextParametersAndNulls) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto pool = make_pool(db.conn_str());
   struct Case {
     std::string sql;
@@ -80,7 +81,7 @@ TEST(Pool, SendsTextParametersAndNulls) {
 }
 
 TEST(Pool, ServerErrorsKeepEveryField) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec(
       "CREATE TABLE q.bc_x (id int PRIMARY KEY, name text NOT NULL, CONSTRAINT name_short CHECK "
       "(length(name) < 5))");
@@ -143,7 +144,7 @@ TEST(Pool, ServerErrorsKeepEveryField) {
 }
 
 TEST(Pool, CopyStoresTextUnchanged) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec("CREATE TABLE q.bc_copy (id int, v text, b bytea, load_id bigint)");
   auto pool = make_pool(db.conn_str());
   std::vector<std::optional<std::string>> values = {
@@ -183,7 +184,7 @@ TEST(Pool, CopyStoresTextUnchanged) {
 }
 
 TEST(Pool, CopyQuotesIdentifiersAndReportsFailures) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec("CREATE SCHEMA \"Odd\"\"Schema\"");
   db.exec("CREATE TABLE \"Odd\"\"Schema\".\"Mixed Case\" (\"col \"\"a\"\"\" int, \"Order\" text)");
   auto pool = make_pool(db.conn_str());
@@ -215,7 +216,7 @@ TEST(Pool, CopyQuotesIdentifiersAndReportsFailures) {
 }
 
 TEST(Pool, ContextEndsWhileTheStatementRuns) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto pool = make_pool(db.conn_str());
   {
     auto [ctx, cancel] = Context::with_timeout(Context::background(), 200ms);
@@ -253,7 +254,7 @@ TEST(Pool, ContextEndsWhileTheStatementRuns) {
 }
 
 TEST(Pool, ContextEndsDuringCopy) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   db.exec("CREATE TABLE q.bc_slow (v text)");
   // A trigger that sleeps makes the COPY outlast the deadline.
   db.exec(
@@ -272,7 +273,7 @@ TEST(Pool, ContextEndsDuringCopy) {
 }
 
 TEST(Pool, WaitsForAFreeConnectionUntilTheContextEnds) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   pg::Pool_settings one;
   one.max_connections = 1;
   one.min_connections = 1;
@@ -296,7 +297,7 @@ TEST(Pool, WaitsForAFreeConnectionUntilTheContextEnds) {
 }
 
 TEST(Pool, NeverOpensMoreThanTenConnections) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto pool = make_pool(db.conn_str());
   std::atomic<int> most_seen{0}, failures{0};
   {
@@ -334,7 +335,7 @@ TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
     int expected_failures;
   } cases[] = {{"more statements than slots", 0, 12, 0}, {"every slot held by another client", 4, 1, 1}};
   for (const Case& k : cases) {
-    Fresh_database db;
+    Fresh_database db(Staging_tables::left_out);
     std::string role = "few_" + db.name();
     db.exec("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 4");
     std::string conn_str = db.conn_str() + " user=" + role;
@@ -369,7 +370,7 @@ TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
 }
 
 TEST(Pool, KeepsTwoConnectionsOpenInTheBackground) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto pool = make_pool(db.conn_str());
   EXPECT_TRUE(eventually([&] {
     return db.scalar(
@@ -385,7 +386,7 @@ TEST(Pool, KeepsTwoConnectionsOpenInTheBackground) {
 }
 
 TEST(Pool, ReplacesConnectionsTheServerEnded) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   auto pool = make_pool(db.conn_str());
   ASSERT_TRUE(pool->exec(Context::background(), "SELECT 1").has_value());
   // A statement that ends its own session fails and its connection is not reused.
@@ -403,7 +404,7 @@ TEST(Pool, ReplacesConnectionsTheServerEnded) {
 }
 
 TEST(Pool, CloseWaitsForStatementsInUse) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   // The statement in use waits for a lock the test holds, so it ends exactly when the test says.
   PGconn* holder = PQconnectdb(db.conn_str().c_str());
   ASSERT_EQ(PQstatus(holder), CONNECTION_OK);
@@ -478,7 +479,7 @@ TEST(Pool, ConnectionStringErrorsNeverShowThePassword) {
 }
 
 TEST(Pool, AcceptsUriAndKeywordForms) {
-  Fresh_database db;
+  Fresh_database db(Staging_tables::left_out);
   std::string host = db.scalar("SELECT inet_server_addr()");
   std::string port = db.scalar("SELECT inet_server_port()");
   std::string uri =

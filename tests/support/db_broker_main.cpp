@@ -7,14 +7,15 @@
 //   bc_db_broker --socket PATH
 //
 // It reads the template database's connection string from BC2PG_TEST_PG, runs until killed, and
-// takes one request per connection: "create NAME" (a copy of the template "bc2pg") or "drop NAME",
-// answered "ok" or "error TEXT" (a drop is answered at once and its error only logged). NAME is a
-// lower-case identifier.
+// takes one request per connection: "create NAME TEMPLATE" (a copy of the database TEMPLATE) or
+// "drop NAME", answered "ok" or "error TEXT" (a drop is answered at once and its error only
+// logged). NAME and TEMPLATE are lower-case identifiers.
 #include <libpq-fe.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -83,20 +84,25 @@ bool is_identifier(const std::string& s) {
 }
 
 std::string answer(Sessions& sessions, const std::string& request) {
-  auto space = request.find(' ');
-  std::string verb = request.substr(0, space);
-  std::string name = space == std::string::npos ? "" : request.substr(space + 1);
+  std::vector<std::string> words;
+  for (size_t at = 0; at <= request.size();) {
+    size_t space = std::min(request.find(' ', at), request.size());
+    words.push_back(request.substr(at, space - at));
+    at = space + 1;
+  }
+  const std::string& verb = words[0];
+  std::string name = words.size() > 1 ? words[1] : "";
   if (!is_identifier(name)) return "error not a database name: " + name;
   std::string error;
-  if (verb == "create")
+  if (verb == "create" && words.size() == 3 && is_identifier(words[2]))
     // A copy of the file tree, not a write-ahead-logged copy block by block: the template holds
     // some 1,900 relations, and the logged copy made database creation the suite's bottleneck.
     // The test cluster runs without fsync, so the checkpoint that a file copy needs costs little.
-    error = sessions.run("CREATE DATABASE " + name + " TEMPLATE bc2pg STRATEGY FILE_COPY");
-  else if (verb == "drop")
+    error = sessions.run("CREATE DATABASE " + name + " TEMPLATE " + words[2] + " STRATEGY FILE_COPY");
+  else if (verb == "drop" && words.size() == 2)
     error = sessions.run("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
   else
-    return "error unknown request: " + verb;
+    return "error unknown request: " + request;
   if (!error.empty()) {
     for (char& c : error)
       if (c == '\n') c = ' ';

@@ -109,16 +109,19 @@ void ask_broker(const std::string& socket_path, const std::string& request) {
   if (reply != "ok") throw std::runtime_error("test database broker, " + request + ": " + reply);
 }
 
-// Creates or drops the test database `name`.
-void run_on_cluster(const std::string& verb, const std::string& name) {
-  if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker) {
-    ask_broker(broker, verb + " " + name);
-  } else if (verb == "create") {
-    // A file copy, as the broker makes it (see there why).
-    admin_session().run("CREATE DATABASE " + name + " TEMPLATE bc2pg STRATEGY FILE_COPY");
-  } else {
+// Makes the test database `name` as a copy of the database `from`.
+void create_on_cluster(const std::string& name, const std::string& from) {
+  if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker)
+    ask_broker(broker, "create " + name + " " + from);
+  else  // a file copy, as the broker makes it (see there why)
+    admin_session().run("CREATE DATABASE " + name + " TEMPLATE " + from + " STRATEGY FILE_COPY");
+}
+
+void drop_on_cluster(const std::string& name) {
+  if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker)
+    ask_broker(broker, "drop " + name);
+  else
     admin_session().run("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
-  }
 }
 
 }  // namespace
@@ -129,10 +132,10 @@ std::string template_conn_str() {
   return v;
 }
 
-Fresh_database::Fresh_database() {
+Fresh_database::Fresh_database(Staging_tables tables) {
   static std::atomic<int> counter{0};
   name_ = "t_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  run_on_cluster("create", name_);
+  create_on_cluster(name_, tables == Staging_tables::included ? "bc2pg" : "bc2pg_no_staging");
   conn_str_ = with_dbname(template_conn_str(), name_);
   session_ = std::make_unique<Test_session>(conn_str_);
 }
@@ -140,7 +143,7 @@ Fresh_database::Fresh_database() {
 Fresh_database::~Fresh_database() {
   try {
     session_->close();
-    run_on_cluster("drop", name_);
+    drop_on_cluster(name_);
   } catch (const std::exception&) {
   }
 }

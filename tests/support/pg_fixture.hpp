@@ -1,6 +1,7 @@
 // The PostgreSQL side of the tests: scripts/test starts a throwaway cluster, loads db/ into the
-// database "bc2pg" and exports its connection string as BC2PG_TEST_PG. Each test that writes
-// takes a fresh copy of that database so that tests can run in parallel without seeing each
+// database "bc2pg_no_staging", copies that to "bc2pg" with the staging tables added, and exports
+// the connection string of "bc2pg" as BC2PG_TEST_PG. Each test that writes
+// takes a fresh copy of one of them so that tests can run in parallel without seeing each
 // other's rows. The copies are made and dropped by the database broker that scripts/test starts
 // and names in BC2PG_TEST_DB_BROKER, or, without it, on a session of the test process's own.
 #pragma once
@@ -17,12 +18,17 @@ std::string template_conn_str();
 
 class Test_session;
 
+// Whether a test's database holds the 487 staging tables and their lake procedures, or only the
+// ledger, the schemas and the procedures of db/. A copy without them is made and dropped in a
+// fraction of the time, as the staging tables are most of the template's files.
+enum class Staging_tables { included, left_out };
+
 // A database copied from the template for one test, dropped when this goes out of scope.
 // Its queries share one session, opened at the first of them: on this kind of machine a
 // server session costs tens of milliseconds to start and end, most of a short test's time.
 class Fresh_database {
  public:
-  Fresh_database();
+  explicit Fresh_database(Staging_tables tables = Staging_tables::included);
   ~Fresh_database();
   Fresh_database(const Fresh_database&) = delete;
   Fresh_database& operator=(const Fresh_database&) = delete;
