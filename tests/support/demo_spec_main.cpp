@@ -2,11 +2,11 @@
 // copier set, each with a few hundred to a few thousand synthetic rows built from the table's
 // own field list (dates, decimals, BC blank dates, "_xHHHH_" escapes and empty texts included).
 //
-//   bc_demo_spec [--extra N] [--spread N]
+//   bc_demo_spec [--extra N] [--base N] [--spread N]
 //
 // With --extra every table gets N more rows, modified after all the others: the second batch
-// that an incremental run picks up. A table has 300 rows and up to --spread - 1 more (2,700
-// unless given).
+// that an incremental run picks up. A table has --base rows (300 unless given) and up to
+// --spread - 1 more (2,700 unless given).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,18 +18,20 @@
 #include "support/table_fields.hpp"
 
 int main(int argc, char** argv) {
-  long extra = 0, spread = 2700;
+  long extra = 0, base = 300, spread = 2700;
   bool usable = true;
   for (int i = 1; i < argc && usable; ++i) {
     if (std::strcmp(argv[i], "--extra") == 0 && i + 1 < argc)
       extra = std::strtol(argv[++i], nullptr, 10);
+    else if (std::strcmp(argv[i], "--base") == 0 && i + 1 < argc)
+      base = std::strtol(argv[++i], nullptr, 10);
     else if (std::strcmp(argv[i], "--spread") == 0 && i + 1 < argc)
       spread = std::strtol(argv[++i], nullptr, 10);
     else
       usable = false;
   }
-  if (!usable || extra < 0 || spread < 1) {
-    std::fprintf(stderr, "usage: bc_demo_spec [--extra N] [--spread N] (N >= 0, spread >= 1)\n");
+  if (!usable || extra < 0 || base < 0 || spread < 1) {
+    std::fprintf(stderr, "usage: bc_demo_spec [--extra N] [--base N] [--spread N] (N >= 0, spread >= 1)\n");
     return 2;
   }
   auto copiers = bc2pg::available_copiers(nullptr);
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
       const bc2pg::Table_def* def = bc2pg::Table_def_of(*copier);
       if (!def) break;
       // Sizes vary by table so that pages end at different places.
-      long count = 300 + static_cast<long>((position * 733) % static_cast<unsigned long>(spread)) + extra;
+      long count = base + static_cast<long>((position * 733) % static_cast<unsigned long>(spread)) + extra;
       if (!first_table) out += ", ";
       first_table = false;
       bc2pg::json::append_string(out, name, false);
