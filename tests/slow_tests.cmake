@@ -1,8 +1,8 @@
-# Read by CTest after the tests are listed: the tests that take longest, most of it waiting out a
-# fault, start first, so that their waits overlap the other tests instead of ending the run.
-# CTest learns each test's time after a run and orders by that; this order is for the first run
-# of a fresh build, as in CI. The figures are seconds measured on a CI-sized machine; a name
-# that no longer matches a test is passed over.
+# Read by CTest after the tests that gtest_discover_tests lists: the tests that take longest start
+# first, so that they do not end the run alone. CTest learns each test's time after a run and
+# orders by that; this order is for the first run of a fresh build, as in CI. The figures are
+# seconds measured on a CI-sized machine; a name that no longer matches a test is passed over.
+# Most of these are waiting tests (CMakeLists.txt), which start beside the others, not before them.
 set(bc2pg_slow_tests
   "Fault_test.ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord" 10
   "E2eAllTables.ConcurrentSyncStagesEveryRowOfEveryTableAsSent" 9
@@ -11,7 +11,6 @@ set(bc2pg_slow_tests
   "Staging.a_context_ending_during_an_insert_ends_the_list" 5.5
   "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/FrozenPastTheTablesDeadline" 5
   "Pool_faults.AConnectToAServerThatNeverAnswersHasALimit" 5
-  "platform.QuickTests" 4.5
   "Cases/Held_reply_test.LeavesOneEndedTableLoad/WhileTheTableLoadIsOpened" 3
   "Cases/Held_reply_test.LeavesOneEndedTableLoad/DuringTheLakeCall" 3
   "Fault_test.MoreWorkersThanTheDatabaseHasSlotsStageEveryTable" 3
