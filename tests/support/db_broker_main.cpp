@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/pg_fixture.hpp"
+
 namespace {
 
 // Sessions on the database "postgres", reused one request at a time.
@@ -95,12 +97,9 @@ std::string answer(Sessions& sessions, const std::string& request) {
   if (!is_identifier(name)) return "error not a database name: " + name;
   std::string error;
   if (verb == "create" && words.size() == 3 && is_identifier(words[2]))
-    // A copy of the file tree, not a write-ahead-logged copy block by block: the template holds
-    // some 1,900 relations, and the logged copy made database creation the suite's bottleneck.
-    // The test cluster runs without fsync, so the checkpoint that a file copy needs costs little.
-    error = sessions.run("CREATE DATABASE " + name + " TEMPLATE " + words[2] + " STRATEGY FILE_COPY");
+    error = sessions.run(bc2pg::testing::copy_database_sql(name, words[2]));
   else if (verb == "drop" && words.size() == 2)
-    error = sessions.run("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    error = sessions.run(bc2pg::testing::drop_database_sql(name));
   else
     return "error unknown request: " + request;
   if (!error.empty()) {

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/pg_fixture.hpp"
+
 namespace bc2pg::testing {
 
 class Pg_cluster {
@@ -26,8 +28,7 @@ class Pg_cluster {
       base_ = shared;
       static int counter = 0;
       copy_ = "few_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-      // As in Fresh_database: a file copy of the template is the quick one.
-      run(base_ + " dbname=postgres", "CREATE DATABASE " + copy_ + " TEMPLATE bc2pg STRATEGY FILE_COPY");
+      run(base_ + " dbname=postgres", copy_database_sql(copy_, "bc2pg"));
       wait_for_free_slots();
       return;
     }
@@ -53,7 +54,7 @@ class Pg_cluster {
     wait_for_free_slots();
   }
   ~Pg_cluster() {
-    if (!copy_.empty()) run(base_ + " dbname=postgres", "DROP DATABASE IF EXISTS " + copy_ + " WITH (FORCE)");
+    if (!copy_.empty()) run(base_ + " dbname=postgres", drop_database_sql(copy_));
     if (!dir_.empty()) {
       std::string stop = std::string(BC2PG_SOURCE_DIR) + "/scripts/pg stop " + dir_ + " >/dev/null 2>&1";
       if (std::system(stop.c_str()) != 0)

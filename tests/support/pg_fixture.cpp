@@ -113,18 +113,26 @@ void ask_broker(const std::string& socket_path, const std::string& request) {
 void create_on_cluster(const std::string& name, const std::string& from) {
   if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker)
     ask_broker(broker, "create " + name + " " + from);
-  else  // a file copy, as the broker makes it (see there why)
-    admin_session().run("CREATE DATABASE " + name + " TEMPLATE " + from + " STRATEGY FILE_COPY");
+  else
+    admin_session().run(copy_database_sql(name, from));
 }
 
 void drop_on_cluster(const std::string& name) {
   if (const char* broker = std::getenv("BC2PG_TEST_DB_BROKER"); broker && *broker)
     ask_broker(broker, "drop " + name);
   else
-    admin_session().run("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    admin_session().run(drop_database_sql(name));
 }
 
 }  // namespace
+
+std::string copy_database_sql(const std::string& name, const std::string& from) {
+  return "CREATE DATABASE " + name + " TEMPLATE " + from + " STRATEGY FILE_COPY";
+}
+
+std::string drop_database_sql(const std::string& name) {
+  return "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)";
+}
 
 std::string template_conn_str() {
   const char* v = std::getenv("BC2PG_TEST_PG");

@@ -1,9 +1,9 @@
 // The PostgreSQL side of the tests: scripts/test starts a throwaway cluster, loads db/ into the
 // database "bc2pg_no_staging", copies that to "bc2pg" with the staging tables added, and exports
-// the connection string of "bc2pg" as BC2PG_TEST_PG. Each test that writes
-// takes a fresh copy of one of them so that tests can run in parallel without seeing each
-// other's rows. The copies are made and dropped by the database broker that scripts/test starts
-// and names in BC2PG_TEST_DB_BROKER, or, without it, on a session of the test process's own.
+// the connection string of "bc2pg" as BC2PG_TEST_PG. Each test that writes takes a fresh copy
+// of one of them so that tests can run in parallel without seeing each other's rows. The copies are made and
+// dropped by the database broker that scripts/test starts and names in BC2PG_TEST_DB_BROKER, or, without it,
+// on a session of the test process's own.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,14 @@ namespace bc2pg::testing {
 
 // The template database's connection string; fails the calling test when unset.
 std::string template_conn_str();
+
+// The statements that make a test's database as a copy of `from` and drop it again, for the
+// fixture, the database broker and the crowded cluster alike. The copy is of the file tree, not
+// write-ahead-logged block by block: the template holds some 1,900 relations, and the logged copy
+// made database creation the suite's bottleneck. The test clusters run without fsync, so the
+// checkpoint that a file copy needs costs little. Both names must be plain identifiers.
+std::string copy_database_sql(const std::string& name, const std::string& from);
+std::string drop_database_sql(const std::string& name);
 
 class Test_session;
 
