@@ -19,7 +19,7 @@
 #include "bc/gl_entry.hpp"
 #include "copier/table_engine.hpp"
 #include "support/pg_fixture.hpp"
-#include "support/staging_ddl.hpp"
+#include "tools/staging_ddl.hpp"
 
 namespace {
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   bc2pg::testing::Fresh_database db;
-  db.exec(bc2pg::testing::staging_ddl(bc2pg::Table_def_of<bc2pg::Gl_entry>()));
+  db.exec(bc2pg::staging_ddl(bc2pg::Table_def_of<bc2pg::Gl_entry>()));
   auto pool = bc2pg::pg::Pool::create(bc2pg::Context::background(), db.conn_str());
   if (!pool) {
     std::fprintf(stderr, "%s\n", pool.error().message().c_str());

@@ -10,7 +10,7 @@ target=$1
 shift
 build=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DBC2PG_BENCH=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" >/dev/null
-ninja -C "$build" -j"${JOBS:-2}" bc2pg bc_staging_ddl "$target" >/dev/null
+ninja -C "$build" -j"${JOBS:-2}" bc2pg staging_tables "$target" >/dev/null
 pgdir=$(mktemp -d /tmp/bc2pg-pg.XXXXXX)
 trap 'scripts/pg stop "$pgdir"' EXIT
 eval "$(scripts/pg start "$pgdir")"

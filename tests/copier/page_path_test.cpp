@@ -6,7 +6,7 @@
 #include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
 #include "support/pg_fixture.hpp"
-#include "support/staging_ddl.hpp"
+#include "tools/staging_ddl.hpp"
 
 namespace bc2pg {
 namespace {
@@ -70,7 +70,7 @@ TEST(Page_path, raw_page_to_staged_value_or_error) {
       {"a last null", R"("amount":1.5,"amount":null)", "amount", std::nullopt},
   };
   Fresh_database db;
-  db.exec(testing::staging_ddl(Table_def_of<Copier_kinds>()));
+  db.exec(staging_ddl(Table_def_of<Copier_kinds>()));
   auto pool = pg::Pool::create(Context::background(), db.conn_str());
   ASSERT_TRUE(pool) << pool.error().message();
   for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include "copier/test_tables.hpp"
 #include "platform/json_write.hpp"
 #include "support/pg_fixture.hpp"
-#include "support/staging_ddl.hpp"
+#include "tools/staging_ddl.hpp"
 
 namespace bc2pg {
 namespace {
@@ -31,8 +31,8 @@ class Staging : public ::testing::Test {
     auto pool = pg::Pool::create(Context::background(), db.conn_str());
     ASSERT_TRUE(pool) << pool.error().message();
     this->pool = *pool;
-    db.exec(testing::staging_ddl(Table_def_of<Copier_kinds>()));
-    db.exec(testing::staging_ddl(Table_def_of<Object_profile>()));
+    db.exec(staging_ddl(Table_def_of<Copier_kinds>()));
+    db.exec(staging_ddl(Table_def_of<Object_profile>()));
   }
   void TearDown() override {
     if (pool) pool->close();
@@ -255,7 +255,7 @@ TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_i
     Fresh_database fresh;
     auto pool = pg::Pool::create(Context::background(), fresh.conn_str());
     ASSERT_TRUE(pool) << pool.error().message();
-    fresh.exec(testing::staging_ddl(Table_def_of<Copier_kinds>()));
+    fresh.exec(staging_ddl(Table_def_of<Copier_kinds>()));
     if (c.copy_fails) {
       fresh.exec(
           "CREATE FUNCTION q.no_copy() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
@@ -288,8 +288,8 @@ TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_i
 }
 
 TEST_F(Staging, wide_tables_stage_a_page) {
-  db.exec(testing::staging_ddl(Table_def_of<Gl_entry>()));
-  db.exec(testing::staging_ddl(Table_def_of<Gl_account>()));
+  db.exec(staging_ddl(Table_def_of<Gl_entry>()));
+  db.exec(staging_ddl(Table_def_of<Gl_account>()));
   auto entries = New_gl_entry_copier(pool);
   entries->Load_id = 3;
   ASSERT_FALSE(

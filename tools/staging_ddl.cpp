@@ -1,6 +1,6 @@
-#include "support/staging_ddl.hpp"
+#include "tools/staging_ddl.hpp"
 
-namespace bc2pg::testing {
+namespace bc2pg {
 
 std::string staging_ddl(const Table_def& table) {
   // The names come from the tables' fixed declarations, never from outside input.
@@ -21,4 +21,4 @@ std::string staging_ddl(const Table_def& table) {
   return sql;
 }
 
-}  // namespace bc2pg::testing
+}  // namespace bc2pg
