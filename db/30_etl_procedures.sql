@@ -2,6 +2,10 @@
 -- passes NULL and reads a value back the parameter is OUT (or INOUT when the program also
 -- passes a value there); every other NULL the program passes is an input the procedure treats
 -- as "not given".
+--
+-- The procedures the program calls run with their owner's rights, on a fixed search path: the
+-- program's login role (grants.sql) may call them, and may neither read nor write etl.load
+-- itself beyond the one progress update.
 
 -- The watermark of a table: the modification time after which an incremental load reads.
 -- Rule: take the latest successful load ('Success') of the table, among those that know a
@@ -32,7 +36,7 @@ CREATE PROCEDURE etl.find_prior_modified_at(
   p_sink_table_id bigint,
   p_uri_base text,
   OUT p_prior_modified_at timestamptz)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   p_prior_modified_at := etl.prior_watermark(p_sink_table_id, p_uri_base);
 END $$;
@@ -48,7 +52,7 @@ CREATE PROCEDURE etl.load_began(
   p_fetch_uri text,
   OUT p_prior_modified_at timestamptz,
   OUT p_load_id bigint)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   IF p_sink_table_id IS NOT NULL THEN
     p_prior_modified_at := etl.prior_watermark(p_sink_table_id, NULL);
@@ -71,7 +75,7 @@ CREATE PROCEDURE etl.load_began_earlier(
   p_fetch_uri text,
   INOUT p_prior_modified_at timestamptz,
   OUT p_load_id bigint)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO etl.load (parent_load_id, sink_table_id, load_scope, execution_start_at, fetch_uri,
                         prior_modified_at)
@@ -93,7 +97,7 @@ CREATE PROCEDURE etl.load_with_error(
   p_error_summary text,
   p_error_detail text,
   OUT p_load_id bigint)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO etl.load (parent_load_id, sink_table_id, load_scope, execution_start_at, fetch_uri,
                         prior_modified_at, duration_fetch, execution_result, error_summary,
@@ -123,7 +127,7 @@ CREATE PROCEDURE etl.load_ended(
   p_note text,
   p_error_summary text,
   p_error_detail text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   UPDATE etl.load SET
     execution_result = p_execution_result,
@@ -152,7 +156,7 @@ END $$;
 -- failed, else 'Success', with the sum of their staged rows. 0 (no parent load) does nothing;
 -- an unknown id is an error.
 CREATE PROCEDURE etl.parent_load_ended(p_parent_load_id bigint)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   IF coalesce(p_parent_load_id, 0) = 0 THEN
     RETURN;

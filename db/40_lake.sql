@@ -3,7 +3,8 @@
 --   bc.load_<table>(IN p_load_scope smallint, IN p_parent_load_id bigint,
 --                   IN p_duration_fetch interval, IN p_duration_copy interval,
 --                   INOUT p_load_id bigint, OUT p_successful boolean, OUT p_error_summary text)
--- are generated from the table registry by a test-support tool; each calls etl.lake_finish.
+-- are generated from the table registry by bc_staging_ddl (installed as staging_tables.sql);
+-- each runs with its owner's rights and calls etl.lake_finish.
 
 -- Tests make a table's lake procedure fail by putting a row here: the procedure then returns
 -- this success flag and this summary (NULL and the empty text are returned as they are) and

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The installed program, deployed as the README tells a user to: `cmake --install` into a
+# temporary prefix, a database made from the installed db/ and staging_tables.sql, a login role
+# made by the installed grants.sql with a password of its own, an env file made from the
+# installed env.example, encrypted, the plain file removed and the encrypted one where a run
+# then looks for it. The installed binary then syncs a few tables as that role from the stand-in
+# API: the rows staged exactly, every load ended, the rejected row recorded. A right the role
+# lacks fails a table and so this test; a right beyond what a run needs fails it too.
+#   tests/e2e/install_test.sh BUILD_DIR    (PGHOST, PGPORT and PGUSER name a superuser's server)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+[ -n "${PGHOST:-}" ] && [ -n "${PGPORT:-}" ] && [ -n "${PGUSER:-}" ] \
+  || { echo "install_test.sh needs PGHOST, PGPORT and PGUSER" >&2; exit 2; }
+PATH="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1):$PATH"
+sql() { psql -X -q -v ON_ERROR_STOP=1 -At "$@"; }
+
+work=$(mktemp -d /tmp/bc2pg-install.XXXXXX)
+db=install_$$
+role=bc2pg_install_$$
+server_pid=""
+log="$work/bc2pg.log"
+cleanup() {
+  status=$?
+  if [ "$status" -ne 0 ] && [ -s "$log" ]; then
+    echo "== the program's log:" >&2
+    tail -n 40 "$log" >&2
+  fi
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  sql -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" -c "DROP ROLE IF EXISTS $role" || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() {  # $1: what, $2: expected, $3: actual
+  [ "$2" = "$3" ] || fail "$1: expected
+$2
+got
+$3"
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share="$prefix/share/bc2pg"
+for f in bin/bc2pg share/man/man1/bc2pg.1 share/doc/bc2pg/README.md share/bc2pg/staging_tables.sql \
+  share/bc2pg/grants.sql share/bc2pg/env.example share/bc2pg/report.sql; do
+  [ -s "$prefix/$f" ] || fail "the install lacks $f"
+done
+
+# The warehouse, as its owner makes it.
+sql -d postgres -c "CREATE DATABASE $db"
+for f in "$share"/db/*.sql "$share/staging_tables.sql"; do sql -d "$db" -f "$f" >/dev/null; done
+sql -d "$db" -v role="$role" -f "$share/grants.sql" >/dev/null
+# Repeated, as after new staging tables: nothing fails.
+sql -d "$db" -v role="$role" -f "$share/grants.sql" >/dev/null
+password=$(openssl rand -hex 16)
+sql -d "$db" -c "ALTER ROLE $role PASSWORD '$password'"
+# The warehouse refuses one row, which the run must record in etl.row_error.
+sql -d "$db" -c "ALTER TABLE q.bc_payment_method ADD CHECK (code IS DISTINCT FROM 'REFUSED')"
+
+# No right beyond a run's: the role reads no staging table, deletes nothing, creates nothing,
+# and calls none of the reference side's helpers.
+expect "rights beyond a run's" "f|f|f|f|f|f|f|f" "$(sql -d "$db" -c "
+  SELECT has_table_privilege('$role', 'q.bc_payment_method', 'SELECT'),
+         has_table_privilege('$role', 'q.bc_payment_method', 'DELETE'),
+         has_table_privilege('$role', 'etl.load', 'INSERT'),
+         has_table_privilege('$role', 'etl.load', 'DELETE'),
+         has_table_privilege('$role', 'etl.row_error', 'SELECT'),
+         has_function_privilege('$role', 'etl.lake_finish(text,bigint,boolean,text,interval,interval)', 'EXECUTE'),
+         has_schema_privilege('$role', 'q', 'CREATE'),
+         has_schema_privilege('$role', 'etl', 'CREATE')")"
+
+# The stand-in API: three tables of rows written out, one of which answers its first request
+# with a refusal (a failure before its table load opens), pages of two rows.
+secret=$(openssl rand -hex 16)
+row() {  # $1: system_id digit, $2: code, $3: description, $4: second of the modification time
+  printf '{"system_id": "00000000-0000-4000-8000-00000000010%s", "code": "%s", "description": "%s", "system_modified_at": "2026-12-01T01:00:0%s.500Z"}' "$1" "$2" "$3" "$4"
+}
+cat >"$work/spec.json" <<SPEC
+{"client_secret": "$secret", "page_size": 2,
+ "tables": {
+  "payment_method": {"rows": [$(row 1 BANK "Bank transfer" 1), $(row 2 CASH Cash 2), $(row 3 REFUSED "Refused by the warehouse" 3), $(row 4 CHECK Cheque 4), $(row 5 CARD "Credit card" 5)]},
+  "shipment_method": {"rows": [$(row 6 CIF "Cost, insurance, freight" 1), $(row 7 EXW "Ex works" 2), $(row 8 FOB "Free on board" 3)]},
+  "tax_group": {"rows": [$(row 9 FOOD Food 1), $(row 0 GOODS Goods 2)]}},
+ "scripts": {"tax_group": [{"status": 400, "body": "{\\"error\\": {\\"code\\": \\"BadRequest\\"}}"}]}}
+SPEC
+"$build/bc_test_server" --spec "$work/spec.json" >"$work/server.port" &
+server_pid=$!
+for _ in $(seq 100); do [ -s "$work/server.port" ] && break; sleep 0.05; done
+port=$(head -n 1 "$work/server.port")
+[ -n "$port" ] || fail "the test server did not start"
+
+# The env file from the installed example: it encrypts as it stands, then with this site's values.
+run_dir="$work/run"
+mkdir -p "$run_dir/config"
+cp "$share/env.example" "$run_dir/config/.env.dev"
+(cd "$run_dir" && "$prefix/bin/bc2pg" -action vlot -env dev) 2>>"$log"
+[ -s "$run_dir/config/.vlot.dev" ] || fail "env.example does not encrypt as it stands"
+user_key=$(openssl rand -hex 24)
+sed -i -e "s|^USER_KEY=.*|USER_KEY=$user_key|" \
+  -e "s|^S_MS_TENANT_UID=.*|S_MS_TENANT_UID=00000000-0000-4000-8000-00000000000a|" \
+  -e "s|^S_MS_CLIENT_UID=.*|S_MS_CLIENT_UID=00000000-0000-4000-8000-00000000000b|" \
+  -e "s|^S_MS_CLIENT_SECRET=.*|S_MS_CLIENT_SECRET=$secret|" \
+  -e "s|^S_PG_CONN_STR=.*|S_PG_CONN_STR=host=$PGHOST port=$PGPORT dbname=$db user=$role|" \
+  -e "s|^S_BC_ENVIRONMENT=.*|S_BC_ENVIRONMENT=sandbox|" \
+  -e "s|^S_BC_COMPANY_UID=.*|S_BC_COMPANY_UID=00000000-0000-4000-8000-00000000000c|" \
+  -e "s|^MAX_FETCH_SIZE=.*|MAX_FETCH_SIZE=2|" \
+  "$run_dir/config/.env.dev"
+(cd "$run_dir" && "$prefix/bin/bc2pg" -action vlot -env dev) 2>>"$log"
+# Once the plain file is gone, a run looks for the encrypted one in the working directory.
+rm "$run_dir/config/.env.dev"
+mv "$run_dir/config/.vlot.dev" "$run_dir/.vlot.dev"
+chmod 600 "$run_dir/.vlot.dev"
+
+bc2pg() {
+  (cd "$run_dir" && USER_KEY=$user_key PGPASSWORD=$password BC_API_URL="http://127.0.0.1:$port" \
+    MS_AUTHORITY_URL="http://127.0.0.1:$port" "$prefix/bin/bc2pg" -env dev "$@") 2>>"$log"
+}
+bc2pg -action sync_one_at_a_time -copiers payment_method,shipment_method,tax_group
+bc2pg -action sync_concurrent -load_scope i -copiers shipment_method,tax_group
+
+# Every load ended: per run and table, its scope, rows staged and result.
+expect "the table loads" "payment_method|1|2|Failed
+shipment_method|1|3|Success
+tax_group|1|0|Failed
+shipment_method|2|1|Success
+tax_group|1|2|Success" "$(sql -d "$db" -c "
+  SELECT regexp_replace(fetch_uri, '^.*/([^/?]+)([?].*)?\$', '\\1'), load_scope, rows_staged, execution_result
+  FROM etl.load WHERE sink_table_id IS NOT NULL AND ended_at IS NOT NULL ORDER BY parent_load_id, 1")"
+expect "the parent loads" "1|Failed|5
+2|Success|3" "$(sql -d "$db" -c "
+  SELECT load_scope, execution_result, rows_staged FROM etl.load
+  WHERE sink_table_id IS NULL AND ended_at IS NOT NULL ORDER BY load_id")"
+expect "loads not ended" "0" "$(sql -d "$db" -c "SELECT count(*) FROM etl.load WHERE ended_at IS NULL")"
+# The page with the refused row went in row by row: the others of it are staged, it is recorded.
+expect "the staged payment methods" "BANK|Bank transfer
+CASH|Cash
+CHECK|Cheque" "$(sql -d "$db" -c "SELECT code, description FROM q.bc_payment_method ORDER BY source_uid")"
+expect "the rejected row" "payment_method|00000000-0000-4000-8000-000000000103|t" "$(sql -d "$db" -c "
+  SELECT regexp_replace(l.fetch_uri, '^.*/([^/?]+)([?].*)?\$', '\\1'), e.source_uid,
+         e.error_summary <> '' AND e.row_content LIKE '%REFUSED%'
+  FROM etl.row_error e JOIN etl.load l USING (load_id)")"
+# The full load's three rows, then the incremental load's last row again (to the whole second).
+expect "the staged shipment methods" "CIF|Cost, insurance, freight|2026-12-01 01:00:01.5+00|1
+EXW|Ex works|2026-12-01 01:00:02.5+00|1
+FOB|Free on board|2026-12-01 01:00:03.5+00|1
+FOB|Free on board|2026-12-01 01:00:03.5+00|2" "$(sql -d "$db" -c "
+  SET TIME ZONE 'UTC';
+  SELECT s.code, s.description, s.modified_at, l.load_scope
+  FROM q.bc_shipment_method s JOIN etl.load l USING (load_id) ORDER BY s.load_id, s.source_uid")"
+expect "the staged tax groups" "FOOD|Food
+GOODS|Goods" "$(sql -d "$db" -c "SELECT code, description FROM q.bc_tax_group ORDER BY code")"
+# The installed report reads the last run: its parent load, then each table (times aside).
+report=$(sql -d "$db" -f "$share/report.sql" | cut -d'|' -f1,3-5,9-)
+expect "the report of the last run" "5|incremental|3|Success
+shipment_method|incremental|1|0|Success|
+tax_group|full|2|0|Success|" "$report"
+echo "installed, deployed and run as $role: ok"
