@@ -1,5 +1,5 @@
 -- What happened last night: for the latest parent load (or the one given with -v parent=ID),
--- each table's load with its scope, rows staged and rejected, durations and result.
+-- each table's load with its scope, rows staged and rejected, durations (seconds) and result.
 --   psql -d WAREHOUSE -f report.sql
 --   psql -d WAREHOUSE -v parent=4711 -f report.sql
 -- A table without rows and without errors leaves no load, so it is not listed. A result of
@@ -13,7 +13,7 @@ SELECT p.load_id AS parent_load, p.execution_start_at::timestamp(0) AS started,
        CASE p.load_scope WHEN 1 THEN 'full' WHEN 2 THEN 'incremental' WHEN 3 THEN 'differential'
                          ELSE 'unspecified' END AS scope,
        p.rows_staged, coalesce(p.execution_result, 'running') AS result,
-       (p.ended_at - p.execution_start_at)::interval(0) AS took
+       round(extract(epoch FROM p.ended_at - p.execution_start_at), 1) AS took_s
 FROM etl.load p WHERE p.load_id = :'parent';
 
 SELECT regexp_replace(l.fetch_uri, '^.*/([^/?]+)([?].*)?$', '\1') AS api_name,
@@ -22,8 +22,9 @@ SELECT regexp_replace(l.fetch_uri, '^.*/([^/?]+)([?].*)?$', '\1') AS api_name,
                          ELSE 'unspecified' END AS scope,
        l.rows_staged,
        (SELECT count(*) FROM etl.row_error e WHERE e.load_id = l.load_id) AS rows_rejected,
-       l.duration_fetch::interval(1) AS fetch, l.duration_copy::interval(1) AS copy,
-       l.duration_lake::interval(1) AS lake,
+       round(extract(epoch FROM l.duration_fetch), 2) AS fetch_s,
+       round(extract(epoch FROM l.duration_copy), 2) AS copy_s,
+       round(extract(epoch FROM l.duration_lake), 2) AS lake_s,
        coalesce(l.execution_result, 'running') AS result, l.error_summary
 FROM etl.load l
 WHERE l.parent_load_id = :'parent'
