@@ -14,8 +14,8 @@
 #include "config/config.hpp"
 #include "copier/pg_copier.hpp"
 #include "fetcher/bc_fetcher.hpp"
-#include "ledger/load_scope.hpp"
 #include "ledger/loader.hpp"
+#include "options/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 
