@@ -2,8 +2,6 @@
 
 #include <simdjson.h>
 
-#include <cstdlib>
-
 #include "platform/context.hpp"
 #include "platform/http.hpp"
 
@@ -13,7 +11,6 @@ namespace {
 
 constexpr auto recent_for = std::chrono::seconds(300);
 constexpr auto token_request_limit = std::chrono::seconds(60);
-constexpr const char* default_authority = "https://login.microsoftonline.com";
 
 std::string scope_for(const std::string& usage) {
   if (usage == "bc") return "https://api.businesscentral.dynamics.com/.default";
@@ -88,15 +85,13 @@ std::string string_member(simdjson::dom::element& reply, const char* name) {
 
 }  // namespace
 
-Ms_client::Ms_client(Ms_client_config config, const std::string& usage)
+Ms_client::Ms_client(Ms_client_config config, const std::string& usage, std::string authority_url)
     : config_(std::move(config)),
       usage_(usage),
       scope_(scope_for(usage)),
       clock_([] { return std::chrono::steady_clock::now(); }),
-      wall_clock_([] { return std::chrono::system_clock::now(); }) {
-  const char* authority = std::getenv("MS_AUTHORITY_URL");
-  authority_url_ = authority != nullptr && *authority != '\0' ? authority : default_authority;
-}
+      wall_clock_([] { return std::chrono::system_clock::now(); }),
+      authority_url_(std::move(authority_url)) {}
 
 Ms_client::~Ms_client() = default;
 
