@@ -127,8 +127,8 @@ Result<Loader> New_loader(const Context& ctx) {
   if (!conn_str) return fail(conn_str.error());
   auto loader = New_loader_from_conn_str(ctx, *conn_str);
   if (!loader)
-    return fail(
-        Error::of_kind(Error_kind::setting, "Failed to create connection pool: " + loader.error().message()));
+    return fail(Error::wrap("Failed to create connection pool: " + loader.error().message(), loader.error())
+                    .in_kind(Error_kind::setting));
   return loader;
 }
 

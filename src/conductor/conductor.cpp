@@ -114,10 +114,14 @@ Status Conductor::Sync_all_one_at_a_time(const Context& ctx) {
   return {};
 }
 
-Status Conductor::Run_sync_concurrent(const Context& ctx) {
+Status Conductor::begin_concurrent_run(const Context& ctx) {
   Preferred_load_scope = Config.Load_scope;
   apply_restart_at(Config.Restart_at);
-  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  return setup_load(ctx, Config.Parent_load_id);
+}
+
+Status Conductor::Run_sync_concurrent(const Context& ctx) {
+  if (auto st = begin_concurrent_run(ctx); !st) return st;
   auto failed = Run_concurrent_with_cancel(ctx);
   if (!failed.empty()) {
     log::error("Some copiers had errors during concurrent sync",
@@ -131,9 +135,7 @@ Status Conductor::Run_sync_concurrent(const Context& ctx) {
 }
 
 Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
-  Preferred_load_scope = Config.Load_scope;
-  apply_restart_at(Config.Restart_at);
-  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  if (auto st = begin_concurrent_run(ctx); !st) return st;
   auto failed = Run_concurrent_with_cancel(ctx);
   if (failed.empty()) {
     log::info("All concurrent copiers completed successfully", {{"num_copiers", Copiers.size()}});
