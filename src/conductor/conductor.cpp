@@ -225,7 +225,8 @@ void Conductor::log_copier_errors() const {
 }
 
 size_t Conductor::count_failed_copiers() const {
-  return std::count_if(Copiers.begin(), Copiers.end(), [](const Copier_ptr& c) { return has_failed(*c); });
+  return static_cast<size_t>(
+      std::count_if(Copiers.begin(), Copiers.end(), [](const Copier_ptr& c) { return has_failed(*c); }));
 }
 
 void Conductor::log_failed_copier_names() const {

@@ -27,7 +27,8 @@ bool is_unreserved(unsigned char c) {
 std::string escape_path_segment(const std::string& text) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : text) {
+  for (char byte : text) {
+    auto c = static_cast<unsigned char>(byte);
     if (is_unreserved(c)) {
       out += static_cast<char>(c);
     } else {
