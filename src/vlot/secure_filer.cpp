@@ -164,7 +164,9 @@ Status Secure_filer::Create_vlot() {
       value = std::move(*encrypted);
     }
     if (i > 1) text += '\n';
-    text += key + "=" + value;
+    text += key;
+    text += '=';
+    text += value;
   }
   if (auto written = write_file_replacing(Vlot_filepath, text); !written)
     return fail(Error::wrap("failed to write to secure file: " + written.error().message(), written.error()));
