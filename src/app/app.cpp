@@ -90,7 +90,7 @@ Result<Config> Load_config(const std::string& filepath_override) {
                      });
 }
 
-Result<Config> Load_environment_config(const std::string& environment) {
+Result<Config> load_environment_config(const std::string& environment) {
   Env_filepaths paths = Determine_env_file(environment);
   auto config = Load_config(paths.Vlot_filepath);
   if (!config) return fail(config.error());
@@ -112,7 +112,7 @@ Result<Command_prompt> New_rt_config_from_command_prompt(const std::vector<std::
   rt.Action = options.Get_value("action");
   // Writing the encrypted env file must not need one already: a new installation has none yet.
   if (rt.Action != "vlot") {
-    auto config = Load_environment_config(rt.Environment);
+    auto config = load_environment_config(rt.Environment);
     if (!config) return fail(config.error());
     rt.config = std::move(*config);
   }

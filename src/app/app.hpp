@@ -34,7 +34,7 @@ Result<std::shared_ptr<Ms_client>> New_ms_client(const std::string& usage);
 // decryption of the credentials.
 Result<Config> Load_config(const std::string& filepath_override);
 // Load_config of the environment's encrypted env file; logs "Loaded config successfully".
-Result<Config> Load_environment_config(const std::string& environment);
+Result<Config> load_environment_config(const std::string& environment);
 
 // The run configuration and the options' validation errors; no run configuration when an
 // option failed.

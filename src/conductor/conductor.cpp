@@ -168,7 +168,7 @@ Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
 
 void Conductor::Wait_before_retry() {
   log::info("Waiting before serial retry of failed copiers",
-            {{"retry_delay", Format_duration(Config.config.Retry_delay)}});
+            {{"retry_delay", format_duration(Config.config.Retry_delay)}});
   if (Config.config.Retry_delay > std::chrono::seconds::zero())
     std::this_thread::sleep_for(Config.config.Retry_delay);
 }

@@ -72,7 +72,7 @@ Result<std::string> Must_decrypt_vlot_prop(const std::string& key) {
   return value;
 }
 
-void Reset_decrypter_for_testing() {
+void reset_decrypter_for_testing() {
   std::lock_guard lock(decrypter_mutex());
   process_decrypter().reset();
 }

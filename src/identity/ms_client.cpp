@@ -96,7 +96,7 @@ Ms_client::Ms_client(Ms_client_config config, const std::string& usage, std::str
 
 Ms_client::~Ms_client() = default;
 
-void Ms_client::Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now) {
+void Ms_client::set_clock_for_testing(Clock_function now, Wall_clock_function wall_now) {
   clock_ = std::move(now);
   if (wall_now) wall_clock_ = std::move(wall_now);
 }

@@ -56,7 +56,7 @@ class Ms_client {
 
   // For tests only, before the first call: replaces the clock that ages tokens and, when given,
   // the wall clock that dates them.
-  void Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now = nullptr);
+  void set_clock_for_testing(Clock_function now, Wall_clock_function wall_now = nullptr);
 
  private:
   bool is_token_recent_locked(std::chrono::steady_clock::time_point now) const;

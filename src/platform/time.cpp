@@ -217,7 +217,7 @@ std::string Timestamp::rfc3339_utc_seconds() const {
   return t.rfc3339();
 }
 
-std::string Format_duration(std::chrono::nanoseconds d) {
+std::string format_duration(std::chrono::nanoseconds d) {
   using namespace std::chrono;
   if (d == nanoseconds::zero()) return "0s";
   std::string sign = d < nanoseconds::zero() ? "-" : "";

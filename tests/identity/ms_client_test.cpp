@@ -109,7 +109,7 @@ class Ms_client_test : public ::testing::Test {
     auto client = std::make_unique<Ms_client>(
         Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, std::move(secret)}, usage,
         authority);
-    client->Set_clock_for_testing(clock.function(), clock.wall_function());
+    client->set_clock_for_testing(clock.function(), clock.wall_function());
     return client;
   }
 

@@ -139,7 +139,7 @@ TEST(Timestamp, ReadsPostgresOutput) {
             *Timestamp::parse_rfc3339("2024-05-01T08:20:30Z"));
 }
 
-TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
+TEST(format_duration, WritesDurationsAsTheLogShowsThem) {
   using namespace std::chrono;
   struct Case {
     nanoseconds d;
@@ -149,7 +149,7 @@ TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
       {milliseconds(1500), "1.5s"}, {hours(2), "2h0m0s"},      {milliseconds(250), "250ms"},
       {minutes(-5), "-5m0s"},       {seconds(3661), "1h1m1s"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Format_duration(c.d), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(format_duration(c.d), c.text) << c.text;
 }
 
 TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
