@@ -6,7 +6,7 @@
 # Most of these are waiting tests (CMakeLists.txt), which start beside the others, not before them.
 set(bc2pg_slow_tests
   "Fault_test.ARunOnAFrozenDatabaseEndsAndSaysWhatItCouldNotRecord" 10
-  "E2eAllTables.ConcurrentSyncStagesEveryRowOfEveryTableAsSent" 9
+  "E2e_all_tables.ConcurrentSyncStagesEveryRowOfEveryTableAsSent" 9
   "Pool_faults.AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome" 6
   "Pool_faults.EveryWaitOnAFrozenServerEnds" 6
   "Staging.a_context_ending_during_an_insert_ends_the_list" 5.5

@@ -139,7 +139,7 @@ TEST(Timestamp, ReadsPostgresOutput) {
             *Timestamp::parse_rfc3339("2024-05-01T08:20:30Z"));
 }
 
-TEST(format_duration, WritesDurationsAsTheLogShowsThem) {
+TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
   using namespace std::chrono;
   struct Case {
     nanoseconds d;
@@ -152,7 +152,7 @@ TEST(format_duration, WritesDurationsAsTheLogShowsThem) {
   for (const Case& c : cases) EXPECT_EQ(format_duration(c.d), c.text) << c.text;
 }
 
-TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
+TEST(Json_write, DoublesInShortestFormWithTheExponentRule) {
   struct Case {
     double v;
     const char* out;
@@ -183,7 +183,7 @@ TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
   }
 }
 
-TEST(JsonWrite, StringEscapes) {
+TEST(Json_write, StringEscapes) {
   struct Case {
     std::string in;
     bool html;
