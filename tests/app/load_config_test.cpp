@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app.hpp"
@@ -351,6 +353,39 @@ TEST(New_ms_client, DecryptsTheCredentialsAnew) {
   EXPECT_FALSE(client->Is_token_recent());
   env.unset("S_MS_CLIENT_SECRET");
   EXPECT_EQ(setting_error(New_ms_client("pbi")), "Missing environment variable: S_MS_CLIENT_SECRET");
+  reset_decrypter_for_testing();
+}
+
+// The fetcher takes the tenant from the record's BC token holder, which also serves its tokens,
+// and its host from BC_API_URL, else the default.
+TEST(New_bc_fetcher, FormsTheBaseUriFromTheRecordsHolderAndTheHostVariable) {
+  Env_guard env;
+  clear_config_keys(env);
+  reset_decrypter_for_testing();
+  env.set("USER_KEY", test_user_key);
+  Encrypter encrypter = *New_encrypter(test_user_key);
+  env.set("S_BC_ENVIRONMENT", *encrypter.Encrypt_string("production"));
+  env.set("S_BC_COMPANY_UID", *encrypter.Encrypt_string("company-1"));
+  Config conf;
+  conf.Bc_ms_client = std::make_shared<Ms_client>(
+      Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, test_secret}, "bc",
+      Ms_client::default_authority_url);
+  struct Case {
+    std::optional<std::string> api_url;
+    std::string host;
+  } cases[] = {
+      {std::nullopt, "https://api.businesscentral.dynamics.com"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+  };
+  for (const Case& c : cases) {
+    env.set("BC_API_URL", c.api_url);
+    auto fetcher = New_bc_fetcher(conf);
+    ASSERT_TRUE(fetcher) << fetcher.error().message();
+    EXPECT_EQ((*fetcher)->Base_uri,
+              c.host + "/v2.0/" + test_tenant + "/production/api/kelvora/custom/v1.0/companies(company-1)/");
+  }
+  EXPECT_EQ(setting_error(New_bc_fetcher(Config{})),
+            "the configuration holds no token holder for the BC API");
   reset_decrypter_for_testing();
 }
 
