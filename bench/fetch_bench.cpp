@@ -88,15 +88,13 @@ void bench_fetch(int rows_per_page) {
   const int pages = 200;
   bc2pg::testing::Bc_test_server server;
   server.set_synthetic("gl_entry", wide_fields(), int64_t{pages} * rows_per_page);
-  setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
-  setenv("BC_API_URL", server.url().c_str(), 1);
   const auto& o = server.options();
   auto holder = std::make_shared<bc2pg::Ms_client>(
       bc2pg::Ms_client_config{bc2pg::New_uid(o.tenant).first, bc2pg::New_uid(o.client_id).first,
                               o.client_secret},
-      "bc");
-  bc2pg::Bc_fetcher fetcher(holder, std::chrono::seconds(60), rows_per_page, o.tenant, o.environment,
-                            o.company);
+      "bc", server.url());
+  bc2pg::Bc_fetcher fetcher(holder, std::chrono::seconds(60), rows_per_page, server.url(), o.tenant,
+                            o.environment, o.company);
 
   std::string uri = fetcher.Uri_full("gl_entry");
   int fetched = 0;

@@ -1,5 +1,7 @@
 #include "app/app.hpp"
 
+#include <cstdlib>
+
 #include "config/env.hpp"
 #include "config/load_config.hpp"
 #include "config/rt_config.hpp"
@@ -19,6 +21,17 @@ Status perform_with_conductor(const Rt_config& rt_config) {
   (void)(*conductor)->Perform_action(ctx);
   (*conductor)->Close();
   return {};
+}
+
+// The operator's value of a host variable, else the default. Read from the process environment
+// only: the env file may not name a host that would receive the secret or the token.
+std::string host_from_environment(const char* key, const char* default_url) {
+  const char* value = std::getenv(key);
+  return value != nullptr && *value != '\0' ? value : default_url;
+}
+
+std::string authority_url() {
+  return host_from_environment("MS_AUTHORITY_URL", Ms_client::default_authority_url);
 }
 
 void write_encrypted_env_file(const Rt_config& rt_config) {
@@ -60,14 +73,24 @@ Result<Ms_client_config> New_ms_client_config() {
 Result<std::shared_ptr<Ms_client>> New_ms_client(const std::string& usage) {
   auto config = New_ms_client_config();
   if (!config) return fail(config.error());
-  return std::make_shared<Ms_client>(std::move(*config), usage);
+  return std::make_shared<Ms_client>(std::move(*config), usage, authority_url());
 }
 
 Result<Config> Load_config(const std::string& filepath_override) {
-  return Load_config(filepath_override, New_ms_client);
+  // The holders of the record share one decryption of the credentials and one reading of the host.
+  std::optional<std::pair<Ms_client_config, std::string>> shared;
+  return Load_config(filepath_override,
+                     [&shared](const std::string& usage) -> Result<std::shared_ptr<Ms_client>> {
+                       if (!shared) {
+                         auto config = New_ms_client_config();
+                         if (!config) return fail(config.error());
+                         shared.emplace(std::move(*config), authority_url());
+                       }
+                       return std::make_shared<Ms_client>(shared->first, usage, shared->second);
+                     });
 }
 
-Result<Config> Load_environment_config(const std::string& environment) {
+Result<Config> load_environment_config(const std::string& environment) {
   Env_filepaths paths = Determine_env_file(environment);
   auto config = Load_config(paths.Vlot_filepath);
   if (!config) return fail(config.error());
@@ -89,7 +112,7 @@ Result<Command_prompt> New_rt_config_from_command_prompt(const std::vector<std::
   rt.Action = options.Get_value("action");
   // Writing the encrypted env file must not need one already: a new installation has none yet.
   if (rt.Action != "vlot") {
-    auto config = Load_environment_config(rt.Environment);
+    auto config = load_environment_config(rt.Environment);
     if (!config) return fail(config.error());
     rt.config = std::move(*config);
   }
@@ -104,23 +127,23 @@ Result<Loader> New_loader(const Context& ctx) {
   if (!conn_str) return fail(conn_str.error());
   auto loader = New_loader_from_conn_str(ctx, *conn_str);
   if (!loader)
-    return fail(
-        Error::of_kind(Error_kind::setting, "Failed to create connection pool: " + loader.error().message()));
+    return fail(Error::wrap("Failed to create connection pool: " + loader.error().message(), loader.error())
+                    .in_kind(Error_kind::setting));
   return loader;
 }
 
 Result<std::unique_ptr<Bc_fetcher>> New_bc_fetcher(const Config& conf) {
-  // The tenant of the configuration's "bc" holder, read from the same encrypted value.
-  auto tenant_uid = Must_decrypt_vlot_uid("MS_TENANT_UID");
-  if (!tenant_uid) return fail(tenant_uid.error());
+  if (!conf.Bc_ms_client)
+    return fail(
+        Error::of_kind(Error_kind::setting, "the configuration holds no token holder for the BC API"));
   auto environment = Must_decrypt_vlot_prop("S_BC_ENVIRONMENT");
   if (!environment) return fail(environment.error());
   auto company_uid = Must_decrypt_vlot_prop("S_BC_COMPANY_UID");
   if (!company_uid) return fail(company_uid.error());
-  auto holder = New_ms_client("bc");
-  if (!holder) return fail(holder.error());
-  return std::make_unique<Bc_fetcher>(std::move(*holder), conf.Context_timeout, conf.Max_fetch_size,
-                                      tenant_uid->Value(), std::move(*environment), std::move(*company_uid));
+  return std::make_unique<Bc_fetcher>(conf.Bc_ms_client, conf.Context_timeout, conf.Max_fetch_size,
+                                      host_from_environment("BC_API_URL", Bc_fetcher::default_api_url),
+                                      conf.Bc_ms_client->Tenant_uid().Value(), std::move(*environment),
+                                      std::move(*company_uid));
 }
 
 Result<std::unique_ptr<Conductor>> New_conductor(const Context& ctx, const Rt_config& conf) {

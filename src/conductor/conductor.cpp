@@ -114,10 +114,14 @@ Status Conductor::Sync_all_one_at_a_time(const Context& ctx) {
   return {};
 }
 
-Status Conductor::Run_sync_concurrent(const Context& ctx) {
+Status Conductor::begin_concurrent_run(const Context& ctx) {
   Preferred_load_scope = Config.Load_scope;
   apply_restart_at(Config.Restart_at);
-  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  return setup_load(ctx, Config.Parent_load_id);
+}
+
+Status Conductor::Run_sync_concurrent(const Context& ctx) {
+  if (auto st = begin_concurrent_run(ctx); !st) return st;
   auto failed = Run_concurrent_with_cancel(ctx);
   if (!failed.empty()) {
     log::error("Some copiers had errors during concurrent sync",
@@ -131,9 +135,7 @@ Status Conductor::Run_sync_concurrent(const Context& ctx) {
 }
 
 Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
-  Preferred_load_scope = Config.Load_scope;
-  apply_restart_at(Config.Restart_at);
-  if (auto st = setup_load(ctx, Config.Parent_load_id); !st) return st;
+  if (auto st = begin_concurrent_run(ctx); !st) return st;
   auto failed = Run_concurrent_with_cancel(ctx);
   if (failed.empty()) {
     log::info("All concurrent copiers completed successfully", {{"num_copiers", Copiers.size()}});
@@ -166,7 +168,7 @@ Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
 
 void Conductor::Wait_before_retry() {
   log::info("Waiting before serial retry of failed copiers",
-            {{"retry_delay", Format_duration(Config.config.Retry_delay)}});
+            {{"retry_delay", format_duration(Config.config.Retry_delay)}});
   if (Config.config.Retry_delay > std::chrono::seconds::zero())
     std::this_thread::sleep_for(Config.config.Retry_delay);
 }
@@ -223,7 +225,8 @@ void Conductor::log_copier_errors() const {
 }
 
 size_t Conductor::count_failed_copiers() const {
-  return std::count_if(Copiers.begin(), Copiers.end(), [](const Copier_ptr& c) { return has_failed(*c); });
+  return static_cast<size_t>(
+      std::count_if(Copiers.begin(), Copiers.end(), [](const Copier_ptr& c) { return has_failed(*c); }));
 }
 
 void Conductor::log_failed_copier_names() const {

@@ -14,8 +14,8 @@
 #include "config/config.hpp"
 #include "copier/pg_copier.hpp"
 #include "fetcher/bc_fetcher.hpp"
-#include "ledger/load_scope.hpp"
 #include "ledger/loader.hpp"
+#include "options/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 
@@ -98,6 +98,8 @@ class Conductor {
   Concurrent_work Sync_copiers_concurrently(const Context& ctx);
   Status setup_load(const Context& ctx, int64_t parent_load_id);
   void apply_restart_at(std::string_view restart_at);
+  // What both concurrent modes do first: the run's scope, the queue from restart_at, the parent load.
+  Status begin_concurrent_run(const Context& ctx);
   void log_copier_errors() const;
   size_t count_failed_copiers() const;
   void log_failed_copier_names() const;

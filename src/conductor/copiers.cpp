@@ -80,7 +80,7 @@ const std::array<std::string_view, 51> Minimal_copier_names = {
     "purchase_line_archive",
 };
 
-std::vector<std::unique_ptr<Pg_copier_interface>> available_copiers(pg::Pool_ptr db) {
+std::vector<std::unique_ptr<Pg_copier_interface>> available_copiers(const pg::Pool_ptr& db) {
   std::vector<std::unique_ptr<Pg_copier_interface>> copiers;
   copiers.reserve(std::size(registry));
   for (Entry* new_copier : registry) copiers.push_back(new_copier(db));

@@ -15,7 +15,7 @@ namespace bc2pg {
 
 // 487 new copiers in registry order, each holding `db`; logs "Available copiers" with `count`.
 // Never fails and never touches `db`, which may be null.
-std::vector<std::unique_ptr<Pg_copier_interface>> available_copiers(pg::Pool_ptr db);
+std::vector<std::unique_ptr<Pg_copier_interface>> available_copiers(const pg::Pool_ptr& db);
 
 // The API names of the minimal copier set, in the order in which it queues them.
 extern const std::array<std::string_view, 51> Minimal_copier_names;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/load_scope.hpp"
+#include "options/load_scope.hpp"
 
 namespace bc2pg {
 

@@ -66,11 +66,13 @@ Result<std::string> Decrypt_vlot_prop(const std::string& key) {
 Result<std::string> Must_decrypt_vlot_prop(const std::string& key) {
   auto value = Decrypt_vlot_prop(key);
   if (!value && value.error().kind() != Error_kind::setting)
-    return setting_error("error decrypting environment variable: " + value.error().message());
+    return fail(
+        Error::wrap("error decrypting environment variable: " + value.error().message(), value.error())
+            .in_kind(Error_kind::setting));
   return value;
 }
 
-void Reset_decrypter_for_testing() {
+void reset_decrypter_for_testing() {
   std::lock_guard lock(decrypter_mutex());
   process_decrypter().reset();
 }

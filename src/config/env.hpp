@@ -28,6 +28,6 @@ Result<std::string> Decrypt_vlot_prop(const std::string& key);
 Result<std::string> Must_decrypt_vlot_prop(const std::string& key);
 
 // Tests only: forgets the process-wide decrypter so that the next value makes a new one.
-void Reset_decrypter_for_testing();
+void reset_decrypter_for_testing();
 
 }  // namespace bc2pg

@@ -20,10 +20,10 @@ constexpr std::string_view line_blanks = " \t\f\v";
 
 }  // namespace
 
-Status Load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys) {
+Status load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys) {
   auto text = read_whole_file(path);
   if (!text) return fail(text.error());
-  Warn_if_others_may_write(path);
+  warn_if_others_may_write(path);
 
   std::vector<std::pair<std::string, std::string>> pairs;
   size_t start = 0;

@@ -15,6 +15,6 @@ namespace bc2pg {
 // are dropped, and one pair of matching single or double quotes around the value is removed.
 // Nothing is set when any line is malformed; the reason names the line, never its text.
 // A line whose key is one of `ignored_keys` sets nothing.
-Status Load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys = {});
+Status load_env_file(const std::string& path, const std::vector<std::string>& ignored_keys = {});
 
 }  // namespace bc2pg

@@ -59,7 +59,7 @@ Result<Config> Load_config(const std::string& filepath_override, const Token_hol
   // only: a line of the env file naming one of them would send the client secret or the bearer
   // token to another host.
   static const std::vector<std::string> operator_only_keys = {"MS_AUTHORITY_URL", "BC_API_URL"};
-  if (auto loaded = Load_env_file(path, operator_only_keys); !loaded)
+  if (auto loaded = load_env_file(path, operator_only_keys); !loaded)
     return fail(Error::wrap("error loading file: " + path + ": " + loaded.error().message(), loaded.error())
                     .in_kind(Error_kind::configuration));
 

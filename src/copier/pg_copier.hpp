@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/load_scope.hpp"
+#include "options/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 #include "platform/pg.hpp"

@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "identity/ms_client.hpp"
@@ -16,13 +15,6 @@ namespace bc2pg {
 namespace {
 
 constexpr int max_attempts = 6;
-
-std::string api_url_from_environment() {
-  const char* v = std::getenv("BC_API_URL");
-  std::string url = v != nullptr && *v != '\0' ? v : Bc_fetcher::default_api_url;
-  while (!url.empty() && url.back() == '/') url.pop_back();
-  return url;
-}
 
 std::string replace_blanks(std::string text) {
   std::string out;
@@ -67,14 +59,15 @@ bool is_retried_status(long status) {
 }  // namespace
 
 Bc_fetcher::Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds context_timeout,
-                       int64_t max_fetch_size, std::string tenant_uid, std::string environment,
-                       std::string company_uid)
+                       int64_t max_fetch_size, std::string api_url, std::string tenant_uid,
+                       std::string environment, std::string company_uid)
     : Context_timeout(context_timeout), Max_fetch_size(max_fetch_size), ms_client_(std::move(client)) {
   http::Client_settings settings;
   settings.request_timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Context_timeout);
   client_ = std::make_unique<http::Client>(settings);
-  Base_uri = fmt::format("{}/v2.0/{}/{}/api/kelvora/custom/v1.0/companies({})/", api_url_from_environment(),
-                         tenant_uid, environment, company_uid);
+  while (!api_url.empty() && api_url.back() == '/') api_url.pop_back();
+  Base_uri = fmt::format("{}/v2.0/{}/{}/api/kelvora/custom/v1.0/companies({})/", api_url, tenant_uid,
+                         environment, company_uid);
 }
 
 Bc_fetcher::~Bc_fetcher() = default;

@@ -23,13 +23,12 @@ class Client;
 
 class Bc_fetcher {
  public:
-  // The API host when BC_API_URL is not set.
+  // The API host when the operator names none.
   static constexpr const char* default_api_url = "https://api.businesscentral.dynamics.com";
 
-  // `client` is the fetcher's own token holder. The host of Base_uri is BC_API_URL from the
-  // process environment, else default_api_url.
+  // `client` is the fetcher's token holder; `api_url` the host of Base_uri (trailing "/" dropped).
   Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds context_timeout, int64_t max_fetch_size,
-             std::string tenant_uid, std::string environment, std::string company_uid);
+             std::string api_url, std::string tenant_uid, std::string environment, std::string company_uid);
   ~Bc_fetcher();
   Bc_fetcher(const Bc_fetcher&) = delete;
   Bc_fetcher& operator=(const Bc_fetcher&) = delete;

@@ -2,8 +2,6 @@
 
 #include <simdjson.h>
 
-#include <cstdlib>
-
 #include "platform/context.hpp"
 #include "platform/http.hpp"
 
@@ -13,7 +11,6 @@ namespace {
 
 constexpr auto recent_for = std::chrono::seconds(300);
 constexpr auto token_request_limit = std::chrono::seconds(60);
-constexpr const char* default_authority = "https://login.microsoftonline.com";
 
 std::string scope_for(const std::string& usage) {
   if (usage == "bc") return "https://api.businesscentral.dynamics.com/.default";
@@ -30,7 +27,8 @@ bool is_unreserved(unsigned char c) {
 std::string escape_path_segment(const std::string& text) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : text) {
+  for (char byte : text) {
+    auto c = static_cast<unsigned char>(byte);
     if (is_unreserved(c)) {
       out += static_cast<char>(c);
     } else {
@@ -88,19 +86,17 @@ std::string string_member(simdjson::dom::element& reply, const char* name) {
 
 }  // namespace
 
-Ms_client::Ms_client(Ms_client_config config, const std::string& usage)
+Ms_client::Ms_client(Ms_client_config config, const std::string& usage, std::string authority_url)
     : config_(std::move(config)),
       usage_(usage),
       scope_(scope_for(usage)),
       clock_([] { return std::chrono::steady_clock::now(); }),
-      wall_clock_([] { return std::chrono::system_clock::now(); }) {
-  const char* authority = std::getenv("MS_AUTHORITY_URL");
-  authority_url_ = authority != nullptr && *authority != '\0' ? authority : default_authority;
-}
+      wall_clock_([] { return std::chrono::system_clock::now(); }),
+      authority_url_(std::move(authority_url)) {}
 
 Ms_client::~Ms_client() = default;
 
-void Ms_client::Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now) {
+void Ms_client::set_clock_for_testing(Clock_function now, Wall_clock_function wall_now) {
   clock_ = std::move(now);
   if (wall_now) wall_clock_ = std::move(wall_now);
 }

@@ -31,8 +31,12 @@ class Ms_client {
   using Clock_function = std::function<std::chrono::steady_clock::time_point()>;
   using Wall_clock_function = std::function<std::chrono::system_clock::time_point()>;
 
-  // `usage` picks the scope: "bc", "pbi", anything else the Graph scope.
-  Ms_client(Ms_client_config config, const std::string& usage);
+  // The identity platform's host when the operator names none.
+  static constexpr const char* default_authority_url = "https://login.microsoftonline.com";
+
+  // `usage` picks the scope: "bc", "pbi", anything else the Graph scope. `authority_url` is the
+  // identity platform's host; one that may not carry the secret fails each Acquire_token.
+  Ms_client(Ms_client_config config, const std::string& usage, std::string authority_url);
   ~Ms_client();
   Ms_client(const Ms_client&) = delete;
   Ms_client& operator=(const Ms_client&) = delete;
@@ -52,7 +56,7 @@ class Ms_client {
 
   // For tests only, before the first call: replaces the clock that ages tokens and, when given,
   // the wall clock that dates them.
-  void Set_clock_for_testing(Clock_function now, Wall_clock_function wall_now = nullptr);
+  void set_clock_for_testing(Clock_function now, Wall_clock_function wall_now = nullptr);
 
  private:
   bool is_token_recent_locked(std::chrono::steady_clock::time_point now) const;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ledger/load_scope.hpp"
+#include "options/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 #include "platform/pg.hpp"

@@ -17,11 +17,11 @@ class Flag_parser {
   // Registers an option; its value is `default_value` until an argument sets it.
   void Define(const std::string& name, const std::string& default_value, const std::string& usage);
   // Reads `args` (the arguments after the program's own name). An option given twice keeps its
-  // last value. On `failed`, Error_text() says why.
+  // last value. On `failed`, error_text() says why.
   Outcome Parse(const std::vector<std::string>& args);
   // The value held for a registered option ("" for an unknown name).
   std::string Value(const std::string& name) const;
-  const std::string& Error_text() const { return error_; }
+  const std::string& error_text() const { return error_; }
   // "Usage of <program>:" and every option with its usage text and, when not empty, its default.
   std::string Usage() const;
 

@@ -16,7 +16,7 @@ Result<bool> Options::Parse(const std::vector<std::string>& args) {
     case Flag_parser::Outcome::help:
       return fail(Error::of_kind(Error_kind::help_requested, parser.Usage()));
     case Flag_parser::Outcome::failed:
-      return fail(Error::of_kind(Error_kind::command_line, parser.Error_text() + "\n" + parser.Usage()));
+      return fail(Error::of_kind(Error_kind::command_line, parser.error_text() + "\n" + parser.Usage()));
   }
 
   bc2pg::Errors errors;

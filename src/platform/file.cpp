@@ -42,7 +42,7 @@ bool File_exists(const std::string& filepath) {
   return ::stat(filepath.c_str(), &status) == 0;
 }
 
-void Warn_if_others_may_write(const std::string& path) {
+void warn_if_others_may_write(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
   log::warn("Env file is writable by group or others; a changed value cannot be detected", {{"file", path}});

@@ -15,6 +15,6 @@ bool file_exists(const std::string& filename);
 bool File_exists(const std::string& filepath);
 // Logs one warning, naming the file and never its content, when group or others may write to
 // it: a value changed in an env file cannot be detected, so it must be its owner's alone.
-void Warn_if_others_may_write(const std::string& path);
+void warn_if_others_may_write(const std::string& path);
 
 }  // namespace bc2pg

@@ -38,7 +38,7 @@ bool does_not_exist(int error_number) { return error_number == ENOENT; }
 
 }  // namespace
 
-std::string clean_path(const std::string& path) {
+std::string clean_lexically(const std::string& path) {
   if (path.empty()) return ".";
   bool rooted = path[0] == '/';
   std::vector<std::string> kept;
@@ -59,13 +59,13 @@ std::string clean_path(const std::string& path) {
 }
 
 std::string join_path(const std::string& dir, const std::string& name) {
-  if (dir.empty()) return clean_path(name);
-  if (name.empty()) return clean_path(dir);
-  return clean_path(dir + "/" + name);
+  if (dir.empty()) return clean_lexically(name);
+  if (name.empty()) return clean_lexically(dir);
+  return clean_lexically(dir + "/" + name);
 }
 
 std::string dir_of(const std::string& path) {
-  std::string cleaned = clean_path(path);
+  std::string cleaned = clean_lexically(path);
   size_t slash = cleaned.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";

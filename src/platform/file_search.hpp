@@ -34,7 +34,7 @@ Result<Found_paths> Find_path_1_determine_path_2(const std::string& relative_pat
                                                  const std::string& relative_path_2);
 
 // The lexical clean of a slash-separated path: no empty, "." or resolvable ".." elements.
-std::string clean_path(const std::string& path);
+std::string clean_lexically(const std::string& path);
 // `dir` and `name` joined by "/" and cleaned.
 std::string join_path(const std::string& dir, const std::string& name);
 // All but the last element of a cleaned path ("." when there is none).

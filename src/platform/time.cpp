@@ -11,7 +11,7 @@ int64_t days_from_civil(int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
@@ -25,7 +25,7 @@ void civil_from_days(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
   const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
   const unsigned mp = (5 * doy + 2) / 153;
   d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp + (mp < 10 ? 3 : -9);
+  m = mp < 10 ? mp + 3 : mp - 9;
   y += m <= 2;
 }
 
@@ -217,7 +217,7 @@ std::string Timestamp::rfc3339_utc_seconds() const {
   return t.rfc3339();
 }
 
-std::string Format_duration(std::chrono::nanoseconds d) {
+std::string format_duration(std::chrono::nanoseconds d) {
   using namespace std::chrono;
   if (d == nanoseconds::zero()) return "0s";
   std::string sign = d < nanoseconds::zero() ? "-" : "";

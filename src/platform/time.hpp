@@ -46,6 +46,6 @@ struct Timestamp {
 };
 
 // A duration as the log writes it: "5m0s", "1.5s", "250ms", "0s".
-std::string Format_duration(std::chrono::nanoseconds d);
+std::string format_duration(std::chrono::nanoseconds d);
 
 }  // namespace bc2pg

@@ -26,7 +26,7 @@ Result<std::string> aes_256_cbc(bool encrypt, std::string_view key, std::string_
                        static_cast<int>(data.size())) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), o + written, &final_written) != 1)
     return fail("cipher operation failed");
-  out.resize(static_cast<size_t>(written + final_written));
+  out.resize(static_cast<size_t>(written) + static_cast<size_t>(final_written));
   return out;
 }
 

@@ -141,7 +141,7 @@ Status Secure_filer::Create_vlot() {
     lines = Read_file_to_strings(Env_filepath);
     if (!lines) return fail(lines.error());
   }
-  Warn_if_others_may_write(Env_filepath);
+  warn_if_others_may_write(Env_filepath);
 
   std::vector<std::pair<std::string, std::string>> params;
   for (size_t i = 0; i < lines->size(); ++i) {
@@ -164,7 +164,9 @@ Status Secure_filer::Create_vlot() {
       value = std::move(*encrypted);
     }
     if (i > 1) text += '\n';
-    text += key + "=" + value;
+    text += key;
+    text += '=';
+    text += value;
   }
   if (auto written = write_file_replacing(Vlot_filepath, text); !written)
     return fail(Error::wrap("failed to write to secure file: " + written.error().message(), written.error()));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app.hpp"
@@ -177,7 +179,7 @@ TEST_F(Load_config_test, AFileNamedConfigStopsTheSearchBeforeAParentsConfigVlot)
   ASSERT_FALSE(config);
   EXPECT_EQ(config.error().message(),
             "error finding .vlot file: stat " + dir.path() + "/work/config/.vlot: Not a directory");
-  auto chosen = Load_environment_config("dev");
+  auto chosen = load_environment_config("dev");
   ASSERT_FALSE(chosen);
   EXPECT_EQ(chosen.error().kind(), Error_kind::configuration);
   EXPECT_EQ(chosen.error().message(),
@@ -206,11 +208,11 @@ TEST_F(Load_config_test, TheEnvironmentsConfigNamesTheChosenPathOrIsAConfigurati
   // The chosen file config/.vlot.dev is absent; the nearest config/.vlot is loaded instead.
   EXPECT_EXIT(
       {
-        if (Load_environment_config("dev")) std::exit(7);
+        if (load_environment_config("dev")) std::exit(7);
       },
       ::testing::ExitedWithCode(7), "INFO Loaded config successfully config=config/.vlot.dev");
   std::filesystem::remove("config/.vlot");
-  auto missing = Load_environment_config("dev");
+  auto missing = load_environment_config("dev");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind(), Error_kind::configuration);
   EXPECT_TRUE(
@@ -239,7 +241,7 @@ TEST_F(Load_config_test, StopsAtTheFirstKeyThatFails) {
     // Each case in a clean environment: a loaded file's keys stay in it.
     clear_config_keys(env);
     env.set("USER_KEY", test_user_key);
-    Reset_decrypter_for_testing();
+    reset_decrypter_for_testing();
     dir.write("config/.vlot", vlot_text(plain));
     EXPECT_EQ(setting_error(Load_config("config/.vlot")), c.message) << c.key;
   }
@@ -314,7 +316,7 @@ TEST(Rt_config, ASyncActionLoadsTheConfiguration) {
   Env_guard env;
   clear_config_keys(env);
   env.set("USER_KEY", test_user_key);
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
   Scratch_dir dir;
   dir.write("config/.env.test", "plain");
   dir.write("config/.vlot.test", vlot_text(complete_plain_config()));
@@ -325,7 +327,7 @@ TEST(Rt_config, ASyncActionLoadsTheConfiguration) {
   EXPECT_EQ(rt->Restart_at, "gl_entries");
   EXPECT_EQ(rt->config.Max_concurrent, 4);
   ASSERT_TRUE(rt->config.Bc_ms_client);
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
 }
 
 TEST_F(Load_config_test, Identifiers) {
@@ -339,7 +341,7 @@ TEST_F(Load_config_test, Identifiers) {
 TEST(New_ms_client, DecryptsTheCredentialsAnew) {
   Env_guard env;
   clear_config_keys(env);
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
   env.set("USER_KEY", test_user_key);
   Encrypter encrypter = *New_encrypter(test_user_key);
   env.set("S_MS_TENANT_UID", *encrypter.Encrypt_string(test_tenant));
@@ -351,7 +353,40 @@ TEST(New_ms_client, DecryptsTheCredentialsAnew) {
   EXPECT_FALSE(client->Is_token_recent());
   env.unset("S_MS_CLIENT_SECRET");
   EXPECT_EQ(setting_error(New_ms_client("pbi")), "Missing environment variable: S_MS_CLIENT_SECRET");
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
+}
+
+// The fetcher takes the tenant from the record's BC token holder, which also serves its tokens,
+// and its host from BC_API_URL, else the default.
+TEST(New_bc_fetcher, FormsTheBaseUriFromTheRecordsHolderAndTheHostVariable) {
+  Env_guard env;
+  clear_config_keys(env);
+  reset_decrypter_for_testing();
+  env.set("USER_KEY", test_user_key);
+  Encrypter encrypter = *New_encrypter(test_user_key);
+  env.set("S_BC_ENVIRONMENT", *encrypter.Encrypt_string("production"));
+  env.set("S_BC_COMPANY_UID", *encrypter.Encrypt_string("company-1"));
+  Config conf;
+  conf.Bc_ms_client = std::make_shared<Ms_client>(
+      Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, test_secret}, "bc",
+      Ms_client::default_authority_url);
+  struct Case {
+    std::optional<std::string> api_url;
+    std::string host;
+  } cases[] = {
+      {std::nullopt, "https://api.businesscentral.dynamics.com"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+  };
+  for (const Case& c : cases) {
+    env.set("BC_API_URL", c.api_url);
+    auto fetcher = New_bc_fetcher(conf);
+    ASSERT_TRUE(fetcher) << fetcher.error().message();
+    EXPECT_EQ((*fetcher)->Base_uri,
+              c.host + "/v2.0/" + test_tenant + "/production/api/kelvora/custom/v1.0/companies(company-1)/");
+  }
+  EXPECT_EQ(setting_error(New_bc_fetcher(Config{})),
+            "the configuration holds no token holder for the BC API");
+  reset_decrypter_for_testing();
 }
 
 TEST(New_loader, AConnectionStringThatCannotBeParsedIsASettingError) {
@@ -368,7 +403,7 @@ TEST(New_loader, AConnectionStringThatCannotBeParsedIsASettingError) {
       {"host=127.0.0.1 port=" + std::to_string(closed_port()) + " password=Hunter2Secret", ""},
   };
   for (const auto& c : cases) {
-    Reset_decrypter_for_testing();
+    reset_decrypter_for_testing();
     env.set("S_PG_CONN_STR", *encrypter.Encrypt_string(c.conn_str));
     auto loader = New_loader(Context::background());
     if (c.says.empty()) {
@@ -381,7 +416,7 @@ TEST(New_loader, AConnectionStringThatCannotBeParsedIsASettingError) {
     EXPECT_EQ(said.find('\n'), std::string::npos) << said;
     EXPECT_EQ(said.find("Hunter2Secret"), std::string::npos) << said;
   }
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
 }
 
 }  // namespace

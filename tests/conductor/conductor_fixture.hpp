@@ -42,8 +42,9 @@ inline std::unique_ptr<Conductor> new_test_conductor(const Bc_test_server& serve
   if (!loader) return nullptr;
   const auto& o = server.options();
   auto ms = std::make_shared<Ms_client>(
-      Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc");
-  auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, o.tenant, o.environment, o.company);
+      Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc",
+      server.url());
+  auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, server.url(), o.tenant, o.environment, o.company);
   fetcher->Set_backoff_base_for_testing(1ms);
   return std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
 }

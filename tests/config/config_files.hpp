@@ -73,9 +73,9 @@ class Config_keys_test : public ::testing::Test {
   void SetUp() override {
     clear_config_keys(env);
     env.set("USER_KEY", test_user_key);
-    Reset_decrypter_for_testing();
+    reset_decrypter_for_testing();
   }
-  void TearDown() override { Reset_decrypter_for_testing(); }
+  void TearDown() override { reset_decrypter_for_testing(); }
 
   Env_guard env;
 };

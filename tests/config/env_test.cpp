@@ -94,7 +94,7 @@ TEST_F(Env_readers, DecryptionFailuresAreSettingErrorsWithTheirReason) {
       {test_user_key, "QUJD", "error decrypting environment variable: block size cannot be zero"},
   };
   for (const Case& c : cases) {
-    Reset_decrypter_for_testing();
+    reset_decrypter_for_testing();
     env.set("USER_KEY", c.user_key);
     env.set("S_BC_COMPANY_UID", c.value);
     EXPECT_EQ(setting_error(Must_decrypt_vlot_prop("S_BC_COMPANY_UID")), c.message);

@@ -65,7 +65,7 @@ TEST(Env_file, LoadsLinesWithoutReplacingSetVariables) {
       "f",
       "# comment\n\nBC2PG_T_A=plain value \r\nexport BC2PG_T_B = \"quoted = value\"\nBC2PG_T_C='single'\n"
       "BC2PG_T_D=QUJDRA==\nBC2PG_T_E=\nBC2PG_T_F=from the file");
-  ASSERT_TRUE(Load_env_file("f"));
+  ASSERT_TRUE(load_env_file("f"));
   EXPECT_EQ(getenv_or("BC2PG_T_A", "-"), "plain value");
   EXPECT_EQ(getenv_or("BC2PG_T_B", "-"), "quoted = value");
   EXPECT_EQ(getenv_or("BC2PG_T_C", "-"), "single");
@@ -93,7 +93,7 @@ TEST(Env_file, WarnsOnceWhenGroupOrOthersMayWriteIt) {
     ASSERT_EQ(::chmod(path.c_str(), k.mode), 0);
     std::string lines;
     log::set_sink_for_tests([&](std::string_view line) { lines += line; });
-    auto loaded = Load_env_file("f");
+    auto loaded = load_env_file("f");
     log::set_sink_for_tests(nullptr);
     ASSERT_TRUE(loaded) << k.name;
     EXPECT_EQ(getenv_or("BC2PG_T_W", "-"), "a value to keep quiet") << k.name;
@@ -109,11 +109,11 @@ TEST(Env_file, AMalformedLineSetsNothingAndIsNamedByNumber) {
   env.unset("BC2PG_T_G");
   Scratch_dir dir;
   dir.write("f", "BC2PG_T_G=1\nthis line holds a secret\n");
-  auto loaded = Load_env_file("f");
+  auto loaded = load_env_file("f");
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().message(), "line 2: no \"=\" after the key");
   EXPECT_EQ(std::getenv("BC2PG_T_G"), nullptr);
-  EXPECT_EQ(Load_env_file("missing").error().message(), "open missing: No such file or directory");
+  EXPECT_EQ(load_env_file("missing").error().message(), "open missing: No such file or directory");
 }
 
 // The token holders are made in their place among the keys: a key before them that fails is
@@ -122,7 +122,7 @@ TEST(Load_config, MakesTheTokenHoldersInTheirPlaceAmongTheKeys) {
   Env_guard env;
   clear_config_keys(env);
   env.set("USER_KEY", test_user_key);
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
   Scratch_dir dir;
   struct Case {
     const char* missing_key;
@@ -152,7 +152,7 @@ TEST(Load_config, MakesTheTokenHoldersInTheirPlaceAmongTheKeys) {
     EXPECT_EQ(setting_error(config), c.message) << c.missing_key;
     EXPECT_EQ(usages, c.usages) << c.missing_key;
   }
-  Reset_decrypter_for_testing();
+  reset_decrypter_for_testing();
 }
 
 TEST(Rt_config, SplitCopierNames) {

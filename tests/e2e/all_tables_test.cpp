@@ -181,7 +181,7 @@ class Connection {
   std::unique_ptr<PGconn, decltype(&PQfinish)> c_;
 };
 
-TEST(E2eAllTables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
+TEST(E2e_all_tables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
   Fresh_database db;
   Bc_test_server server;
   Work_dir dir;

@@ -23,12 +23,11 @@ struct Rig {
   std::unique_ptr<Bc_fetcher> fetcher;
 
   explicit Rig(int64_t max_fetch_size = 0) {
-    setenv("BC_API_URL", server.url().c_str(), 1);
-    setenv("MS_AUTHORITY_URL", server.url().c_str(), 1);
     const auto& o = server.options();
     Ms_client_config config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret};
-    auto holder = std::make_shared<Ms_client>(config, "bc");
-    fetcher = std::make_unique<Bc_fetcher>(holder, 60s, max_fetch_size, o.tenant, o.environment, o.company);
+    auto holder = std::make_shared<Ms_client>(config, "bc", server.url());
+    fetcher = std::make_unique<Bc_fetcher>(holder, 60s, max_fetch_size, server.url(), o.tenant, o.environment,
+                                           o.company);
     fetcher->Set_backoff_base_for_testing(1ms);
   }
 };
@@ -36,8 +35,7 @@ struct Rig {
 std::string uri_of(const Rig& rig, const std::string& api_name) { return rig.fetcher->Uri_full(api_name); }
 
 TEST(Bc_fetcher, BaseUriAndFirstPageUris) {
-  unsetenv("BC_API_URL");
-  Bc_fetcher f(nullptr, 60s, 0, "tenant-1", "production", "company-1");
+  Bc_fetcher f(nullptr, 60s, 0, Bc_fetcher::default_api_url, "tenant-1", "production", "company-1");
   EXPECT_EQ(f.Base_uri,
             "https://api.businesscentral.dynamics.com/v2.0/tenant-1/production/api/kelvora/custom/v1.0/"
             "companies(company-1)/");
@@ -57,14 +55,12 @@ TEST(Bc_fetcher, BaseUriAndFirstPageUris) {
     EXPECT_EQ(f.Uri_incremental("gl_entry", *Timestamp::parse_rfc3339(c.prior)), f.Base_uri + c.suffix)
         << c.prior;
 
-  setenv("BC_API_URL", "http://127.0.0.1:8080/", 1);
-  Bc_fetcher local(nullptr, 60s, 0, "t", "e", "c");
+  Bc_fetcher local(nullptr, 60s, 0, "http://127.0.0.1:8080/", "t", "e", "c");
   EXPECT_EQ(local.Base_uri, "http://127.0.0.1:8080/v2.0/t/e/api/kelvora/custom/v1.0/companies(c)/");
-  unsetenv("BC_API_URL");
 }
 
 TEST(Bc_fetcher, WaitsDoubleFromThreeSeconds) {
-  Bc_fetcher f(nullptr, 60s, 0, "t", "e", "c");
+  Bc_fetcher f(nullptr, 60s, 0, Bc_fetcher::default_api_url, "t", "e", "c");
   std::chrono::milliseconds expected[] = {3s, 6s, 12s, 24s, 48s};
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.Backoff_before_attempt(k), expected[k - 1]) << k;
 }

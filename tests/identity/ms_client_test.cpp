@@ -103,16 +103,17 @@ struct Manual_clock {
 
 class Ms_client_test : public ::testing::Test {
  protected:
-  void SetUp() override { env.set("MS_AUTHORITY_URL", endpoint.url()); }
+  void SetUp() override { authority = endpoint.url(); }
 
   std::unique_ptr<Ms_client> holder(const std::string& usage = "bc", std::string secret = test_secret) {
     auto client = std::make_unique<Ms_client>(
-        Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, std::move(secret)}, usage);
-    client->Set_clock_for_testing(clock.function(), clock.wall_function());
+        Ms_client_config{New_uid(test_tenant).first, New_uid(test_client).first, std::move(secret)}, usage,
+        authority);
+    client->set_clock_for_testing(clock.function(), clock.wall_function());
     return client;
   }
 
-  Env_guard env;
+  std::string authority;
   Token_endpoint endpoint;
   Manual_clock clock;
 };
@@ -258,7 +259,7 @@ TEST_F(Ms_client_test, SecretsTravelUnencryptedOnlyToLoopbackHosts) {
       {"http://LocalHost:1", true},
   };
   for (const Case& c : cases) {
-    env.set("MS_AUTHORITY_URL", c.authority);
+    authority = c.authority;
     auto token = holder()->Acquire_token();
     ASSERT_FALSE(token) << c.authority;
     bool refused_before_request =

@@ -243,7 +243,7 @@ TEST(Flag_parser, UndefinedMissingAndHelp) {
     Flag_parser parser("p");
     parser.Define("a", "", "first");
     EXPECT_EQ(parser.Parse(c.args), c.outcome) << c.args[0];
-    EXPECT_EQ(parser.Error_text(), c.error);
+    EXPECT_EQ(parser.error_text(), c.error);
   }
   Flag_parser parser("bc2pg");
   parser.Define("env", "prod", "Environment to use");

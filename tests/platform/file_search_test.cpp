@@ -84,7 +84,7 @@ TEST(File_search, PathHelpers) {
     const char* in;
     const char* out;
   } cases[] = {{"", "."}, {"a//b/./c/", "a/b/c"}, {"/a/../..", "/"}, {"../x/../y", "../y"}, {"a/..", "."}};
-  for (const Case& c : cases) EXPECT_EQ(clean_path(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(clean_lexically(c.in), c.out) << c.in;
   EXPECT_EQ(join_path("/w", "../.env"), "/.env");
   EXPECT_EQ(dir_of("/w/config/.env"), "/w/config");
   EXPECT_EQ(dir_of("/w"), "/");

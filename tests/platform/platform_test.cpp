@@ -149,10 +149,10 @@ TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
       {milliseconds(1500), "1.5s"}, {hours(2), "2h0m0s"},      {milliseconds(250), "250ms"},
       {minutes(-5), "-5m0s"},       {seconds(3661), "1h1m1s"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Format_duration(c.d), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(format_duration(c.d), c.text) << c.text;
 }
 
-TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
+TEST(Json_write, DoublesInShortestFormWithTheExponentRule) {
   struct Case {
     double v;
     const char* out;
@@ -183,7 +183,7 @@ TEST(JsonWrite, DoublesInShortestFormWithTheExponentRule) {
   }
 }
 
-TEST(JsonWrite, StringEscapes) {
+TEST(Json_write, StringEscapes) {
   struct Case {
     std::string in;
     bool html;

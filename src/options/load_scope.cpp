@@ -1,4 +1,4 @@
-#include "ledger/load_scope.hpp"
+#include "options/load_scope.hpp"
 
 #include <algorithm>
 #include <cctype>
