@@ -5,8 +5,12 @@
 // exactly one ledger trace, and that no staged row is lost.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -294,6 +298,59 @@ TEST_F(Fault_test, MoreWorkersThanTheDatabaseHasSlotsStageEveryTable) {
                            "HAVING count(*) = 400 AND count(DISTINCT entry_no) = 400) t"),
             std::to_string(tables));
   EXPECT_EQ(crowded.scalar("SELECT count(*) FROM q.bc_gl_entry"), std::to_string(tables * 400));
+}
+
+// The program's log read through a pipe whose reader has gone: no line can be written, and the
+// run goes on to its end all the same, every table synced and the parent load ended.
+TEST_F(Fault_test, ALogPipeWithoutAReaderNeitherEndsNorStopsTheRun) {
+  using testing::E2e_settings;
+  server.set_rows("gl_entry", entry_rows(5));
+  server.set_rows("gl_account", {R"({"system_id":"acc-1","no":"1","name":"Account 1"})",
+                                 R"({"system_id":"acc-2","no":"2","name":"Account 2"})"});
+  testing::Work_dir dir;
+  E2e_settings settings;
+  settings.pg_conn_str = db.conn_str();
+  dir.write_plain_env(testing::plain_env_keys(settings, server.options()));
+  std::map<std::string, std::string> env{
+      {"USER_KEY", testing::test_user_key}, {"BC_API_URL", server.url()}, {"MS_AUTHORITY_URL", server.url()}};
+  auto vlot = testing::run_process(dir.path(), BC2PG_BINARY, {"-action", "vlot", "-env", "test"}, env);
+  ASSERT_EQ(vlot.status, 0) << vlot.log;
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);  // the reader is gone before the first line
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    // As from a shell: the test's own process ignores SIGPIPE (its HTTP server does), and an
+    // ignored signal would stay ignored across exec.
+    ::signal(SIGPIPE, SIG_DFL);
+    if (::chdir(dir.path().c_str()) != 0) _exit(127);
+    ::dup2(fds[1], 1);
+    ::dup2(fds[1], 2);
+    std::vector<std::string> args{BC2PG_BINARY, "-action",  "sync_concurrent",    "-env",
+                                  "test",       "-copiers", "gl_entry,gl_account"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_s;
+    for (auto& [k, v] : env) env_s.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : env_s) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    ::execve(BC2PG_BINARY, argv.data(), envp.data());
+    _exit(127);
+  }
+  ::close(fds[1]);
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
+  EXPECT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0);
+  EXPECT_EQ(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, 0);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NOT NULL AND execution_result = "
+                      "'Success'"),
+            "2");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NULL AND ended_at IS NOT NULL"),
+            "1");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), "5");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_account"), "2");
 }
 
 }  // namespace
