@@ -32,6 +32,9 @@ struct Pool_settings {
   // reply still is (a reply that reports success is the statement's outcome).
   std::chrono::milliseconds cancel_wait = std::chrono::seconds(5);
   std::chrono::milliseconds late_reply_wait = std::chrono::seconds(5);
+  // How long a write made once waits for each reply before it asks a fresh connection what
+  // became of the write (well inside the 30 s a failure record is given).
+  std::chrono::milliseconds reply_wait = std::chrono::seconds(5);
 };
 
 // A parameter in PostgreSQL's text input form, or NULL.
@@ -60,10 +63,12 @@ class Pool {
   // connections in use to come back, and fails only when the pool has none in use.
   Result<Query_result> exec(const Context& ctx, std::string_view sql, std::span<const Param> params = {});
   // Runs one statement in a transaction of its own, whose id is taken first, for a write that
-  // must not be made twice. When the connection is lost as the commit goes out, the server is
-  // asked on a fresh connection (until `ctx` ends) whether that transaction committed: if so,
-  // the statement's result is returned. The error is a connection failure, so the write may
-  // be tried again, only when the write surely did not commit.
+  // must not be made twice. When the connection is lost as the commit goes out, or a reply does
+  // not come within reply_wait, the server is asked on a fresh connection (until `ctx` ends)
+  // whether that transaction committed: if so, the statement's result is returned; if it is
+  // still open in a session that waits for this client, that session is ended first. The error
+  // is a connection failure, so the write may be tried again, only when the write surely did
+  // not commit and never will.
   Result<Query_result> exec_once(const Context& ctx, std::string_view sql,
                                  std::span<const Param> params = {});
   // COPY schema.table (columns) FROM STDIN in text format; `copy_text` holds whole lines.

@@ -114,10 +114,13 @@ struct Pool::Impl {
                                        Reading& reading);
   Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
                            std::span<const Param> params, bool& reusable);
-  // Asks on a fresh connection until `ctx` ends what became of the transaction `txid`, whose
-  // commit met `lost`; `result` is the statement's, returned when it committed.
-  Result<Query_result> outcome_of(const Context& ctx, const std::string& txid, Query_result result,
-                                  const Error& lost);
+  // Settles a write made once whose commit met `lost` or whose reply did not come, asking on a
+  // fresh connection until `ctx` ends what became of the transaction `txid` of the session
+  // `pid`: committed gives `result`; aborted, unknown or never begun gives a connection failure
+  // (the caller may write again); still open in a session that waits for its client, that
+  // session is ended and the question asked again.
+  Result<Query_result> settle(const Context& ctx, const std::optional<std::string>& txid, int pid,
+                              std::optional<Query_result> result, const Error& lost);
   Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
                            const std::function<bool(std::string&)>& produce, bool& reusable);
 };

@@ -46,6 +46,7 @@ pg::Pool_settings quick_pool(std::chrono::milliseconds late_reply_wait = 1s) {
   pg::Pool_settings s;
   s.cancel_wait = 1s;
   s.late_reply_wait = late_reply_wait;
+  s.reply_wait = 500ms;
   return s;
 }
 
@@ -200,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Lost_record_case {
   const char* name;
   Fault_proxy::Fault fault;
+  const char* needle = "load_with_error";
 };
 void PrintTo(const Lost_record_case& c, std::ostream* os) { *os << c.name; }
 
@@ -209,8 +211,14 @@ TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
   const Lost_record_case& k = GetParam();
   server.script("gl_entry", {Step::reply(404, R"({"error":"gone"})")});
   auto c = make_conductor();
+  // Room for the settling of a write whose reply does not come, which waits out the pool's reply
+  // and late-reply waits first.
+  c->Ledger_write_window = 10s;
   auto t = copier(*c);
-  proxy.fault_when_sent("load_with_error", 1, k.fault, 1000ms);
+  // A connection frozen or a reply held is so for longer than the case runs.
+  bool long_fault =
+      k.fault == Fault_proxy::Fault::freeze_connection || k.fault == Fault_proxy::Fault::hold_replies;
+  proxy.fault_when_sent(k.needle, 1, k.fault, long_fault ? 60000ms : 1000ms);
   bounded(60s, [&] { c->Sync(Context::background(), *t); });
   EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_FALSE(t->Pg_copier_get().Errors.empty());
@@ -223,12 +231,17 @@ TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
   EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lost_record_test,
-                         ::testing::Values(Lost_record_case{"ReplyLostAfterTheWriteCommitted",
-                                                            Fault_proxy::Fault::lose_reply_after_commit},
-                                           Lost_record_case{"ConnectionCutAsTheWriteIsSent",
-                                                            Fault_proxy::Fault::cut}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lost_record_test,
+    ::testing::Values(
+        Lost_record_case{"ReplyLostAfterTheWriteCommitted", Fault_proxy::Fault::lose_reply_after_commit},
+        Lost_record_case{"ConnectionCutAsTheWriteIsSent", Fault_proxy::Fault::cut},
+        // A half-open connection: the commit never reaches the
+        // server, whose session waits inside the transaction.
+        Lost_record_case{"CommitNeverDelivered", Fault_proxy::Fault::freeze_connection, "COMMIT"},
+        // The commit is made, and its reply never comes back.
+        Lost_record_case{"CommitReplyNeverArrives", Fault_proxy::Fault::hold_replies, "COMMIT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   auto c = make_conductor();
@@ -298,6 +311,40 @@ TEST_F(Fault_test, MoreWorkersThanTheDatabaseHasSlotsStageEveryTable) {
                            "HAVING count(*) = 400 AND count(DISTINCT entry_no) = 400) t"),
             std::to_string(tables));
   EXPECT_EQ(crowded.scalar("SELECT count(*) FROM q.bc_gl_entry"), std::to_string(tables * 400));
+}
+
+// The server crashes as the failure record's commit is on its way, and is back at once: its
+// last transactions never reached its disk, so it counts their ids again and calls the record's
+// one "in the future". That record never committed, and is written again.
+TEST_F(Fault_test, AFailureRecordWhoseCommitMetACrashIsWrittenAgain) {
+  testing::Pg_cluster own(20, testing::Pg_cluster::Server::own);
+  Fault_proxy own_proxy(conn_str_port(own.conn_str()));
+  server.script("gl_entry", {Step::reply(404, R"({"error":"gone"})")});
+  // Commits wait for the disk, as on a production server: what committed survives the crash.
+  auto c = testing::new_test_conductor(
+      server, own_proxy.conn_str(own.conn_str()) + " options='-c synchronous_commit=on'", conf, quick_pool());
+  ASSERT_NE(c, nullptr);
+  c->Ledger_write_window = 30s;
+  auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
+  ASSERT_TRUE(parent.has_value()) << parent.error().message();
+  c->Parent_load_id = *parent;
+  auto t = copier(*c);
+  // The commit is not passed on; while the proxy drops every connection, the server goes down.
+  own_proxy.fault_when_sent("COMMIT", 1, Fault_proxy::Fault::cut, 3000ms);
+  faults = std::async(std::launch::async, [&] {
+    for (int i = 0; i < 3000 && !own_proxy.needle_seen(); ++i) std::this_thread::sleep_for(10ms);
+    if (own_proxy.needle_seen()) own.restart_as_after_a_crash();
+  });
+  bounded(90s, [&] { c->Sync(Context::background(), *t); });
+  faults.wait();
+  EXPECT_TRUE(own_proxy.needle_seen());
+  c->Close();
+  EXPECT_EQ(own.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT "
+                       "NULL"),
+            "Failed")
+      << log();
+  EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
+  EXPECT_EQ(count_in_log("Failed to end parent load"), 0) << log();
 }
 
 // The program's log read through a pipe whose reader has gone: no line can be written, and the
