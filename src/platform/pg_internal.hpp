@@ -27,6 +27,8 @@ constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
 constexpr size_t copy_chunk = 256 * 1024;
+// The longest pause between connects of a pool that waits for a free slot of the server.
+constexpr auto slot_pause_max = std::chrono::seconds(10);
 
 struct Result_deleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -86,6 +88,7 @@ struct Pool::Impl {
   int open = 0;
   int in_use = 0;
   uint64_t handed_back = 0;  // connections given back so far, kept or closed
+  bool slot_warned = false;  // the wait for a free slot of the server has been logged
   bool closed = false;
   std::mutex close_mu;
   std::thread keeper;

@@ -347,6 +347,50 @@ TEST_F(Fault_test, AFailureRecordWhoseCommitMetACrashIsWrittenAgain) {
   EXPECT_EQ(count_in_log("Failed to end parent load"), 0) << log();
 }
 
+// A run that starts while the database has no slot free for it waits for one, says so once, and
+// syncs every table once a slot is freed.
+TEST_F(Fault_test, ARunThatStartsWhileTheDatabaseIsCrowdedWaitsForASlot) {
+  std::string role = "crowded_" + db.name();
+  db.exec("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 1");
+  db.exec("GRANT USAGE ON SCHEMA etl, q, bc TO " + role + "; GRANT ALL ON ALL TABLES IN SCHEMA etl, q TO " +
+          role + "; GRANT ALL ON ALL SEQUENCES IN SCHEMA etl, q TO " + role +
+          "; GRANT EXECUTE ON ALL ROUTINES IN SCHEMA etl, bc TO " + role);
+  std::string conn_str = db.conn_str() + " user=" + role;
+  PGconn* other = PQconnectdb(conn_str.c_str());
+  ASSERT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
+  server.set_rows("t01", entry_rows(5));
+  server.set_rows("t02", entry_rows(7));
+  pg::Pool_settings pool = quick_pool();
+  pool.slot_wait = 60s;
+  conf.config.Max_concurrent = 2;
+  auto c = testing::new_test_conductor(server, conn_str, conf, pool);
+  ASSERT_NE(c, nullptr);
+  c->Add_copier(copier(*c, "t01"));
+  c->Add_copier(copier(*c, "t02"));
+  Status run;
+  auto running = std::async(std::launch::async, [&] { run = c->Run_sync_concurrent(Context::background()); });
+  bool waiting = false;
+  for (int i = 0; i < 1500 && !waiting; ++i) {
+    waiting = count_in_log("WARN The database has no connection slot free; waiting for one") > 0;
+    if (!waiting) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(waiting) << log();
+  PQfinish(other);
+  bounded(60s, [&] { running.wait(); });
+  EXPECT_TRUE(run.has_value()) << log();
+  c->Close();
+  EXPECT_EQ(count_in_log("WARN The database has no connection slot free; waiting for one"), 1) << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NOT NULL AND execution_result = "
+                      "'Success'"),
+            "2")
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NULL AND ended_at IS NOT NULL"),
+            "1")
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), "12");
+  db.exec("DROP OWNED BY " + role + "; DROP ROLE " + role);
+}
+
 // The program's log read through a pipe whose reader has gone: no line can be written, and the
 // run goes on to its end all the same, every table synced and the parent load ended.
 TEST_F(Fault_test, ALogPipeWithoutAReaderNeitherEndsNorStopsTheRun) {
