@@ -228,11 +228,16 @@ TEST(Pool, ContextEndsWhileTheStatementRuns) {
   }
   {
     auto [ctx, cancel] = Context::with_cancel(Context::background());
-    std::jthread canceller([cancel] {
-      std::this_thread::sleep_for(200ms);
+    // The cancel comes while the statement runs on the server.
+    std::jthread canceller([&, cancel] {
+      EXPECT_TRUE(eventually([&] {
+        return db.scalar(
+                   "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(10) AS cancelled' "
+                   "AND state = 'active'") == "1";
+      }));
       cancel();
     });
-    auto r = pool->exec(ctx, "SELECT pg_sleep(10)");
+    auto r = pool->exec(ctx, "SELECT pg_sleep(10) AS cancelled");
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().message(), "context canceled");
   }
@@ -247,7 +252,7 @@ TEST(Pool, ContextEndsWhileTheStatementRuns) {
   // The statements were stopped on the server, and the pool goes on working.
   EXPECT_TRUE(eventually([&] {
     return db.scalar(
-               "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(10)' AND state = "
+               "SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'SELECT pg_sleep(10)%' AND state = "
                "'active'") == "0";
   }));
   auto ok = pool->exec(Context::background(), "SELECT 1");
