@@ -1,5 +1,6 @@
 // The entry point: performs the run and ends the process with the run's exit status, chosen
 // here alone from the kind of the error that ended the run early.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,6 +40,10 @@ int exit_status(const Status& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A log read through a pipe whose reader went away (`bc2pg ... | head`) must not end the run
+  // half way with its parent load open: a write to it fails instead, and the logger drops the
+  // line. Interrupts keep their default: no handler is installed for them.
+  std::signal(SIGPIPE, SIG_IGN);
   Status run = Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   int status = exit_status(run);
   std::fflush(stderr);

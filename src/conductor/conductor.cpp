@@ -75,6 +75,16 @@ Status Conductor::setup_load(const Context& ctx, int64_t parent_load_id) {
     return {};
   }
   if (Copiers.size() <= 1) return {};
+  // A database that is crowded as the run starts is waited out first, for as long as the pool
+  // allows (its connects have their own limit); the parent load's call then has its own time.
+  if (Loader->Db) {
+    if (auto connected = Loader->Db->wait_until_connected(ctx); !connected) {
+      Parent_load_id = 0;
+      log::info("Setup new load for multiple copiers",
+                {{"parent_load_id", Parent_load_id}, {"num_copiers", Copiers.size()}});
+      return connected;
+    }
+  }
   // The run context has no deadline; a database that stopped answering must not hold the run.
   auto [open_ctx, release] = Context::with_timeout(ctx, Ledger_write_window);
   auto id = Loader->New_parent_load(open_ctx, Preferred_load_scope);

@@ -86,8 +86,11 @@ void write(Level level, std::string_view message, std::initializer_list<Attr> at
     sink()(line);
     return;
   }
+  // A line that cannot be written (a closed pipe, a full disk) is dropped: the run goes on, and
+  // the next line is tried afresh.
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
+  if (std::ferror(stderr)) std::clearerr(stderr);
 }
 
 void info(std::string_view m, std::initializer_list<Attr> a) { write(Level::info, m, a); }

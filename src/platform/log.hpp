@@ -2,7 +2,8 @@
 //   2026/12/15 20:17:46 INFO message key=value key="a b"
 // Local time to the second, the level in capitals, the message, then key=value attributes;
 // a value holding blanks, quotes, "=" or control characters is written as a quoted string.
-// Safe to call from any thread: entries never interleave.
+// Safe to call from any thread: entries never interleave. A line that cannot be written (a pipe
+// whose reader has gone) is dropped, and the caller goes on.
 #pragma once
 
 #include <cstdint>

@@ -32,6 +32,12 @@ struct Pool_settings {
   // reply still is (a reply that reports success is the statement's outcome).
   std::chrono::milliseconds cancel_wait = std::chrono::seconds(5);
   std::chrono::milliseconds late_reply_wait = std::chrono::seconds(5);
+  // How long a write made once waits for each reply before it asks a fresh connection what
+  // became of the write (well inside the 30 s a failure record is given).
+  std::chrono::milliseconds reply_wait = std::chrono::seconds(5);
+  // How long a pool that holds no connection keeps trying when the server refuses a connect for
+  // lack of slots, with growing pauses, before the refusal is the statement's error.
+  std::chrono::milliseconds slot_wait = std::chrono::minutes(2);
 };
 
 // A parameter in PostgreSQL's text input form, or NULL.
@@ -57,13 +63,16 @@ class Pool {
 
   // Runs one statement on one pooled connection; waits for a free connection until `ctx` ends.
   // A connect that the server refuses for lack of slots waits, likewise, for one of the pool's
-  // connections in use to come back, and fails only when the pool has none in use.
+  // connections in use to come back; when the pool holds none, it tries again with growing
+  // pauses for at most slot_wait (one warning on the log when such a wait begins), then fails.
   Result<Query_result> exec(const Context& ctx, std::string_view sql, std::span<const Param> params = {});
   // Runs one statement in a transaction of its own, whose id is taken first, for a write that
-  // must not be made twice. When the connection is lost as the commit goes out, the server is
-  // asked on a fresh connection (until `ctx` ends) whether that transaction committed: if so,
-  // the statement's result is returned. The error is a connection failure, so the write may
-  // be tried again, only when the write surely did not commit.
+  // must not be made twice. When the connection is lost as the commit goes out, or a reply does
+  // not come within reply_wait, the server is asked on a fresh connection (until `ctx` ends)
+  // whether that transaction committed: if so, the statement's result is returned; if it is
+  // still open in a session that waits for this client, that session is ended first. The error
+  // is a connection failure, so the write may be tried again, only when the write surely did
+  // not commit and never will.
   Result<Query_result> exec_once(const Context& ctx, std::string_view sql,
                                  std::span<const Param> params = {});
   // COPY schema.table (columns) FROM STDIN in text format; `copy_text` holds whole lines.
@@ -76,6 +85,9 @@ class Pool {
   Result<int64_t> copy_from(const Context& ctx, std::string_view schema, std::string_view table,
                             std::span<const std::string> columns,
                             const std::function<bool(std::string& chunk)>& produce);
+  // Takes a connection, opening one when none is idle, and gives it back: for the start of a run,
+  // so that a crowded server is waited out (slot_wait) before the run's first bounded statement.
+  Status wait_until_connected(const Context& ctx);
   // Waits until every connection in use is given back, then closes them all. Idempotent.
   void close();
 

@@ -27,6 +27,8 @@ constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
 constexpr size_t copy_chunk = 256 * 1024;
+// The longest pause between connects of a pool that waits for a free slot of the server.
+constexpr auto slot_pause_max = std::chrono::seconds(10);
 
 struct Result_deleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -86,6 +88,7 @@ struct Pool::Impl {
   int open = 0;
   int in_use = 0;
   uint64_t handed_back = 0;  // connections given back so far, kept or closed
+  bool slot_warned = false;  // the wait for a free slot of the server has been logged
   bool closed = false;
   std::mutex close_mu;
   std::thread keeper;
@@ -114,10 +117,13 @@ struct Pool::Impl {
                                        Reading& reading);
   Result<Query_result> run(PGconn* conn, const Context& ctx, const std::string& sql,
                            std::span<const Param> params, bool& reusable);
-  // Asks on a fresh connection until `ctx` ends what became of the transaction `txid`, whose
-  // commit met `lost`; `result` is the statement's, returned when it committed.
-  Result<Query_result> outcome_of(const Context& ctx, const std::string& txid, Query_result result,
-                                  const Error& lost);
+  // Settles a write made once whose commit met `lost` or whose reply did not come, asking on a
+  // fresh connection until `ctx` ends what became of the transaction `txid` of the session
+  // `pid`: committed gives `result`; aborted, unknown or never begun gives a connection failure
+  // (the caller may write again); still open in a session that waits for its client, that
+  // session is ended and the question asked again.
+  Result<Query_result> settle(const Context& ctx, const std::optional<std::string>& txid, int pid,
+                              std::optional<Query_result> result, const Error& lost);
   Result<int64_t> run_copy(PGconn* conn, const Context& ctx, const std::string& sql,
                            const std::function<bool(std::string&)>& produce, bool& reusable);
 };

@@ -95,6 +95,9 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
   // The count of connections given back when the server last refused a connection for lack of
   // slots.
   std::optional<uint64_t> slot_wait_from;
+  // The end of the wait of a pool that holds no connection, and the next pause in it.
+  std::optional<Clock::time_point> slot_wait_until;
+  Clock::duration slot_pause = std::chrono::milliseconds(100);
   std::unique_lock lock(mu);
   for (;;) {
     if (closed) {
@@ -131,6 +134,8 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
       auto pg = connect(ctx);
       if (pg) {
         auto t = Clock::now();
+        std::lock_guard relock(mu);
+        slot_warned = false;
         return Conn{*pg, t, t};
       }
       lock.lock();
@@ -140,9 +145,38 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
       // A server with no slot left frees one when a connection closes; while this pool holds
       // connections in use, one of them will come back, so the wait is for that one. One that
       // came back meanwhile is taken at once.
-      if (!out_of_slots(pg.error()) || (in_use == 0 && idle.empty())) {
+      if (!out_of_slots(pg.error())) {
         lock.unlock();
         return fail(pg.error());
+      }
+      if (in_use == 0 && idle.empty()) {
+        // Holding none, the pool waits for other clients of the server to leave: a run that
+        // starts while the database is crowded is not lost at once. Pauses grow, the whole wait
+        // is bounded, and one warning says that it began.
+        auto t = Clock::now();
+        if (!slot_wait_until) {
+          slot_wait_until = t + settings.slot_wait;
+          if (!slot_warned && settings.slot_wait.count() > 0) {
+            slot_warned = true;
+            lock.unlock();
+            log::warn("The database has no connection slot free; waiting for one",
+                      {{"error", pg.error()},
+                       {"wait_seconds",
+                        std::chrono::duration_cast<std::chrono::seconds>(settings.slot_wait).count()}});
+            lock.lock();
+          }
+        }
+        if (t >= *slot_wait_until) {
+          lock.unlock();
+          return fail(pg.error());
+        }
+        auto nap = std::min<Clock::duration>(slot_pause, *slot_wait_until - t);
+        slot_pause = std::min<Clock::duration>(slot_pause * 2, slot_pause_max);
+        lock.unlock();
+        finish_retired();
+        if (auto e = ctx.sleep(nap)) return fail(*e);
+        lock.lock();
+        continue;
       }
       slot_wait_from = handed_back;
       continue;
@@ -293,6 +327,13 @@ Result<std::shared_ptr<Pool>> Pool::create(const Context& ctx, std::string_view 
 
 void Pool::close() {
   if (impl_) impl_->close();
+}
+
+Status Pool::wait_until_connected(const Context& ctx) {
+  auto conn = impl_->acquire(ctx);
+  if (!conn) return fail(conn.error());
+  impl_->release(*conn, true);
+  return {};
 }
 
 }  // namespace bc2pg::pg

@@ -272,66 +272,116 @@ Result<Query_result> Pool::exec_once(const Context& ctx, std::string_view sql,
   auto conn = impl_->acquire(ctx);
   if (!conn) return fail(conn.error());
   bool reusable = true;
-  // Until COMMIT goes out the server cannot have committed, whatever happens to the connection;
-  // a connection left inside the transaction is closed by release, which rolls it back.
-  auto step = [&](const std::string& text, std::span<const Param> values) {
-    return impl_->run(conn->pg, ctx, text, values, reusable);
+  const int pid = PQbackendPID(conn->pg);
+  std::optional<std::string> txid;
+  std::optional<Query_result> result;
+  // Each reply is awaited for a bounded time only: a connection that stopped passing bytes on
+  // either way without breaking would otherwise hold the write until the caller's context ends,
+  // while a fresh connection can tell what became of it.
+  std::optional<Error> unanswered;
+  auto step = [&](const std::string& text, std::span<const Param> values) -> Result<Query_result> {
+    auto [step_ctx, release] = Context::with_timeout(ctx, impl_->settings.reply_wait);
+    auto r = impl_->run(conn->pg, step_ctx, text, values, reusable);
+    // Asked before the release, which ends the step's context too.
+    if (!r && !ctx.err() && step_ctx.err())
+      unanswered = Error("no reply from the database within " +
+                         std::to_string(impl_->settings.reply_wait.count()) + " ms");
+    release();
+    return r;
   };
-  auto fail_here = [&](Error e) -> Result<Query_result> {
+  // Until COMMIT goes out the server cannot commit; but a connection that stopped answering may
+  // still hold the transaction open on the server, so it is settled like a lost commit.
+  auto stop = [&](Error e) -> Result<Query_result> {
     impl_->release(*conn, reusable);
+    if (unanswered) return impl_->settle(ctx, txid, pid, std::move(result), *unanswered);
     return fail(std::move(e));
   };
-  if (auto begun = step("BEGIN", {}); !begun) return fail_here(begun.error());
+  if (auto begun = step("BEGIN", {}); !begun) return stop(begun.error());
   auto id = step("SELECT txid_current()", {});
-  if (!id) return fail_here(id.error());
+  if (!id) return stop(id.error());
   if (id->rows.size() != 1 || id->rows[0].size() != 1 || !id->rows[0][0])
-    return fail_here(Error("txid_current() returned no transaction id"));
-  std::string txid = *id->rows[0][0];
+    return stop(Error("txid_current() returned no transaction id"));
+  txid = *id->rows[0][0];
   auto r = step(std::string(sql), params);
-  if (!r) return fail_here(r.error());
+  if (!r) return stop(r.error());
+  result = std::move(*r);
   auto committed = step("COMMIT", {});
   impl_->release(*conn, reusable);
-  if (committed) return r;
+  if (committed) return std::move(*result);
+  if (unanswered) return impl_->settle(ctx, txid, pid, std::move(result), *unanswered);
   if (!is_connection_failure(committed.error())) return fail(committed.error());
-  return impl_->outcome_of(ctx, txid, std::move(*r), committed.error());
+  return impl_->settle(ctx, txid, pid, std::move(result), committed.error());
 }
 
-Result<Query_result> Pool::Impl::outcome_of(const Context& ctx, const std::string& txid, Query_result result,
-                                            const Error& lost) {
+Result<Query_result> Pool::Impl::settle(const Context& ctx, const std::optional<std::string>& txid, int pid,
+                                        std::optional<Query_result> result, const Error& lost) {
+  // The caller may write again: nothing of this write committed, nor ever will.
+  auto write_again = [&] { return fail(connection_failure(lost)); };
+  // The caller must not repeat a write that may have committed: this error says so, and is no
+  // connection failure.
+  auto unknown = [&](const std::string& why, const Error& cause) {
+    return fail(Error::wrap("the connection was lost as a write was committed, and " + why, cause));
+  };
+  // Without a transaction id the write was never sent, so it cannot commit.
+  if (!txid) return write_again();
   auto pause = std::chrono::milliseconds(200);
-  const std::vector<Param> params{txid};
+  // The transaction's state and whether its session still holds it open, waiting for the client
+  // (idle in a transaction) rather than working. The session is known by its process id together
+  // with the transaction's id, so that a process id taken over by a later session never counts.
+  static const std::string ask =
+      "SELECT txid_status($1::bigint), (SELECT state FROM pg_stat_activity WHERE pid = $2::int "
+      "AND backend_xid::text = ($1::bigint % 4294967296)::text)";
+  static const std::string terminate =
+      "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE pid = $2::int AND "
+      "backend_xid::text = ($1::bigint % 4294967296)::text AND state <> 'active'";
+  const std::vector<Param> params{*txid, std::to_string(pid)};
   for (;;) {
     auto conn = acquire(ctx);
     if (conn) {
       bool reusable = true;
-      auto status = run(conn->pg, ctx, "SELECT txid_status($1::bigint)", params, reusable);
-      release(*conn, reusable);
-      if (status && status->rows.size() == 1 && status->rows[0].size() == 1) {
+      auto status = run(conn->pg, ctx, ask, params, reusable);
+      if (status && status->rows.size() == 1 && status->rows[0].size() == 2) {
         const auto& v = status->rows[0][0];
-        if (v == "committed") return result;
-        if (v == "aborted") return fail(lost);
-        // "in progress": the server has not yet seen the connection go; asked again below.
-        if (v != "in progress")
-          return fail(
-              Error("the connection was lost as a write was committed, and the server no longer "
-                    "knows whether it was: " +
-                    lost.message()));
-      } else if (!status && !is_connection_failure(status.error())) {
-        return fail(
-            Error::wrap("the connection was lost as a write was committed, and asking whether it "
-                        "was failed: " +
-                            status.error().message(),
-                        status.error()));
+        const auto& state = status->rows[0][1];
+        if (v == "committed") {
+          release(*conn, reusable);
+          if (result) return std::move(*result);
+          return unknown("it committed, but its result was not read", lost);
+        }
+        // An id the server no longer knows was begun long ago; a write of this client's never is.
+        if (v == "aborted" || !v) {
+          release(*conn, reusable);
+          return write_again();
+        }
+        // In progress: while its session waits on a connection that no longer passes anything,
+        // a commit sent into it could still arrive; ending the session aborts the transaction,
+        // and the next question tells which came first. A session at work is left to finish.
+        if (state && *state != "active") {
+          auto ended = run(conn->pg, ctx, terminate, params, reusable);
+          if (!ended && !is_connection_failure(ended.error())) {
+            release(*conn, reusable);
+            return unknown("ending its session failed: " + ended.error().message(), ended.error());
+          }
+          release(*conn, reusable);
+          continue;
+        }
+        release(*conn, reusable);
+      } else if (status) {
+        release(*conn, reusable);
+        return unknown("asking whether it was returned no status", lost);
+      } else {
+        release(*conn, reusable);
+        const Pg_error_report* p = status.error().pg_report();
+        // A server that lost its last transactions (a crash before they reached its disk, a
+        // standby that took over without them) counts their ids again from below: an id in its
+        // future never committed there.
+        if (p && p->Code == "22023" && p->Message.find("in the future") != std::string::npos)
+          return write_again();
+        if (!is_connection_failure(status.error()))
+          return unknown("asking whether it was failed: " + status.error().message(), status.error());
       }
     }
-    // The caller must not repeat a write that may have committed: the error says so, and is
-    // no connection failure.
-    if (auto e = ctx.sleep(pause))
-      return fail(
-          Error::wrap("the connection was lost as a write was committed, and whether it was is "
-                      "unknown: " +
-                          e->message(),
-                      *e));
+    if (auto e = ctx.sleep(pause)) return unknown("whether it was is unknown: " + e->message(), *e);
     pause = std::min<std::chrono::milliseconds>(pause * 2, std::chrono::seconds(2));
   }
 }

@@ -5,8 +5,12 @@
 // exactly one ledger trace, and that no staged row is lost.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,6 +46,7 @@ pg::Pool_settings quick_pool(std::chrono::milliseconds late_reply_wait = 1s) {
   pg::Pool_settings s;
   s.cancel_wait = 1s;
   s.late_reply_wait = late_reply_wait;
+  s.reply_wait = 500ms;
   return s;
 }
 
@@ -196,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Lost_record_case {
   const char* name;
   Fault_proxy::Fault fault;
+  const char* needle = "load_with_error";
 };
 void PrintTo(const Lost_record_case& c, std::ostream* os) { *os << c.name; }
 
@@ -205,8 +211,14 @@ TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
   const Lost_record_case& k = GetParam();
   server.script("gl_entry", {Step::reply(404, R"({"error":"gone"})")});
   auto c = make_conductor();
+  // Room for the settling of a write whose reply does not come, which waits out the pool's reply
+  // and late-reply waits first.
+  c->Ledger_write_window = 10s;
   auto t = copier(*c);
-  proxy.fault_when_sent("load_with_error", 1, k.fault, 1000ms);
+  // A connection frozen or a reply held is so for longer than the case runs.
+  bool long_fault =
+      k.fault == Fault_proxy::Fault::freeze_connection || k.fault == Fault_proxy::Fault::hold_replies;
+  proxy.fault_when_sent(k.needle, 1, k.fault, long_fault ? 60000ms : 1000ms);
   bounded(60s, [&] { c->Sync(Context::background(), *t); });
   EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_FALSE(t->Pg_copier_get().Errors.empty());
@@ -219,12 +231,17 @@ TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
   EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lost_record_test,
-                         ::testing::Values(Lost_record_case{"ReplyLostAfterTheWriteCommitted",
-                                                            Fault_proxy::Fault::lose_reply_after_commit},
-                                           Lost_record_case{"ConnectionCutAsTheWriteIsSent",
-                                                            Fault_proxy::Fault::cut}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lost_record_test,
+    ::testing::Values(
+        Lost_record_case{"ReplyLostAfterTheWriteCommitted", Fault_proxy::Fault::lose_reply_after_commit},
+        Lost_record_case{"ConnectionCutAsTheWriteIsSent", Fault_proxy::Fault::cut},
+        // A half-open connection: the commit never reaches the
+        // server, whose session waits inside the transaction.
+        Lost_record_case{"CommitNeverDelivered", Fault_proxy::Fault::freeze_connection, "COMMIT"},
+        // The commit is made, and its reply never comes back.
+        Lost_record_case{"CommitReplyNeverArrives", Fault_proxy::Fault::hold_replies, "COMMIT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fault_test, AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun) {
   auto c = make_conductor();
@@ -294,6 +311,137 @@ TEST_F(Fault_test, MoreWorkersThanTheDatabaseHasSlotsStageEveryTable) {
                            "HAVING count(*) = 400 AND count(DISTINCT entry_no) = 400) t"),
             std::to_string(tables));
   EXPECT_EQ(crowded.scalar("SELECT count(*) FROM q.bc_gl_entry"), std::to_string(tables * 400));
+}
+
+// The server crashes as the failure record's commit is on its way, and is back at once: its
+// last transactions never reached its disk, so it counts their ids again and calls the record's
+// one "in the future". That record never committed, and is written again.
+TEST_F(Fault_test, AFailureRecordWhoseCommitMetACrashIsWrittenAgain) {
+  testing::Pg_cluster own(20, testing::Pg_cluster::Server::own);
+  Fault_proxy own_proxy(conn_str_port(own.conn_str()));
+  server.script("gl_entry", {Step::reply(404, R"({"error":"gone"})")});
+  // Commits wait for the disk, as on a production server: what committed survives the crash.
+  auto c = testing::new_test_conductor(
+      server, own_proxy.conn_str(own.conn_str()) + " options='-c synchronous_commit=on'", conf, quick_pool());
+  ASSERT_NE(c, nullptr);
+  c->Ledger_write_window = 30s;
+  auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
+  ASSERT_TRUE(parent.has_value()) << parent.error().message();
+  c->Parent_load_id = *parent;
+  auto t = copier(*c);
+  // The commit is not passed on; while the proxy drops every connection, the server goes down.
+  own_proxy.fault_when_sent("COMMIT", 1, Fault_proxy::Fault::cut, 3000ms);
+  faults = std::async(std::launch::async, [&] {
+    for (int i = 0; i < 3000 && !own_proxy.needle_seen(); ++i) std::this_thread::sleep_for(10ms);
+    if (own_proxy.needle_seen()) own.restart_as_after_a_crash();
+  });
+  bounded(90s, [&] { c->Sync(Context::background(), *t); });
+  faults.wait();
+  EXPECT_TRUE(own_proxy.needle_seen());
+  c->Close();
+  EXPECT_EQ(own.scalar("SELECT string_agg(execution_result, ',') FROM etl.load WHERE sink_table_id IS NOT "
+                       "NULL"),
+            "Failed")
+      << log();
+  EXPECT_EQ(count_in_log("Failed to record"), 0) << log();
+  EXPECT_EQ(count_in_log("Failed to end parent load"), 0) << log();
+}
+
+// A run that starts while the database has no slot free for it waits for one, says so once, and
+// syncs every table once a slot is freed.
+TEST_F(Fault_test, ARunThatStartsWhileTheDatabaseIsCrowdedWaitsForASlot) {
+  std::string role = "crowded_" + db.name();
+  db.exec("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 1");
+  db.exec("GRANT USAGE ON SCHEMA etl, q, bc TO " + role + "; GRANT ALL ON ALL TABLES IN SCHEMA etl, q TO " +
+          role + "; GRANT ALL ON ALL SEQUENCES IN SCHEMA etl, q TO " + role +
+          "; GRANT EXECUTE ON ALL ROUTINES IN SCHEMA etl, bc TO " + role);
+  std::string conn_str = db.conn_str() + " user=" + role;
+  PGconn* other = PQconnectdb(conn_str.c_str());
+  ASSERT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
+  server.set_rows("t01", entry_rows(5));
+  server.set_rows("t02", entry_rows(7));
+  pg::Pool_settings pool = quick_pool();
+  pool.slot_wait = 60s;
+  conf.config.Max_concurrent = 2;
+  auto c = testing::new_test_conductor(server, conn_str, conf, pool);
+  ASSERT_NE(c, nullptr);
+  c->Add_copier(copier(*c, "t01"));
+  c->Add_copier(copier(*c, "t02"));
+  Status run;
+  auto running = std::async(std::launch::async, [&] { run = c->Run_sync_concurrent(Context::background()); });
+  bool waiting = false;
+  for (int i = 0; i < 1500 && !waiting; ++i) {
+    waiting = count_in_log("WARN The database has no connection slot free; waiting for one") > 0;
+    if (!waiting) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(waiting) << log();
+  PQfinish(other);
+  bounded(60s, [&] { running.wait(); });
+  EXPECT_TRUE(run.has_value()) << log();
+  c->Close();
+  EXPECT_EQ(count_in_log("WARN The database has no connection slot free; waiting for one"), 1) << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NOT NULL AND execution_result = "
+                      "'Success'"),
+            "2")
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NULL AND ended_at IS NOT NULL"),
+            "1")
+      << log();
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), "12");
+  db.exec("DROP OWNED BY " + role + "; DROP ROLE " + role);
+}
+
+// The program's log read through a pipe whose reader has gone: no line can be written, and the
+// run goes on to its end all the same, every table synced and the parent load ended.
+TEST_F(Fault_test, ALogPipeWithoutAReaderNeitherEndsNorStopsTheRun) {
+  using testing::E2e_settings;
+  server.set_rows("gl_entry", entry_rows(5));
+  server.set_rows("gl_account", {R"({"system_id":"acc-1","no":"1","name":"Account 1"})",
+                                 R"({"system_id":"acc-2","no":"2","name":"Account 2"})"});
+  testing::Work_dir dir;
+  E2e_settings settings;
+  settings.pg_conn_str = db.conn_str();
+  dir.write_plain_env(testing::plain_env_keys(settings, server.options()));
+  std::map<std::string, std::string> env{
+      {"USER_KEY", testing::test_user_key}, {"BC_API_URL", server.url()}, {"MS_AUTHORITY_URL", server.url()}};
+  auto vlot = testing::run_process(dir.path(), BC2PG_BINARY, {"-action", "vlot", "-env", "test"}, env);
+  ASSERT_EQ(vlot.status, 0) << vlot.log;
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);  // the reader is gone before the first line
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    // As from a shell: the test's own process ignores SIGPIPE (its HTTP server does), and an
+    // ignored signal would stay ignored across exec.
+    ::signal(SIGPIPE, SIG_DFL);
+    if (::chdir(dir.path().c_str()) != 0) _exit(127);
+    ::dup2(fds[1], 1);
+    ::dup2(fds[1], 2);
+    std::vector<std::string> args{BC2PG_BINARY, "-action",  "sync_concurrent",    "-env",
+                                  "test",       "-copiers", "gl_entry,gl_account"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_s;
+    for (auto& [k, v] : env) env_s.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : env_s) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    ::execve(BC2PG_BINARY, argv.data(), envp.data());
+    _exit(127);
+  }
+  ::close(fds[1]);
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
+  EXPECT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0);
+  EXPECT_EQ(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, 0);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NOT NULL AND execution_result = "
+                      "'Success'"),
+            "2");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NULL AND ended_at IS NOT NULL"),
+            "1");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_entry"), "5");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_gl_account"), "2");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ class Token_endpoint {
                  });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 10000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    if (!server_.is_running()) ADD_FAILURE() << "the token endpoint did not start within 10 s";
   }
   ~Token_endpoint() {
     server_.stop();

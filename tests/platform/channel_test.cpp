@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/waiting.hpp"
+
 namespace bc2pg {
 namespace {
 
@@ -37,8 +39,11 @@ TEST(Channel, ContextWaitsReportEachOutcome) {
 TEST(Channel, EndedContextStopsAWaitOnAnEmptyOpenChannel) {
   Int_channel ch(1);
   auto [ctx, cancel] = Context::with_cancel(Context::background());
+  const pid_t receiver = ::gettid();
+  // The cancel comes once the receive waits, not before it began.
   std::thread t([&, cancel = cancel] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(testing::eventually([&] { return testing::thread_sleeps(receiver); }));
+    EXPECT_FALSE(ctx.done());
     cancel();
   });
   std::optional<int> v;

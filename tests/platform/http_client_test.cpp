@@ -9,6 +9,7 @@
 
 #include "platform/http.hpp"
 #include "support/bc_test_server.hpp"
+#include "support/waiting.hpp"
 
 namespace bc2pg {
 namespace {
@@ -155,8 +156,10 @@ TEST(Http_client, AnEndedContextAbortsTheRequestWithItsOwnText) {
   EXPECT_EQ(r.error().message(), "context deadline exceeded");
 
   auto [ctx, cancel] = Context::with_cancel(Context::background());
-  std::jthread canceller([cancel = cancel] {
-    std::this_thread::sleep_for(200ms);
+  const pid_t requester = ::gettid();
+  // The cancel comes while the request waits for its reply, its thread asleep on the socket.
+  std::jthread canceller([&, cancel = cancel] {
+    EXPECT_TRUE(testing::eventually([&] { return testing::thread_sleeps(requester); }));
     cancel();
   });
   r = client.get(ctx, server.base_uri() + "item", {});

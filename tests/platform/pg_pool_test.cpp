@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "copier/copy_text.hpp"
 #include "platform/context.hpp"
+#include "platform/log.hpp"
 #include "platform/pg.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
@@ -226,11 +228,16 @@ TEST(Pool, ContextEndsWhileTheStatementRuns) {
   }
   {
     auto [ctx, cancel] = Context::with_cancel(Context::background());
-    std::jthread canceller([cancel] {
-      std::this_thread::sleep_for(200ms);
+    // The cancel comes while the statement runs on the server.
+    std::jthread canceller([&, cancel] {
+      EXPECT_TRUE(eventually([&] {
+        return db.scalar(
+                   "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(10) AS cancelled' "
+                   "AND state = 'active'") == "1";
+      }));
       cancel();
     });
-    auto r = pool->exec(ctx, "SELECT pg_sleep(10)");
+    auto r = pool->exec(ctx, "SELECT pg_sleep(10) AS cancelled");
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().message(), "context canceled");
   }
@@ -245,7 +252,7 @@ TEST(Pool, ContextEndsWhileTheStatementRuns) {
   // The statements were stopped on the server, and the pool goes on working.
   EXPECT_TRUE(eventually([&] {
     return db.scalar(
-               "SELECT count(*) FROM pg_stat_activity WHERE query = 'SELECT pg_sleep(10)' AND state = "
+               "SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'SELECT pg_sleep(10)%' AND state = "
                "'active'") == "0";
   }));
   auto ok = pool->exec(Context::background(), "SELECT 1");
@@ -326,14 +333,19 @@ TEST(Pool, NeverOpensMoreThanTenConnections) {
 
 // A server whose slots for the role are all taken refuses a new session (as one out of
 // connection slots does). While the pool holds connections in use, one of them coming back
-// frees a slot, so a statement waits for it; with none in use it fails with the refusal.
+// frees a slot, so a statement waits for it. Holding none, the pool tries again for a bounded
+// time, saying so once: a slot freed meanwhile serves the statement, else it fails with the
+// refusal.
 TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
   struct Case {
     const char* name;
-    int outside_sessions;  // of the same role, held by another client for the whole case
+    int outside_sessions;  // of the same role, held by another client
+    bool outside_leave;    // once the pool says it waits
     int statements;        // run at once through the pool
     int expected_failures;
-  } cases[] = {{"more statements than slots", 0, 12, 0}, {"every slot held by another client", 4, 1, 1}};
+  } cases[] = {{"more statements than slots", 0, false, 12, 0},
+               {"every slot held by another client", 4, false, 1, 1},
+               {"every slot held by another client until the pool waits", 4, true, 3, 0}};
   for (const Case& k : cases) {
     Fresh_database db(Staging_tables::left_out);
     std::string role = "few_" + db.name();
@@ -341,12 +353,22 @@ TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
     std::string conn_str = db.conn_str() + " user=" + role;
     std::vector<PGconn*> outside;
     for (int i = 0; i < k.outside_sessions; ++i) outside.push_back(PQconnectdb(conn_str.c_str()));
+    std::mutex mu;
+    std::condition_variable waiting;
+    int warnings = 0;
+    log::set_sink_for_tests([&](std::string_view line) {
+      std::lock_guard lock(mu);
+      if (line.find("WARN The database has no connection slot free; waiting for one") != std::string::npos)
+        ++warnings;
+      waiting.notify_all();
+    });
     pg::Pool_settings settings;
     settings.min_connections = 0;
+    // Long enough for the case that frees the slots, short for the one that does not.
+    settings.slot_wait = k.outside_leave ? 60s : 300ms;
     auto pool = make_pool(conn_str, settings);
     std::atomic<int> failures{0};
     std::string last_error;
-    std::mutex mu;
     {
       std::vector<std::jthread> threads;
       for (int i = 0; i < k.statements; ++i)
@@ -358,11 +380,20 @@ TEST(Pool, WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft) {
             last_error = r.error().message();
           }
         });
+      if (k.outside_leave) {
+        std::unique_lock lock(mu);
+        EXPECT_TRUE(waiting.wait_for(lock, 30s, [&] { return warnings > 0; })) << k.name;
+        lock.unlock();
+        for (PGconn* c : outside) PQfinish(c);
+        outside.clear();
+      }
     }
+    log::set_sink_for_tests(nullptr);
     EXPECT_EQ(failures.load(), k.expected_failures) << k.name << ": " << last_error;
     if (k.expected_failures > 0) {
       EXPECT_NE(last_error.find("too many connections for role"), std::string::npos) << last_error;
     }
+    EXPECT_EQ(warnings, k.outside_sessions > 0 ? 1 : 0) << k.name;
     pool->close();
     for (PGconn* c : outside) PQfinish(c);
     db.exec("DROP ROLE " + role);

@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "platform/memory.hpp"
 #include "platform/time.hpp"
+#include "support/waiting.hpp"
 
 namespace bc2pg {
 namespace {
@@ -208,8 +209,10 @@ TEST(Context, CancelReachesChildrenAndEndsWaits) {
   auto [parent, cancel] = Context::with_cancel(Context::background());
   auto [child, cancel_child] = Context::with_timeout(parent, 1h);
   EXPECT_FALSE(child.done());
-  std::thread t([c = cancel] {
-    std::this_thread::sleep_for(20ms);
+  const pid_t sleeper = ::gettid();
+  // The cancel comes once the sleep has begun, so that it is the sleep that it ends.
+  std::thread t([c = cancel, sleeper] {
+    EXPECT_TRUE(testing::eventually([&] { return testing::thread_sleeps(sleeper); }));
     c();
   });
   auto err = child.sleep(1h);

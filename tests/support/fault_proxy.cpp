@@ -55,6 +55,7 @@ struct Link {
   std::string to_client;
   std::string seen_tail;  // the end of what the client sent, for a needle split across reads
   std::optional<Clock::time_point> hold_until;
+  std::optional<Clock::time_point> frozen_until;
   bool lose_at_idle = false;
   bool broken = false;
 
@@ -148,6 +149,10 @@ struct Fault_proxy::Impl {
       l.hold_until = Clock::now() + length;
       return false;
     }
+    if (fault == Fault_proxy::Fault::freeze_connection) {
+      l.frozen_until = Clock::now() + length;
+      return false;
+    }
     mode = fault == Fault_proxy::Fault::stall ? Mode::stall : Mode::cut;
     resume_at = Clock::now() + length;
     return true;
@@ -180,6 +185,12 @@ struct Fault_proxy::Impl {
       for (Link& l : links) {
         if (m != Mode::forward) break;
         bool holding = l.hold_until && now < *l.hold_until;
+        if (l.frozen_until && now < *l.frozen_until) {
+          // Not watched: what it holds stays, and neither side hears of the other.
+          fds.push_back({-1, 0, 0});
+          fds.push_back({-1, 0, 0});
+          continue;
+        }
         short c = 0, s = 0;
         if (l.to_server.size() < max_buffered) c |= POLLIN;
         if (l.to_client.size() < max_buffered) s |= POLLIN;
@@ -222,6 +233,7 @@ struct Fault_proxy::Impl {
           }
         }
         if (m != Mode::forward) break;  // the text that set it off is not passed on
+        if (l.frozen_until && Clock::now() < *l.frozen_until) continue;
         if (ps.revents & (POLLIN | POLLHUP | POLLERR))
           if (!read_into(l.server, l.to_client)) l.broken = true;
         if (l.lose_at_idle && reports_idle(l.to_client)) {

@@ -9,6 +9,8 @@
 //   lose     once a client sends a needle, pass it on, and close that connection when the
 //            server reports the session idle again: the write has committed, and its reply is
 //            lost on the way back
+//   freeze   once a client sends a needle, that connection alone passes nothing either way
+//            for a while, the needle included (a half-open connection), then what it held
 // It runs one thread; every wait in it is bounded, and its destructor closes everything, so a
 // test that forgets to resume cannot hang.
 #pragma once
@@ -35,13 +37,15 @@ class Fault_proxy {
   void cut();
   void resume();
   // What happens when a client sends a chosen text.
-  enum class Fault { hold_replies, stall, cut, lose_reply_after_commit };
+  enum class Fault { hold_replies, stall, cut, lose_reply_after_commit, freeze_connection };
   // When clients have sent `needle` for the `occurrence`-th time (counted over all connections
   // from now on): hold_replies holds that connection's replies for `length`; stall and cut act
   // on every connection for `length` (the text that set them off is not passed on), then the
   // proxy resumes by itself; lose_reply_after_commit closes that connection, and only that
   // one, at the server's first report after the text that the session is outside a
-  // transaction, without passing the report or what came with it on (`length` is unused).
+  // transaction, without passing the report or what came with it on (`length` is unused);
+  // freeze_connection stops that connection, and only that one, for `length`, holding the text
+  // that set it off, and then passes on what it held.
   void fault_when_sent(std::string needle, int occurrence, Fault fault, std::chrono::milliseconds length);
   // From now on, the first connection whose client sends `needle` gets no reply for `hold`.
   void hold_replies_after(std::string needle, std::chrono::milliseconds hold) {

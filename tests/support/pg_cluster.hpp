@@ -21,10 +21,15 @@ namespace bc2pg::testing {
 
 class Pg_cluster {
  public:
+  // Whether the test may share scripts/test's crowded cluster, or needs a server of its own (one
+  // that it stops and starts).
+  enum class Server { shared_when_there, own };
+
   // A database on a server with `slots` connection slots (that of scripts/test has 4); fails
   // the test when none can be had.
-  explicit Pg_cluster(int slots) {
-    if (const char* shared = std::getenv("BC2PG_TEST_PG_FEW_SLOTS"); shared && *shared) {
+  explicit Pg_cluster(int slots, Server server = Server::shared_when_there) {
+    const char* shared = std::getenv("BC2PG_TEST_PG_FEW_SLOTS");
+    if (server == Server::shared_when_there && shared && *shared) {
       base_ = shared;
       static int counter = 0;
       copy_ = "few_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
@@ -65,6 +70,20 @@ class Pg_cluster {
   Pg_cluster& operator=(const Pg_cluster&) = delete;
 
   std::string conn_str() const { return base_ + " dbname=" + (copy_.empty() ? "bc2pg" : copy_); }
+
+  // Stops the server of the test's own at once, as a crash would (what was not written to its
+  // write-ahead log is lost), and starts it again; returns once it takes connections.
+  void restart_as_after_a_crash() const {
+    if (dir_.empty()) {
+      ADD_FAILURE() << "only a server of the test's own can be restarted";
+      return;
+    }
+    std::string user = ::getuid() == 0 ? "runuser -u postgres -- " : "";
+    std::string restart = "bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1); " + user +
+                          "\"$bin/pg_ctl\" -D " + dir_ +
+                          "/data -m immediate -w -t 60 restart >/dev/null 2>&1";
+    if (std::system(restart.c_str()) != 0) ADD_FAILURE() << "the server did not start again";
+  }
 
   // The single value of a one-row, one-column query ("" for NULL or on error, which fails the test).
   std::string scalar(const std::string& sql) const { return run(conn_str(), sql); }
