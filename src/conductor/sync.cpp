@@ -78,9 +78,9 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
   cancel();
 }
 // The second thread of a table's page pipeline: fetches the page after the one being staged and
-// reads it once, applying the clean-up's rules as it decodes, so that the wait on the API and the decoding
-// overlap the COPY. It holds at most one page (the sync's thread holds the other), and its page buffer and
-// its thread's JSON parser serve every page of the table. Used by the sync's thread only.
+// decodes it as its body arrives, applying the clean-up's rules, so that the wait on the API and the
+// decoding overlap the COPY. It holds at most one page (the sync's thread holds the other), and its
+// thread's JSON parser serves every page of the table. Used by the sync's thread only.
 class Page_ahead {
  public:
   struct Page {
@@ -145,12 +145,16 @@ class Page_ahead {
       }
       Page page;
       auto fetch_start = Clock::now();
-      auto fetched = fetcher_.Fetch_page(ctx, uri, page_text_);
+      // The page is decoded as its body arrives; only what End_ahead accepts is ever taken.
+      copier_.Begin_ahead();
+      auto fetched =
+          fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes) { copier_.Feed_ahead(bytes); });
+      Load_rows_result rows = copier_.End_ahead();
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)
         page.fetch_error = fetched.error();
       else
-        page.rows = copier_.Decode_ahead(page_text_, true);
+        page.rows = std::move(rows);
       {
         std::lock_guard lock(mutex_);
         result_ = std::move(page);
@@ -162,8 +166,7 @@ class Page_ahead {
 
   Bc_fetcher& fetcher_;
   Pg_copier_interface& copier_;
-  std::string page_text_;  // received in place; the pipeline thread's only
-  bool pending_ = false;   // the sync's thread's only
+  bool pending_ = false;  // the sync's thread's only
   Context::Cancel cancel_;
 
   std::mutex mutex_;

@@ -75,6 +75,13 @@ class Pg_copier_interface {
   // clean-up gives them. Take_ahead, called once no Decode_ahead runs, makes the page that the
   // last successful Decode_ahead decoded the page in hand, as Load_rows would have.
   virtual Load_rows_result Decode_ahead(std::string_view page, bool padded) = 0;
+  // Decode_ahead for a body read as it arrives: Begin_ahead starts the page, Feed_ahead takes the
+  // body's bytes in order, in pieces of any size, and End_ahead, once the body has ended, gives
+  // what Decode_ahead gives for the whole body. Only the record not yet complete is held of the
+  // body; nothing of the page is kept when it fails.
+  virtual void Begin_ahead() = 0;
+  virtual void Feed_ahead(std::string_view bytes) = 0;
+  virtual Load_rows_result End_ahead() = 0;
   virtual void Take_ahead() = 0;
   // The embedded base itself, for reading and writing its fields.
   virtual Pg_copier& Pg_copier_get() = 0;

@@ -242,6 +242,9 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override;
   Load_rows_result Load_rows(std::string_view page) override;
   Load_rows_result Decode_ahead(std::string_view page, bool padded) override;
+  void Begin_ahead() override;
+  void Feed_ahead(std::string_view bytes) override;
+  Load_rows_result End_ahead() override;
   void Take_ahead() override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
@@ -253,6 +256,10 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   struct Key_index;  // the decoder's lookup from member names to fields
   struct Key_index_deleter {
     void operator()(Key_index* keys) const;
+  };
+  class Page_stream;  // the page decoded ahead as its body arrives
+  struct Page_stream_deleter {
+    void operator()(Page_stream* stream) const;
   };
 
  protected:
@@ -269,8 +276,9 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
 
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
-  Page_values page_;                                    // the page in hand, when has_page_
-  Page_values ahead_;                                   // the page decoded ahead of it
+  std::unique_ptr<Page_stream, Page_stream_deleter> stream_;
+  Page_values page_;   // the page in hand, when has_page_
+  Page_values ahead_;  // the page decoded ahead of it
   bool has_page_ = false;
   uint64_t generation_ = 0;
 };

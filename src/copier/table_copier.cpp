@@ -78,8 +78,10 @@ Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   return result;
 }
 
-Load_rows_result Table_copier_base::Decode_ahead(std::string_view page, bool padded) {
-  return read_page(page, padded, true, ahead_);
+Load_rows_result Table_copier_base::Decode_ahead(std::string_view page, bool) {
+  Begin_ahead();
+  Feed_ahead(page);
+  return End_ahead();
 }
 
 void Table_copier_base::Take_ahead() {

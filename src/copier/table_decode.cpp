@@ -12,8 +12,9 @@
 #include <unordered_map>
 
 #include "copier/table_engine.hpp"
+#include "page/page_rules.hpp"
+#include "page/scanner.hpp"
 #include "platform/json_parser.hpp"
-#include "platform/page_rules.hpp"
 
 namespace bc2pg {
 
@@ -681,6 +682,304 @@ std::optional<Load_rows_result> Table_copier_base::read_page_streaming(std::stri
     return std::nullopt;
   return result;
 }
+
+// ---- The page read as it arrives ----
+// The scanner hands over each record of the page's value list whole as soon as it has arrived;
+// each is parsed on its own (the tree reader, with the clean-up's repairs) and decoded at once,
+// so that the page's body is never held. What the envelope's other members hold is kept as far
+// as the choice of the context, the next link and the value list needs it, and the choice is
+// made once the body has ended, as the clean-up and the decoder make it for the whole page: the
+// last member of a name counts, an exact name wins over a case variant, a text left empty by the
+// clean-up is no member. Errors are those that the whole page gives: the body's own errors of
+// JSON first (in the order in which the parser finds them), then those of the envelope, then
+// the first record that fails to decode.
+
+namespace {
+
+// The parser's own error for a text in which the clean-up's repairs apply.
+simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_view text, std::string& buffer,
+                                    simdjson::dom::element& out) {
+  buffer.assign(text);
+  if (buffer.capacity() - buffer.size() < simdjson::SIMDJSON_PADDING)
+    buffer.reserve(buffer.size() + simdjson::SIMDJSON_PADDING);
+  json::make_room(parser, buffer.size());
+  auto err = parser.parse(buffer.data(), buffer.size(), false).get(out);
+  if (err != simdjson::UTF8_ERROR && err != simdjson::STRING_ERROR && err != simdjson::NUMBER_ERROR)
+    return err;
+  auto repaired = page_rules::repair_json_text(text, true);
+  if (!repaired) return err;
+  buffer = std::move(*repaired);
+  return parser.parse(buffer.data(), buffer.size(), true).get(out);
+}
+
+// Which of the envelope's names `key` is, exactly or as a case variant: 0 context, 1 next link,
+// 2 value, -1 none.
+int envelope_slot(std::string_view key, bool& exact) {
+  static constexpr std::string_view names[] = {"@odata.context", "@odata.nextLink", "value"};
+  for (int n = 0; n < 3; ++n) {
+    if (key.size() != names[n].size()) continue;
+    exact = key == names[n];
+    if (exact) return n;
+    bool alike = true;
+    for (size_t i = 0; i < key.size() && alike; ++i) {
+      char a = key[i], b = names[n][i];
+      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+      alike = a == b;
+    }
+    if (alike) return n;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class Table_copier_base::Page_stream final : public page::Scanner::Reader {
+ public:
+  Page_stream(Table_copier_base& owner) : owner_(owner) {}
+
+  void begin() {
+    scanner_.emplace(*this);
+    parse_error_.reset();
+    members_.clear();
+    for (Candidate& c : candidates_) c.page = nullptr;
+    used_ = 0;
+    position_ = 0;
+    if (!owner_.keys_) owner_.keys_.reset(new Key_index(*owner_.table_));
+    owner_.ahead_.clear();
+  }
+
+  void feed(std::string_view bytes) { scanner_->feed(bytes); }
+
+  Load_rows_result end() {
+    page::Scanner::End e = scanner_->finish();
+    Load_rows_result result = outcome(e);
+    for (auto& extra : extra_pages_) extra = Page_values();
+    if (result.error) owner_.ahead_.clear();
+    scanner_.reset();
+    return result;
+  }
+
+  bool array_member(std::string_view key_token) override {
+    if (parse_error_) return true;  // nothing more is read: the records only pass
+    std::string key;
+    if (!decode_key(key_token, key)) return true;
+    bool exact = false;
+    if (envelope_slot(key, exact) != 2) return false;
+    Member& m = member_for(key);
+    m.type = simdjson::dom::element_type::ARRAY;
+    m.text.clear();
+    m.candidate = candidate_for(m);
+    current_ = m.candidate;
+    return true;
+  }
+
+  void record(std::string_view text) override {
+    if (parse_error_) return;
+    simdjson::dom::element element;
+    if (auto err = parse_repaired(parser(), text, buffer_, element)) {
+      parse_error_ = simdjson::error_message(err);
+      return;
+    }
+    Candidate& c = candidates_[current_];
+    ++c.count;
+    if (c.error) return;
+    using T = simdjson::dom::element_type;
+    if (element.type() == T::NULL_VALUE) {
+      decoder(c).decode_empty(*c.page);
+    } else if (element.type() != T::OBJECT) {
+      c.error = std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
+                owner_.table_->Record_name + " record";
+    } else if (!decoder(c).decode(element.get_object().value_unsafe(), *c.page)) {
+      c.error = std::move(reason_);
+    }
+  }
+
+  void array_end() override {}
+
+  void member(std::string_view key_token, std::string_view value_text) override {
+    if (parse_error_) return;
+    std::string key;
+    if (!decode_key(key_token, key)) return;
+    simdjson::dom::element value;
+    if (auto err = parse_repaired(parser(), value_text, buffer_, value)) {
+      parse_error_ = simdjson::error_message(err);
+      return;
+    }
+    bool exact = false;
+    if (envelope_slot(key, exact) < 0) return;
+    Member& m = member_for(key);
+    m.type = value.type();
+    m.text.clear();
+    m.candidate = -1;
+    if (m.type == simdjson::dom::element_type::STRING) {
+      std::string scratch;
+      std::string_view text = page_rules::clean_text(value.get_string().value_unsafe(), scratch);
+      if (text.empty())
+        m.dropped = true;
+      else
+        m.text.assign(text);
+    }
+  }
+
+ private:
+  // A member of the envelope as the clean-up leaves it: the last of its name, dropped when its
+  // text was left empty.
+  struct Member {
+    std::string key;
+    uint32_t position = 0;
+    bool dropped = false;
+    simdjson::dom::element_type type = simdjson::dom::element_type::NULL_VALUE;
+    std::string text;
+    int candidate = -1;  // for a value list: its records
+  };
+  // The records of one value list.
+  struct Candidate {
+    Page_values* page = nullptr;
+    int64_t count = 0;
+    std::optional<std::string> error;
+    std::optional<Record_decoder> decoder;
+  };
+
+  simdjson::dom::parser& parser() { return json::thread_parser(); }
+
+  Record_decoder& decoder(Candidate& c) {
+    if (!c.decoder) c.decoder.emplace(*owner_.table_, *owner_.keys_, true, reason_);
+    return *c.decoder;
+  }
+
+  // A name as the parser reads it; false (with the page's error set) when it is no valid string.
+  bool decode_key(std::string_view token, std::string& key) {
+    std::string_view inner = token.substr(1, token.size() - 2);
+    bool plain = true;
+    for (char c : inner)
+      if (c == '\\' || static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
+        plain = false;
+        break;
+      }
+    if (plain) {
+      key.assign(inner);
+      return true;
+    }
+    simdjson::dom::element element;
+    if (auto err = parse_repaired(parser(), token, buffer_, element)) {
+      parse_error_ = simdjson::error_message(err);
+      return false;
+    }
+    key.assign(element.get_string().value_unsafe());
+    return true;
+  }
+
+  // The member of name `key`, which this one replaces, placed where this one stands.
+  Member& member_for(const std::string& key) {
+    for (Member& m : members_)
+      if (m.key == key) {
+        m.position = position_++;
+        m.dropped = false;
+        return m;
+      }
+    Member& m = members_.emplace_back();
+    m.key = key;
+    m.position = position_++;
+    return m;
+  }
+
+  // The records of a value list: those of the list of the same name that this one replaced go.
+  int candidate_for(const Member& m) {
+    int index = m.candidate;
+    if (index < 0) {
+      index = static_cast<int>(used_++);
+      if (candidates_.size() < used_) candidates_.emplace_back();
+      if (index == 0) {
+        candidates_[0].page = &owner_.ahead_;
+      } else {
+        if (extra_pages_.size() < static_cast<size_t>(index)) extra_pages_.resize(index);
+        candidates_[index].page = &extra_pages_[index - 1];
+      }
+    }
+    Candidate& c = candidates_[index];
+    c.page->clear();
+    c.count = 0;
+    c.error.reset();
+    return index;
+  }
+
+  Load_rows_result outcome(const page::Scanner::End& e) {
+    if (!e.object) return owner_.read_page(scanner_->not_a_page(), false, true, owner_.ahead_);
+    if (e.in_string) return clean_failure(simdjson::error_message(simdjson::UNCLOSED_STRING));
+    if (e.unescaped) return clean_failure(simdjson::error_message(simdjson::UNESCAPED_CHARS));
+    if (!e.ends_with_brace) return clean_failure(simdjson::error_message(simdjson::TAPE_ERROR));
+    if (parse_error_) return clean_failure(*parse_error_);
+    if (e.structure_error) return clean_failure(simdjson::error_message(simdjson::TAPE_ERROR));
+
+    // The members that stay, in order, chosen as the decoder chooses them.
+    std::vector<const Member*> kept;
+    for (const Member& m : members_)
+      if (!m.dropped) kept.push_back(&m);
+    std::sort(kept.begin(), kept.end(),
+              [](const Member* a, const Member* b) { return a->position < b->position; });
+    const Member* chosen[3] = {nullptr, nullptr, nullptr};
+    bool chosen_exact[3] = {false, false, false};
+    for (const Member* m : kept) {
+      bool exact = false;
+      int slot = envelope_slot(m->key, exact);
+      if (exact) {
+        chosen[slot] = m;
+        chosen_exact[slot] = true;
+      } else if (!chosen_exact[slot]) {
+        chosen[slot] = m;
+      }
+    }
+    using T = simdjson::dom::element_type;
+    auto text_or_null = [](const Member* m) {
+      return !m || m->type == T::STRING || m->type == T::NULL_VALUE;
+    };
+    if (!text_or_null(chosen[0]))
+      return decode_failure(std::string("cannot decode ") + json_type_name(chosen[0]->type) +
+                            " into \"@odata.context\" (text)");
+    if (!text_or_null(chosen[1]))
+      return decode_failure(std::string("cannot decode ") + json_type_name(chosen[1]->type) +
+                            " into \"@odata.nextLink\" (text)");
+    Load_rows_result result;
+    if (chosen[1] && chosen[1]->type == T::STRING) result.next_uri = chosen[1]->text;
+    const Member* value = chosen[2];
+    if (!value || value->type == T::NULL_VALUE) {
+      owner_.ahead_.clear();
+      return result;
+    }
+    if (value->type != T::ARRAY)
+      return decode_failure(std::string("cannot decode ") + json_type_name(value->type) +
+                            " into \"value\" (a list of " + owner_.table_->Record_name + ")");
+    Candidate& c = candidates_[value->candidate];
+    if (c.error) return decode_failure(*c.error);
+    if (c.page != &owner_.ahead_) std::swap(owner_.ahead_, *c.page);
+    result.count = c.count;
+    return result;
+  }
+
+  Table_copier_base& owner_;
+  std::optional<page::Scanner> scanner_;
+  std::optional<std::string> parse_error_;
+  std::vector<Member> members_;
+  std::vector<Candidate> candidates_;
+  std::vector<Page_values> extra_pages_;  // the records of value lists beyond the first
+  size_t used_ = 0;
+  int current_ = 0;
+  uint32_t position_ = 0;
+  std::string buffer_;  // the piece being parsed, with the parser's padding
+  std::string reason_;  // a record's decode error
+};
+
+void Table_copier_base::Page_stream_deleter::operator()(Page_stream* stream) const { delete stream; }
+
+void Table_copier_base::Begin_ahead() {
+  if (!stream_) stream_.reset(new Page_stream(*this));
+  stream_->begin();
+}
+
+void Table_copier_base::Feed_ahead(std::string_view bytes) { stream_->feed(bytes); }
+
+Load_rows_result Table_copier_base::End_ahead() { return stream_->end(); }
 
 Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, bool clean,
                                               Page_values& into) {

@@ -1,0 +1,258 @@
+#include "page/scanner.hpp"
+
+namespace bc2pg::page {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// What ends a number or a literal: the parser takes none of these as part of one.
+bool ends_scalar(char c) {
+  return is_blank(c) || c == ',' || c == '}' || c == ']' || c == '{' || c == '[' || c == ':' || c == '"';
+}
+
+// What cannot begin a value.
+bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == ':'; }
+
+}  // namespace
+
+// Scans inside a string from `i`: true when its closing quote was taken (`i` after it).
+bool Scanner::scan_string(std::string_view c, size_t& i) {
+  const size_t n = c.size();
+  while (i < n) {
+    auto ch = static_cast<unsigned char>(c[i]);
+    if (escaped_) {
+      escaped_ = false;
+      if (ch < 0x20) unescaped_ = true;
+      ++i;
+      continue;
+    }
+    if (ch == '"') {
+      in_string_ = false;
+      ++i;
+      return true;
+    }
+    if (ch == '\\')
+      escaped_ = true;
+    else if (ch < 0x20)
+      unescaped_ = true;
+    ++i;
+  }
+  return false;
+}
+
+void Scanner::start_piece(std::string_view chunk, size_t i) {
+  piece_.clear();
+  piece_start_ = i;
+  piece_open_ = true;
+  depth_ = 0;
+  char c = chunk[i];
+  string_piece_ = c == '"';
+  scalar_ = !string_piece_ && c != '{' && c != '[';
+}
+
+std::string_view Scanner::end_piece(std::string_view chunk, size_t i) {
+  piece_open_ = false;
+  std::string_view here = chunk.substr(piece_start_, i - piece_start_);
+  if (piece_.empty()) return here;
+  piece_.append(here);
+  return piece_;
+}
+
+bool Scanner::capture(std::string_view c, size_t& i) {
+  const size_t n = c.size();
+  while (i < n) {
+    if (in_string_) {
+      if (!scan_string(c, i)) return false;
+      if (string_piece_) return true;
+      continue;
+    }
+    char ch = c[i];
+    if (scalar_) {
+      if (ends_scalar(ch)) return true;
+      ++i;
+      continue;
+    }
+    ++i;
+    switch (ch) {
+      case '"':
+        in_string_ = true;
+        break;
+      case '{':
+      case '[':
+        ++depth_;
+        break;
+      case '}':
+      case ']':
+        if (--depth_ == 0) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void Scanner::feed(std::string_view c) {
+  if (c.empty()) return;
+  if (state_ == State::raw) {
+    raw_.append(c);
+    return;
+  }
+  // The last non-blank byte of the body so far.
+  for (size_t j = c.size(); j > 0; --j)
+    if (!is_blank(c[j - 1])) {
+      last_ = c[j - 1];
+      break;
+    }
+  piece_start_ = 0;
+  const size_t n = c.size();
+  size_t i = 0;
+  while (i < n) {
+    switch (state_) {
+      case State::root:
+        while (i < n && is_blank(c[i])) raw_ += c[i++];
+        if (i == n) break;
+        if (c[i] != '{') {
+          state_ = State::raw;
+          raw_.append(c.substr(i));
+          return;
+        }
+        raw_.clear();
+        object_ = true;
+        state_ = State::object_open;
+        ++i;
+        break;
+      case State::object_open:
+      case State::name:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == '"') {
+          start_piece(c, i);
+          in_string_ = true;
+          ++i;
+          state_ = State::key;
+        } else if (c[i] == '}' && state_ == State::object_open) {
+          state_ = State::after_root;
+          ++i;
+        } else {
+          break_structure();
+        }
+        break;
+      case State::key:
+        if (!scan_string(c, i)) break;
+        key_.assign(end_piece(c, i));
+        state_ = State::after_name;
+        break;
+      case State::after_name:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] != ':') {
+          break_structure();
+          break;
+        }
+        ++i;
+        state_ = State::before_value;
+        break;
+      case State::before_value:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (bad_value_start(c[i])) {
+          break_structure();
+          break;
+        }
+        if (c[i] == '[' && reader_.array_member(key_)) {
+          state_ = State::array_open;
+          ++i;
+          break;
+        }
+        start_piece(c, i);
+        state_ = State::value;
+        break;
+      case State::value:
+        if (!capture(c, i)) break;
+        reader_.member(key_, end_piece(c, i));
+        state_ = State::after_value;
+        break;
+      case State::after_value:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ',')
+          state_ = State::name;
+        else if (c[i] == '}')
+          state_ = State::after_root;
+        else {
+          break_structure();
+          break;
+        }
+        ++i;
+        break;
+      case State::array_open:
+      case State::element_next:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ']' && state_ == State::array_open) {
+          reader_.array_end();
+          state_ = State::after_value;
+          ++i;
+          break;
+        }
+        if (bad_value_start(c[i])) {
+          break_structure();
+          break;
+        }
+        start_piece(c, i);
+        state_ = State::element;
+        break;
+      case State::element:
+        if (!capture(c, i)) break;
+        reader_.record(end_piece(c, i));
+        state_ = State::after_element;
+        break;
+      case State::after_element:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ',') {
+          state_ = State::element_next;
+        } else if (c[i] == ']') {
+          reader_.array_end();
+          state_ = State::after_value;
+        } else {
+          break_structure();
+          break;
+        }
+        ++i;
+        break;
+      case State::after_root:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i < n) break_structure();
+        break;
+      case State::broken:
+        // Only where strings begin and end still counts.
+        while (i < n) {
+          if (in_string_) {
+            scan_string(c, i);
+            continue;
+          }
+          if (c[i++] == '"') in_string_ = true;
+        }
+        break;
+      case State::raw:
+        raw_.append(c.substr(i));
+        return;
+    }
+  }
+  if (piece_open_) piece_.append(c.substr(piece_start_));
+}
+
+Scanner::End Scanner::finish() const {
+  End end;
+  end.object = object_;
+  end.in_string = in_string_;
+  end.unescaped = unescaped_;
+  end.ends_with_brace = !in_string_ && last_ == '}';
+  end.structure_error = state_ != State::after_root;
+  return end;
+}
+
+}  // namespace bc2pg::page
