@@ -114,7 +114,7 @@ class Page_ahead {
     changed_.notify_all();
   }
 
-  // Waits for the pending page; its records, when it decoded, wait for the copier's Take_ahead.
+  // Waits for the pending page; its records, when it decoded, wait for the copier's take_ahead.
   Page collect() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return done_; });
@@ -145,11 +145,11 @@ class Page_ahead {
       }
       Page page;
       auto fetch_start = Clock::now();
-      // The page is decoded as its body arrives; only what End_ahead accepts is ever taken.
-      copier_.Begin_ahead();
+      // The page is decoded as its body arrives; only what end_ahead accepts is ever taken.
+      copier_.begin_ahead();
       auto fetched =
-          fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes) { copier_.Feed_ahead(bytes); });
-      Load_rows_result rows = copier_.End_ahead();
+          fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes) { copier_.feed_ahead(bytes); });
+      Load_rows_result rows = copier_.end_ahead();
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)
         page.fetch_error = fetched.error();
@@ -215,7 +215,7 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
       run.errors.push_back(Error(fmt::format("next page link repeats an earlier page: {}", pc.Next_uri)));
       return false;
     }
-    copier.Take_ahead();
+    copier.take_ahead();
     if (!pc.Next_uri.empty()) ahead.start(ctx, pc.Next_uri);
 
     if (!load_opened && rows.count > 0) {
@@ -282,6 +282,10 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
 
   Pg_copier& pc = copier.Pg_copier_get();
   log::info("Started sync " + pc.Api_name + "...", {{"load_scope", String(pc.Preferred_load_scope)}});
+  // The pages' memory is this thread's (a worker's, or the main thread's), lent to the table for
+  // its sync and taken back after it.
+  thread_local Page_memory memory;
+  copier.swap_page_memory(memory);
   run.start_uri = Determine_uri(table_ctx, pc);
   pc.Parent_load_id = Parent_load_id;
   pc.Next_uri = run.start_uri;
@@ -290,7 +294,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
     call_lake(table_ctx, *Loader, Parent_load_id, pc, run);
 
   record(*Loader, copier, run, Ledger_write_window);
-  copier.Close();
+  copier.swap_page_memory(memory);
   release();
 }
 

@@ -21,6 +21,14 @@
 
 namespace bc2pg {
 
+class Page_values;
+
+// The memory of the pages that a table's copier holds while it syncs (the page in hand and the
+// one decoded ahead), kept by the thread that syncs from table to table: a worker that took its
+// pages' memory afresh for every table spent more time faulting it in than decoding. Grown to
+// the largest pages the thread has seen; one thread at a time.
+struct Page_memory;
+
 class Page_values {
  public:
   struct Entry {
@@ -30,6 +38,9 @@ class Page_values {
   };
 
   size_t size() const { return ends_.size(); }
+  // The page's values and arena bytes, the measure of a page like it.
+  size_t values() const { return entries_.size(); }
+  size_t bytes() const { return arena_.size(); }
   // The entries of record `i`, in field order.
   std::span<const Entry> record(size_t i) const {
     size_t begin = i == 0 ? 0 : ends_[i - 1];
@@ -75,6 +86,11 @@ class Page_values {
   std::vector<Entry> entries_;
   std::vector<size_t> ends_;
   std::string arena_;
+};
+
+struct Page_memory {
+  Page_values in_hand;
+  Page_values ahead;
 };
 
 }  // namespace bc2pg

@@ -241,11 +241,12 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override;
   std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override;
   Load_rows_result Load_rows(std::string_view page) override;
-  Load_rows_result Decode_ahead(std::string_view page, bool padded) override;
-  void Begin_ahead() override;
-  void Feed_ahead(std::string_view bytes) override;
-  Load_rows_result End_ahead() override;
-  void Take_ahead() override;
+  Load_rows_result decode_ahead(std::string_view page, bool padded) override;
+  void begin_ahead() override;
+  void feed_ahead(std::string_view bytes) override;
+  Load_rows_result end_ahead() override;
+  void take_ahead() override;
+  void swap_page_memory(Page_memory& memory) override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
   const Page_values* Page() const { return has_page_ ? &page_ : nullptr; }
@@ -281,6 +282,8 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   Page_values ahead_;  // the page decoded ahead of it
   bool has_page_ = false;
   uint64_t generation_ = 0;
+  // The size of the last page taken: the next one is decoded into room for one like it.
+  size_t last_records_ = 0, last_values_ = 0, last_bytes_ = 0;
 };
 
 template <class Record>

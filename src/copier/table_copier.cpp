@@ -74,18 +74,29 @@ void Table_copier_base::Close() {
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   // Decoded apart from the page in hand, which stays when this page fails.
   Load_rows_result result = read_page(page, false, false, ahead_);
-  if (!result.error) Take_ahead();
+  if (!result.error) take_ahead();
   return result;
 }
 
-Load_rows_result Table_copier_base::Decode_ahead(std::string_view page, bool) {
-  Begin_ahead();
-  Feed_ahead(page);
-  return End_ahead();
+void Table_copier_base::swap_page_memory(Page_memory& memory) {
+  Close();
+  memory.in_hand.clear();
+  memory.ahead.clear();
+  std::swap(page_, memory.in_hand);
+  std::swap(ahead_, memory.ahead);
 }
 
-void Table_copier_base::Take_ahead() {
+Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
+  begin_ahead();
+  feed_ahead(page);
+  return end_ahead();
+}
+
+void Table_copier_base::take_ahead() {
   std::swap(page_, ahead_);
+  last_records_ = page_.size();
+  last_values_ = page_.values();
+  last_bytes_ = page_.bytes();
   // The page before goes now, so that at most this page and the one decoded next are held.
   ahead_.clear();
   has_page_ = true;

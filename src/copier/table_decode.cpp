@@ -747,6 +747,10 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     position_ = 0;
     if (!owner_.keys_) owner_.keys_.reset(new Key_index(*owner_.table_));
     owner_.ahead_.clear();
+    // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
+    // times over; the pages of a table are much alike.
+    auto spare = [](size_t n) { return n + n / 8; };
+    owner_.ahead_.reserve(spare(owner_.last_records_), spare(owner_.last_values_), spare(owner_.last_bytes_));
   }
 
   void feed(std::string_view bytes) { scanner_->feed(bytes); }
@@ -972,14 +976,14 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
 
 void Table_copier_base::Page_stream_deleter::operator()(Page_stream* stream) const { delete stream; }
 
-void Table_copier_base::Begin_ahead() {
+void Table_copier_base::begin_ahead() {
   if (!stream_) stream_.reset(new Page_stream(*this));
   stream_->begin();
 }
 
-void Table_copier_base::Feed_ahead(std::string_view bytes) { stream_->feed(bytes); }
+void Table_copier_base::feed_ahead(std::string_view bytes) { stream_->feed(bytes); }
 
-Load_rows_result Table_copier_base::End_ahead() { return stream_->end(); }
+Load_rows_result Table_copier_base::end_ahead() { return stream_->end(); }
 
 Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, bool clean,
                                               Page_values& into) {

@@ -160,7 +160,7 @@ Result<std::string> Bc_fetcher::fetch(const Context& ctx, const std::string& uri
   return fail("unreachable");  // every path of the last attempt returns
 }
 
-Status Bc_fetcher::Fetch_page(const Context& ctx, const std::string& uri, std::string& page) {
+Status Bc_fetcher::fetch_page(const Context& ctx, const std::string& uri, std::string& page) {
   auto body = Fetch_data(ctx, uri, std::move(page));
   if (!body)
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
@@ -179,7 +179,7 @@ Status Bc_fetcher::fetch_page(const Context& ctx, const std::string& uri, const 
 }
 
 Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
-  if (auto st = Fetch_page(ctx, uri, page); !st) return st;
+  if (auto st = fetch_page(ctx, uri, page); !st) return st;
   return clean_page_reusing_buffer(page);
 }
 

@@ -51,9 +51,9 @@ class Bc_fetcher {
   // The page's body as received, in `page`'s memory with the JSON parser's padding as spare
   // capacity, for a reader that applies the clean-up's rules itself; errors as
   // Fetch_clean_json_data gives those of the fetch.
-  Status Fetch_page(const Context& ctx, const std::string& uri, std::string& page);
+  Status fetch_page(const Context& ctx, const std::string& uri, std::string& page);
   // The page's body handed to `sink` as it arrives: only a 200 reply's body, and from one
-  // attempt only (a 200 is never retried); errors as Fetch_page gives them.
+  // attempt only (a 200 is never retried); errors as fetch_page gives them.
   Status fetch_page(const Context& ctx, const std::string& uri, const http::Body_sink& sink);
   // The page's body as received, after at most 6 attempts, received into `buffer`'s memory.
   Result<std::string> Fetch_data(const Context& ctx, const std::string& uri, std::string buffer = {});

@@ -57,8 +57,8 @@ Outcome one_read(const std::string& page, bool padded) {
   Copier_kinds_copier copier(nullptr);
   std::string buffer = page;
   if (padded) buffer.reserve(page.size() + page_padding);
-  Load_rows_result r = copier.Decode_ahead(buffer, padded);
-  if (!r.error) copier.Take_ahead();
+  Load_rows_result r = copier.decode_ahead(buffer, padded);
+  if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) {
     const Page_values& values = *copier.Page();
@@ -76,15 +76,15 @@ Outcome one_read(const std::string& page, bool padded) {
 // whole page.
 Outcome read_as_it_arrives(const std::string& page, std::mt19937& rng) {
   Copier_kinds_copier copier(nullptr);
-  copier.Begin_ahead();
+  copier.begin_ahead();
   size_t most = std::uniform_int_distribution<size_t>(1, std::max<size_t>(page.size(), 1))(rng);
   for (size_t at = 0; at < page.size();) {
     size_t n = std::min(page.size() - at, std::uniform_int_distribution<size_t>(1, most)(rng));
-    copier.Feed_ahead(std::string_view(page).substr(at, n));
+    copier.feed_ahead(std::string_view(page).substr(at, n));
     at += n;
   }
-  Load_rows_result r = copier.End_ahead();
-  if (!r.error) copier.Take_ahead();
+  Load_rows_result r = copier.end_ahead();
+  if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.Page(), 0, 7, SIZE_MAX);
   return o;
