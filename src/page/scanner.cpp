@@ -1,8 +1,59 @@
 #include "page/scanner.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bc2pg::page {
 
 namespace {
+
+// The first byte from `i` on that a string's scan must look at (a quote, a backslash or a control
+// character), or the chunk's end. Sixteen bytes at a time where the processor allows (every
+// x86-64 has SSE2): a record's texts are most of its bytes.
+size_t next_in_string(std::string_view c, size_t i) {
+  const size_t n = c.size();
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i control = _mm_set1_epi8(0x1f);
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                               _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
+    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i) {
+    auto ch = static_cast<unsigned char>(c[i]);
+    if (ch == '"' || ch == '\\' || ch < 0x20) return i;
+  }
+  return n;
+}
+
+// The first byte from `i` on that nesting outside strings must look at (a quote or a bracket),
+// or the chunk's end.
+size_t next_in_nesting(std::string_view c, size_t i) {
+  const size_t n = c.size();
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i open_square = _mm_set1_epi8('['), close_square = _mm_set1_epi8(']');
+  const __m128i open_curly = _mm_set1_epi8('{'), close_curly = _mm_set1_epi8('}');
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
+    __m128i hit = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, open_square)),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close_square), _mm_cmpeq_epi8(v, open_curly)),
+                     _mm_cmpeq_epi8(v, close_curly)));
+    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i) {
+    char ch = c[i];
+    if (ch == '"' || ch == '[' || ch == ']' || ch == '{' || ch == '}') return i;
+  }
+  return n;
+}
 
 bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -25,6 +76,10 @@ bool Scanner::scan_string(std::string_view c, size_t& i) {
       escaped_ = false;
       if (ch < 0x20) unescaped_ = true;
       ++i;
+      continue;
+    }
+    if (ch != '"' && ch != '\\' && ch >= 0x20) {
+      i = next_in_string(c, i);
       continue;
     }
     if (ch == '"') {
@@ -71,6 +126,10 @@ bool Scanner::capture(std::string_view c, size_t& i) {
     if (scalar_) {
       if (ends_scalar(ch)) return true;
       ++i;
+      continue;
+    }
+    if (ch != '"' && ch != '{' && ch != '}' && ch != '[' && ch != ']') {
+      i = next_in_nesting(c, i);
       continue;
     }
     ++i;
