@@ -23,6 +23,11 @@ void Page_values::reserve(size_t records, size_t values, size_t bytes) {
   reserve_advised(arena_, bytes);
 }
 
+void Page_text::reserve(size_t records, size_t bytes) {
+  reserve_advised(ends_, records);
+  reserve_advised(text_, bytes);
+}
+
 void Page_values::end_record(std::vector<Entry>& pending) {
   auto by_field = [](const Entry& a, const Entry& b) { return a.field < b.field; };
   // Members come in field order as a rule; the order they came in decides among equals.

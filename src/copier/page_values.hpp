@@ -1,8 +1,7 @@
-// A decoded page held by its present values only: per record, one entry per field that the page
-// gave a value, in field order, with texts, bytes and points in time in one arena for the page.
-// A page of a wide table with few members per record stays as small as its values, whatever the
-// table's width. Built by the page decoder, read by the COPY encoder and, where records with
-// named fields are asked for, turned into them. One thread at a time; move-only.
+// Decoded records held by their present values only: per record, one entry per field that the page
+// gave a value, in field order, with texts, bytes and points in time in one arena. The decoder
+// builds each record here and the encoder writes it at once into the page's COPY text
+// (Page_text, below), which is what a page is held as. One thread at a time; move-only.
 //
 //   entries_:  [f0 v][f3 v][f7 v] | [f0 v][f1 v] | ...     (field index, size, value or offset)
 //   ends_:     3, 5, ...                                  (one past each record's last entry)
@@ -20,14 +19,6 @@
 #include "platform/time.hpp"
 
 namespace bc2pg {
-
-class Page_values;
-
-// The memory of the pages that a table's copier holds while it syncs (the page in hand and the
-// one decoded ahead), kept by the thread that syncs from table to table: a worker that took its
-// pages' memory afresh for every table spent more time faulting it in than decoding. Grown to
-// the largest pages the thread has seen; one thread at a time.
-struct Page_memory;
 
 class Page_values {
  public:
@@ -88,9 +79,63 @@ class Page_values {
   std::string arena_;
 };
 
+// A page as COPY sends it: per record, its fields in COPY's text format, each followed by a tab
+// (the load's id and the line's end are added as the page is sent, since the load is opened
+// once the page has decoded), and the records' ends. It is also all that the row-by-row fallback
+// reads back, except the one thing the text does not keep: a point in time given in an offset
+// other than UTC (written in UTC), or one outside what the text form reads back, is kept as it
+// came. Built by the page decoder, record by record; one thread at a time; move-only.
+//
+//   text_:  f0\tf1\t...\tfn\t | f0\tf1\t... | ...
+//   ends_:  one past each record's last tab
+class Page_text {
+ public:
+  struct Time {
+    uint32_t record;
+    uint32_t field;
+    Timestamp time;
+  };
+
+  size_t size() const { return ends_.size(); }
+  // The record's fields, each followed by a tab.
+  std::string_view line(size_t i) const {
+    size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+  }
+  // The points in time that the text does not give back as they came, by record and field.
+  std::span<const Time> times() const { return times_; }
+  size_t bytes() const { return text_.size(); }
+
+  // Empties the page and keeps its memory for the next.
+  void clear() {
+    text_.clear();
+    ends_.clear();
+    times_.clear();
+  }
+  // Room for `records` records of `bytes` bytes in all, taken at once.
+  void reserve(size_t records, size_t bytes);
+
+  // Building: the encoder appends a record's fields to text(), notes its points in time with
+  // keep_time, then ends it.
+  std::string& text() { return text_; }
+  void keep_time(uint32_t field, const Timestamp& t) {
+    times_.push_back({static_cast<uint32_t>(ends_.size()), field, t});
+  }
+  void end_record() { ends_.push_back(text_.size()); }
+
+ private:
+  std::string text_;
+  std::vector<size_t> ends_;
+  std::vector<Time> times_;
+};
+
+// The memory of the pages that a table's copier holds while it syncs (the page in hand and the
+// one decoded ahead), kept by the thread that syncs from table to table: a worker that took its
+// pages' memory afresh for every table spent more time faulting it in than decoding. Grown to
+// the largest pages the thread has seen; one thread at a time.
 struct Page_memory {
-  Page_values in_hand;
-  Page_values ahead;
+  Page_text in_hand;
+  Page_text ahead;
 };
 
 }  // namespace bc2pg

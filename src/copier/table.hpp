@@ -249,7 +249,7 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   void swap_page_memory(Page_memory& memory) override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
-  const Page_values* Page() const { return has_page_ ? &page_ : nullptr; }
+  const Page_text* Page() const { return has_page_ ? &page_ : nullptr; }
   uint64_t Page_generation() const { return generation_; }
 
   ~Table_copier_base() override;
@@ -278,12 +278,12 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
   std::unique_ptr<Page_stream, Page_stream_deleter> stream_;
-  Page_values page_;   // the page in hand, when has_page_
-  Page_values ahead_;  // the page decoded ahead of it
+  Page_text page_;   // the page in hand, when has_page_
+  Page_text ahead_;  // the page decoded ahead of it
   bool has_page_ = false;
   uint64_t generation_ = 0;
   // The size of the last page taken: the next one is decoded into room for one like it.
-  size_t last_records_ = 0, last_values_ = 0, last_bytes_ = 0;
+  size_t last_records_ = 0, last_bytes_ = 0;
 };
 
 template <class Record>
@@ -293,13 +293,13 @@ bool Page_records<Record>::has_value() const {
 
 // Turns a page's values into records (defined with the engine, so that table files do not
 // compile it).
-void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows);
+void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows);
 
 template <class Record>
 Record_list<Record>& Page_records<Record>::list() const {
   if (!made_) made_.emplace();
   if (made_from_ != owner_.Page_generation()) {
-    const Page_values* page = owner_.Page();
+    const Page_text* page = owner_.Page();
     if (page)
       Materialize_page(Table_def_of<Record>(), *page, made_->store());
     else

@@ -60,7 +60,7 @@ void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
   Errors.insert(Errors.end(), errors.begin(), errors.end());
 }
 
-void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows) {
+void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows) {
   table_engine::materialize(table, page, rows);
 }
 
@@ -73,8 +73,12 @@ void Table_copier_base::Close() {
 
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   // Decoded apart from the page in hand, which stays when this page fails.
-  Load_rows_result result = read_page(page, false, false, ahead_);
-  if (!result.error) take_ahead();
+  Page_values values;
+  Load_rows_result result = read_page(page, false, false, values);
+  if (result.error) return result;
+  ahead_.clear();
+  for (size_t i = 0; i < values.size(); ++i) table_engine::append_copy_record(ahead_, *table_, values, i);
+  take_ahead();
   return result;
 }
 
@@ -95,7 +99,6 @@ Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
 void Table_copier_base::take_ahead() {
   std::swap(page_, ahead_);
   last_records_ = page_.size();
-  last_values_ = page_.values();
   last_bytes_ = page_.bytes();
   // The page before goes now, so that at most this page and the one decoded next are held.
   ahead_.clear();

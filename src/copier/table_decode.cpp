@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "copier/table_engine.hpp"
@@ -750,7 +751,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
     // times over; the pages of a table are much alike.
     auto spare = [](size_t n) { return n + n / 8; };
-    owner_.ahead_.reserve(spare(owner_.last_records_), spare(owner_.last_values_), spare(owner_.last_bytes_));
+    owner_.ahead_.reserve(spare(owner_.last_records_), spare(owner_.last_bytes_));
   }
 
   void feed(std::string_view bytes) { scanner_->feed(bytes); }
@@ -758,7 +759,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   Load_rows_result end() {
     page::Scanner::End e = scanner_->finish();
     Load_rows_result result = outcome(e);
-    for (auto& extra : extra_pages_) extra = Page_values();
+    for (auto& extra : extra_pages_) extra = Page_text();
     if (result.error) owner_.ahead_.clear();
     scanner_.reset();
     return result;
@@ -789,14 +790,18 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     ++c.count;
     if (c.error) return;
     using T = simdjson::dom::element_type;
+    values_.clear();
     if (element.type() == T::NULL_VALUE) {
-      decoder(c).decode_empty(*c.page);
+      decoder(c).decode_empty(values_);
     } else if (element.type() != T::OBJECT) {
       c.error = std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
                 owner_.table_->Record_name + " record";
-    } else if (!decoder(c).decode(element.get_object().value_unsafe(), *c.page)) {
+      return;
+    } else if (!decoder(c).decode(element.get_object().value_unsafe(), values_)) {
       c.error = std::move(reason_);
+      return;
     }
+    table_engine::append_copy_record(*c.page, *owner_.table_, values_, 0);
   }
 
   void array_end() override {}
@@ -839,7 +844,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   };
   // The records of one value list.
   struct Candidate {
-    Page_values* page = nullptr;
+    Page_text* page = nullptr;
     int64_t count = 0;
     std::optional<std::string> error;
     std::optional<Record_decoder> decoder;
@@ -909,7 +914,15 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
   Load_rows_result outcome(const page::Scanner::End& e) {
-    if (!e.object) return owner_.read_page(scanner_->not_a_page(), false, true, owner_.ahead_);
+    if (!e.object) {
+      // No page: no record to stream, read whole as the clean-up reads it.
+      values_.clear();
+      Load_rows_result r = owner_.read_page(scanner_->not_a_page(), false, true, values_);
+      for (size_t i = 0; !r.error && i < values_.size(); ++i)
+        table_engine::append_copy_record(owner_.ahead_, *owner_.table_, values_, i);
+      values_.clear();
+      return r;
+    }
     if (e.in_string) return clean_failure(simdjson::error_message(simdjson::UNCLOSED_STRING));
     if (e.unescaped) return clean_failure(simdjson::error_message(simdjson::UNESCAPED_CHARS));
     if (!e.ends_with_brace) return clean_failure(simdjson::error_message(simdjson::TAPE_ERROR));
@@ -966,7 +979,8 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   std::optional<std::string> parse_error_;
   std::vector<Member> members_;
   std::vector<Candidate> candidates_;
-  std::vector<Page_values> extra_pages_;  // the records of value lists beyond the first
+  std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
+  Page_values values_;                 // the record being decoded
   size_t used_ = 0;
   int current_ = 0;
   uint32_t position_ = 0;

@@ -61,7 +61,7 @@ Outcome one_read(const std::string& page, bool padded) {
   if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) {
-    const Page_values& values = *copier.Page();
+    const Page_text& values = *copier.Page();
     // Small chunks, so that records are split over chunks as a long page's are.
     for (size_t next = 0; next < values.size();) {
       std::string chunk;
