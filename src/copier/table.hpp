@@ -271,9 +271,6 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   // as fetched and the clean-up's rules apply while it is read. `padded`: the page's buffer has
   // the parser's padding after its end, so it is parsed in place.
   Load_rows_result read_page(std::string_view page, bool padded, bool clean, Page_values& into);
-  // The same in one streaming pass for a plain page; nothing when the page needs the tree reader.
-  std::optional<Load_rows_result> read_page_streaming(std::string_view page, bool padded, bool clean,
-                                                      Page_values& into);
 
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page

@@ -1,9 +1,11 @@
-// The page decoder: a page into its present values (Page_values), by the field table, in one
-// parse with simdjson's DOM (full validation). Each record member is matched to a field by its
-// exact API key, else case-insensitively, and decoded as its field's kind says. For a page as
-// fetched, the clean-up's rules apply while it is read, so that the outcome is what decoding
-// the cleaned page gives: the last of equal names counts, texts are decoded and sanitized and a
-// text left empty is no member, and numbers read as the cleaned page writes them.
+// The page decoder: each record of a page into its present values (Page_values), by the field
+// table, parsed with simdjson's DOM (full validation), and at once into the page's COPY text.
+// Each record member is matched to a field by its exact API key, else case-insensitively, and
+// decoded as its field's kind says. For a page as fetched, the clean-up's rules apply while it
+// is read, so that the outcome is what decoding the cleaned page gives: the last of equal names
+// counts, texts are decoded and sanitized and a text left empty is no member, and numbers read
+// as the cleaned page writes them. A page as fetched is read record by record as its body
+// arrives (Page_stream); a page already cleaned, and a body that is no page, are read whole.
 #include <simdjson.h>
 
 #include <algorithm>
@@ -373,316 +375,10 @@ const char* clean_kind_name(simdjson::dom::element_type t) {
   }
 }
 
-// ---- The streaming read ----
-// A plain page (every name once, no case variants of a field's or the envelope's names, valid
-// UTF-8, no escape the parser refuses, every value fitting its field) is read in one pass with
-// simdjson's On-Demand API: no tree of the page is built, and texts without backslashes are
-// taken where they lie in the page. Anything else gives up, and the tree reader below reads the
-// page, with its exact outcome and error; so the streaming read never reports an error itself.
-
-namespace od = simdjson::ondemand;
-
-// A string's text where it lies in the page, or, when it holds escapes, as the parser
-// unescapes it. False when the value is no valid string.
-bool string_of(od::value& v, std::string_view& out) {
-  std::string_view raw = v.raw_json_token();
-  while (!raw.empty() &&
-         (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
-    raw.remove_suffix(1);
-  if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return false;
-  raw = raw.substr(1, raw.size() - 2);
-  if (raw.find('\\') == std::string_view::npos) {
-    out = raw;
-    return true;
-  }
-  return !v.get_string().get(out);
-}
-
-// A member's name where it lies in the page; false for a name with escapes (read by the tree).
-bool key_of(od::field& f, std::string_view& out) {
-  const char* begin = f.key().raw();
-  const char* end = begin;
-  while (*end != '"' && *end != '\\') ++end;
-  if (*end == '\\') return false;
-  out = std::string_view(begin, static_cast<size_t>(end - begin));
-  return true;
-}
-
-// Reads a value that fills nothing, checking it as the tree parser would.
-bool skip_checked(od::value v) {
-  od::json_type type;
-  if (v.type().get(type)) return false;
-  switch (type) {
-    case od::json_type::object: {
-      od::object o;
-      if (v.get_object().get(o)) return false;
-      for (auto member : o) {
-        od::field f;
-        std::string_view key;
-        if (std::move(member).get(f) || f.unescaped_key().get(key) || !skip_checked(f.value())) return false;
-      }
-      return true;
-    }
-    case od::json_type::array: {
-      od::array a;
-      if (v.get_array().get(a)) return false;
-      for (auto element : a) {
-        od::value e;
-        if (element.get(e) || !skip_checked(e)) return false;
-      }
-      return true;
-    }
-    case od::json_type::string: {
-      std::string_view text;
-      return !v.get_string().get(text);
-    }
-    case od::json_type::number: {
-      double d;
-      return !v.get_double().get(d);
-    }
-    case od::json_type::boolean: {
-      bool b;
-      return !v.get_bool().get(b);
-    }
-    case od::json_type::null: {
-      bool null = false;
-      return !v.is_null().get(null) && null;
-    }
-  }
-  return false;
-}
-
-class Streaming_decoder {
- public:
-  Streaming_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean)
-      : table_(table), keys_(keys), clean_(clean), seen_(table.Fields.size()) {}
-
-  // False: the record is not plain (or not valid); the page is left to the tree reader.
-  bool decode(od::object object, Page_values& page) {
-    for (uint32_t i : touched_) seen_[i] = 0;
-    touched_.clear();
-    uint32_t next = 0;
-    for (auto result : object) {
-      od::field member;
-      std::string_view key;
-      if (std::move(result).get(member) || !key_of(member, key)) return false;
-      bool exact = true;  // a variant beside the exact key is the tree reader's: its field comes twice
-      uint32_t i = keys_.find(key, next, folded_, exact);
-      if (i == no_field) {
-        if (!skip_checked(member.value())) return false;
-        continue;
-      }
-      if (seen_[i]) return false;  // a second member for one field: the last of equals, or a variant
-      seen_[i] = 1;
-      touched_.push_back(i);
-      if (!decode_value(member.value(), i, page)) return false;
-      next = i + 1;
-    }
-    page.end_record(pending_);
-    return true;
-  }
-
-  void decode_empty(Page_values& page) { page.end_record(pending_); }
-
- private:
-  void put(uint32_t i, uint32_t size, uint64_t value) { pending_.push_back({i, size, value}); }
-
-  // The member's text after the clean-up's rules, where they apply; false when it is no string.
-  bool text_of(od::value& v, std::string_view& text) {
-    if (!string_of(v, text)) return false;
-    if (clean_) {
-      scratch_.clear();
-      text = page_rules::clean_text(text, scratch_);
-    }
-    return true;
-  }
-
-  bool decode_value(od::value v, uint32_t i, Page_values& page) {
-    const Field_def& f = table_.Fields[i];
-    od::json_type type;
-    if (v.type().get(type)) return false;
-    if (type == od::json_type::null) {
-      bool null = false;
-      if (v.is_null().get(null) || !null) return false;
-      put(i, Page_values::absent, 0);
-      return true;
-    }
-    std::string_view text;
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
-      case Field_kind::Common_text:
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        // A text that the clean-up empties is no member: the field stays absent.
-        if (clean_ && text.empty()) return true;
-        put(i, static_cast<uint32_t>(text.size()), page.put_bytes(text));
-        return true;
-      case Field_kind::Number:
-      case Field_kind::Integer: {
-        if (type != od::json_type::number) return false;
-        od::number_type nt;
-        if (v.get_number_type().get(nt)) return false;
-        using T = simdjson::dom::element_type;
-        Number n{T::DOUBLE};
-        if (nt == od::number_type::signed_integer) {
-          n.type = T::INT64;
-          if (v.get_int64().get(n.i)) return false;
-        } else if (nt == od::number_type::unsigned_integer) {
-          n.type = T::UINT64;
-          if (v.get_uint64().get(n.u)) return false;
-        } else {
-          if (v.get_double().get(n.d)) return false;
-          if (clean_) n = reread(n.d);
-        }
-        if (f.Kind == Field_kind::Integer) {
-          if (n.type != T::INT64) return false;
-          put(i, 0, static_cast<uint64_t>(n.i));
-          return true;
-        }
-        put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
-        return true;
-      }
-      case Field_kind::Boolean: {
-        bool b;
-        if (type != od::json_type::boolean || v.get_bool().get(b)) return false;
-        put(i, 0, b ? 1 : 0);
-        return true;
-      }
-      case Field_kind::Date_time:
-      case Field_kind::Common_date_time: {
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        if (clean_ && text.empty()) return true;
-        auto t = Timestamp::parse_rfc3339(text);
-        if (!t) return false;
-        put(i, sizeof(Timestamp), page.put_time(*t));
-        return true;
-      }
-      case Field_kind::Bytes:
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        if (clean_ && text.empty()) return true;
-        if (!table_engine::decode_base64(text, bytes_)) return false;
-        put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
-        return true;
-    }
-    return false;
-  }
-
-  const Table_def& table_;
-  const Table_copier_base::Key_index& keys_;
-  const bool clean_;
-  std::vector<uint8_t> seen_;
-  std::vector<uint32_t> touched_;
-  std::vector<Page_values::Entry> pending_;
-  std::string folded_;
-  std::string scratch_;
-  Bytes bytes_;
-};
-
-// Which of the envelope's names `key` is: 0 context, 1 next link, 2 value, 3 none; -1 for a case
-// variant of one, which the tree reader resolves.
-int envelope_name(std::string_view key) {
-  static constexpr std::string_view names[] = {"@odata.context", "@odata.nextLink", "value"};
-  for (int n = 0; n < 3; ++n) {
-    if (key == names[n]) return n;
-    if (key.size() != names[n].size()) continue;
-    bool alike = true;
-    for (size_t i = 0; i < key.size() && alike; ++i) {
-      char a = key[i], b = names[n][i];
-      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-      alike = a == b;
-    }
-    if (alike) return -1;
-  }
-  return 3;
-}
-
-// The page's buffer padded for the streaming parser when the caller's is not; the calling thread's.
-thread_local std::string padded_copy;
-
 // The text a repaired page is parsed from; the calling thread's, reused from page to page.
 thread_local std::string repaired_text;
 
 }  // namespace
-
-std::optional<Load_rows_result> Table_copier_base::read_page_streaming(std::string_view page, bool padded,
-                                                                       bool clean, Page_values& into) {
-  if (!keys_->unique) return std::nullopt;
-  const char* data = page.data();
-  if (!padded) {
-    padded_copy.assign(page);
-    padded_copy.resize(page.size() + simdjson::SIMDJSON_PADDING);
-    data = padded_copy.data();
-  }
-  od::parser& parser = json::thread_streaming_parser();
-  json::make_room(parser, page.size());
-  od::document doc;
-  if (parser.iterate(data, page.size(), page.size() + simdjson::SIMDJSON_PADDING).get(doc))
-    return std::nullopt;
-  od::object top;
-  if (doc.get_object().get(top)) return std::nullopt;
-  Load_rows_result result;
-  bool seen[3] = {false, false, false};
-  for (auto member_result : top) {
-    od::field member;
-    std::string_view key;
-    if (std::move(member_result).get(member) || !key_of(member, key)) return std::nullopt;
-    int name = envelope_name(key);
-    if (name < 0) return std::nullopt;
-    if (name == 3) {
-      if (!skip_checked(member.value())) return std::nullopt;
-      continue;
-    }
-    if (seen[name]) return std::nullopt;
-    seen[name] = true;
-    od::value v = member.value();
-    od::json_type type;
-    if (v.type().get(type)) return std::nullopt;
-    if (type == od::json_type::null) {
-      bool null = false;
-      if (v.is_null().get(null) || !null) return std::nullopt;
-      continue;
-    }
-    std::string_view text;
-    if (name == 0) {
-      if (type != od::json_type::string || !string_of(v, text)) return std::nullopt;
-      continue;
-    }
-    if (name == 1) {
-      if (type != od::json_type::string || !string_of(v, text)) return std::nullopt;
-      std::string scratch;
-      result.next_uri = std::string(clean ? page_rules::clean_text(text, scratch) : text);
-      continue;
-    }
-    od::array records;
-    if (type != od::json_type::array || v.get_array().get(records)) return std::nullopt;
-    Streaming_decoder decoder(*table_, *keys_, clean);
-    // The arena holds no more than the page's texts.
-    into.reserve(0, 0, page.size());
-    for (auto record_result : records) {
-      od::value record;
-      if (record_result.get(record) || record.type().get(type)) return std::nullopt;
-      if (type == od::json_type::null) {
-        bool null = false;
-        if (record.is_null().get(null) || !null) return std::nullopt;
-        decoder.decode_empty(into);
-      } else {
-        od::object object;
-        if (type != od::json_type::object || record.get_object().get(object) || !decoder.decode(object, into))
-          return std::nullopt;
-      }
-      ++result.count;
-    }
-  }
-  // Content after the page's object, which the tree parser refuses, is left to it.
-  std::string_view whole;
-  if (doc.raw_json().get(whole)) return std::nullopt;
-  size_t end = static_cast<size_t>(whole.data() + whole.size() - data);
-  if (end < page.size() && page.find_first_not_of(" \n\r\t", end) != std::string_view::npos)
-    return std::nullopt;
-  return result;
-}
 
 // ---- The page read as it arrives ----
 // The scanner hands over each record of the page's value list whole as soon as it has arrived;
@@ -698,13 +394,20 @@ std::optional<Load_rows_result> Table_copier_base::read_page_streaming(std::stri
 namespace {
 
 // The parser's own error for a text in which the clean-up's repairs apply.
-simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_view text, std::string& buffer,
-                                    simdjson::dom::element& out) {
-  buffer.assign(text);
-  if (buffer.capacity() - buffer.size() < simdjson::SIMDJSON_PADDING)
-    buffer.reserve(buffer.size() + simdjson::SIMDJSON_PADDING);
-  json::make_room(parser, buffer.size());
-  auto err = parser.parse(buffer.data(), buffer.size(), false).get(out);
+// `readable`: the bytes after the text that may be read; with the parser's padding among them,
+// the text is parsed where it lies, else from a copy in `buffer`.
+simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_view text, size_t readable,
+                                    std::string& buffer, simdjson::dom::element& out) {
+  json::make_room(parser, text.size());
+  simdjson::error_code err;
+  if (readable >= simdjson::SIMDJSON_PADDING) {
+    err = parser.parse(text.data(), text.size(), false).get(out);
+  } else {
+    buffer.assign(text);
+    if (buffer.capacity() - buffer.size() < simdjson::SIMDJSON_PADDING)
+      buffer.reserve(buffer.size() + simdjson::SIMDJSON_PADDING);
+    err = parser.parse(buffer.data(), buffer.size(), false).get(out);
+  }
   if (err != simdjson::UTF8_ERROR && err != simdjson::STRING_ERROR && err != simdjson::NUMBER_ERROR)
     return err;
   auto repaired = page_rules::repair_json_text(text, true);
@@ -779,10 +482,10 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     return true;
   }
 
-  void record(std::string_view text) override {
+  void record(std::string_view text, size_t readable) override {
     if (parse_error_) return;
     simdjson::dom::element element;
-    if (auto err = parse_repaired(parser(), text, buffer_, element)) {
+    if (auto err = parse_repaired(parser(), text, readable, buffer_, element)) {
       parse_error_ = simdjson::error_message(err);
       return;
     }
@@ -811,7 +514,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     std::string key;
     if (!decode_key(key_token, key)) return;
     simdjson::dom::element value;
-    if (auto err = parse_repaired(parser(), value_text, buffer_, value)) {
+    if (auto err = parse_repaired(parser(), value_text, 0, buffer_, value)) {
       parse_error_ = simdjson::error_message(err);
       return;
     }
@@ -871,7 +574,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       return true;
     }
     simdjson::dom::element element;
-    if (auto err = parse_repaired(parser(), token, buffer_, element)) {
+    if (auto err = parse_repaired(parser(), token, 0, buffer_, element)) {
       parse_error_ = simdjson::error_message(err);
       return false;
     }
@@ -1003,8 +706,6 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
                                               Page_values& into) {
   into.clear();
   if (!keys_) keys_.reset(new Key_index(*table_));
-  if (auto streamed = read_page_streaming(page, padded, clean, into)) return *streamed;
-  into.clear();
   simdjson::dom::parser& parser = json::thread_parser();
   json::make_room(parser, page.size());
   simdjson::dom::element doc;

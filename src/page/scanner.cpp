@@ -106,11 +106,15 @@ void Scanner::start_piece(std::string_view chunk, size_t i) {
   scalar_ = !string_piece_ && c != '{' && c != '[';
 }
 
-std::string_view Scanner::end_piece(std::string_view chunk, size_t i) {
+std::string_view Scanner::end_piece(std::string_view chunk, size_t i, size_t& readable) {
   piece_open_ = false;
   std::string_view here = chunk.substr(piece_start_, i - piece_start_);
-  if (piece_.empty()) return here;
+  if (piece_.empty()) {
+    readable = chunk.size() - i;
+    return here;
+  }
   piece_.append(here);
+  readable = piece_.capacity() - piece_.size();
   return piece_;
 }
 
@@ -265,7 +269,11 @@ void Scanner::feed(std::string_view c) {
         break;
       case State::element:
         if (!capture(c, i)) break;
-        reader_.record(end_piece(c, i));
+        {
+          size_t readable = 0;
+          std::string_view text = end_piece(c, i, readable);
+          reader_.record(text, readable);
+        }
         state_ = State::after_element;
         break;
       case State::after_element:

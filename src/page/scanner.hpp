@@ -22,7 +22,9 @@ class Scanner {
     // A member's name token (quotes included, escapes as written) whose value is an array: true
     // hands each element over as a record, false the whole array as the member's value.
     virtual bool array_member(std::string_view key_token) = 0;
-    virtual void record(std::string_view text) = 0;
+    // `readable` bytes after the text's end may be read (never written): a parser that needs
+    // room after a text can read the record where it lies.
+    virtual void record(std::string_view text, size_t readable) = 0;
     virtual void array_end() = 0;
     // A member whose whole value has arrived (a JSON text, not checked).
     virtual void member(std::string_view key_token, std::string_view value_text) = 0;
@@ -69,7 +71,12 @@ class Scanner {
   // Takes the bytes of a string from `i` on; true when its closing quote was taken.
   bool scan_string(std::string_view chunk, size_t& i);
   void start_piece(std::string_view chunk, size_t i);
-  std::string_view end_piece(std::string_view chunk, size_t i);
+  // The piece that ends before `i`; `readable` is set to the bytes after it that may be read.
+  std::string_view end_piece(std::string_view chunk, size_t i, size_t& readable);
+  std::string_view end_piece(std::string_view chunk, size_t i) {
+    size_t readable;
+    return end_piece(chunk, i, readable);
+  }
   void break_structure() {
     state_ = State::broken;
     piece_open_ = false;
