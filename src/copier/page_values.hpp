@@ -79,54 +79,78 @@ class Page_values {
   std::string arena_;
 };
 
-// A page as COPY sends it: per record, its fields in COPY's text format, each followed by a tab
-// (the load's id and the line's end are added as the page is sent, since the load is opened
-// once the page has decoded), and the records' ends. It is also all that the row-by-row fallback
-// reads back, except the one thing the text does not keep: a point in time given in an offset
-// other than UTC (written in UTC), or one outside what the text form reads back, is kept as it
-// came. Built by the page decoder, record by record; one thread at a time; move-only.
+// A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of
+// each field that the record gives a value, each followed by a tab, the record ended by a line
+// feed (which no field's text holds); beside it, per record, the indices of those fields, ended
+// by `record_end`. A field without a value is written as it is sent (NULL, or the common field's
+// empty text or zero time) only when the page is sent, so that a page of a wide table with few
+// members per record stays as small as its values. The load's id ends each line as it is sent,
+// as the load is opened once the page has decoded. The row-by-row fallback reads its records
+// back from the same text; a point in time given in an offset other than UTC (which the text
+// gives in UTC), or one outside what the text form reads back, is kept beside it as it came.
+// Built by the page decoder, record by record, and read in order; one thread at a time.
 //
-//   text_:  f0\tf1\t...\tfn\t | f0\tf1\t... | ...
-//   ends_:  one past each record's last tab
+//   text_:    v0\tv3\tv7\t\n v0\tv1\t\n ...
+//   fields_:  0 3 7 end 0 1 end ...
 class Page_text {
  public:
+  static constexpr uint16_t record_end = UINT16_MAX;
   struct Time {
     uint32_t record;
     uint32_t field;
     Timestamp time;
   };
+  // Where a reading of the page stands: the next record and where its text and fields begin.
+  struct Cursor {
+    size_t record = 0;
+    size_t text = 0;
+    size_t field = 0;
+  };
 
-  size_t size() const { return ends_.size(); }
-  // The record's fields, each followed by a tab.
-  std::string_view line(size_t i) const {
-    size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
-  }
+  size_t size() const { return records_; }
+  std::string_view text() const { return text_; }
+  std::span<const uint16_t> fields() const { return fields_; }
   // The points in time that the text does not give back as they came, by record and field.
   std::span<const Time> times() const { return times_; }
   size_t bytes() const { return text_.size(); }
+  size_t values() const { return fields_.size(); }
+  // The cursor at record `record`: the last one handed out when it stands there, else found from
+  // the start (records are read in order as a rule).
+  Cursor cursor_at(size_t record) const;
+  void remember(const Cursor& cursor) const { last_ = cursor; }
 
   // Empties the page and keeps its memory for the next.
   void clear() {
     text_.clear();
-    ends_.clear();
+    fields_.clear();
     times_.clear();
+    records_ = 0;
+    last_ = {};
   }
-  // Room for `records` records of `bytes` bytes in all, taken at once.
-  void reserve(size_t records, size_t bytes);
+  // Room for `bytes` bytes of text and `values` values, taken at once.
+  void reserve(size_t bytes, size_t values);
 
-  // Building: the encoder appends a record's fields to text(), notes its points in time with
-  // keep_time, then ends it.
-  std::string& text() { return text_; }
-  void keep_time(uint32_t field, const Timestamp& t) {
-    times_.push_back({static_cast<uint32_t>(ends_.size()), field, t});
+  // Building: the encoder gives each field's text with add_field, notes points in time with
+  // keep_time, then ends the record.
+  std::string& field_text(uint16_t field) {
+    fields_.push_back(field);
+    return text_;
   }
-  void end_record() { ends_.push_back(text_.size()); }
+  void keep_time(uint32_t field, const Timestamp& t) {
+    times_.push_back({static_cast<uint32_t>(records_), field, t});
+  }
+  void end_record() {
+    text_ += '\n';
+    fields_.push_back(record_end);
+    ++records_;
+  }
 
  private:
   std::string text_;
-  std::vector<size_t> ends_;
+  std::vector<uint16_t> fields_;
   std::vector<Time> times_;
+  size_t records_ = 0;
+  mutable Cursor last_;
 };
 
 // The memory of the pages that a table's copier holds while it syncs (the page in hand and the

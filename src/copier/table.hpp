@@ -280,7 +280,7 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   bool has_page_ = false;
   uint64_t generation_ = 0;
   // The size of the last page taken: the next one is decoded into room for one like it.
-  size_t last_records_ = 0, last_bytes_ = 0;
+  size_t last_bytes_ = 0, last_values_ = 0;
 };
 
 template <class Record>
@@ -373,6 +373,8 @@ inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
       {"Source_uid", ::bc2pg::Field_kind::Common_text, "system_id", \
        static_cast<uint32_t>(offsetof(record_type, Source_uid))},
 #define BC2PG_DEF_TRAILER_(Record, table, number, api_name)                                                 \
+  /* A page's COPY text names its fields by 16-bit indices, the largest marking a record's end. */          \
+  static_assert(::std::size(table##_table_::fields) < 0xFFFF);                                              \
   template <>                                                                                               \
   const ::bc2pg::Table_def& Table_def_of<Record>() {                                                        \
     static constexpr ::bc2pg::Table_def def{                                                                \

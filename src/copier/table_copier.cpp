@@ -98,8 +98,8 @@ Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
 
 void Table_copier_base::take_ahead() {
   std::swap(page_, ahead_);
-  last_records_ = page_.size();
   last_bytes_ = page_.bytes();
+  last_values_ = page_.values();
   // The page before goes now, so that at most this page and the one decoded next are held.
   ahead_.clear();
   has_page_ = true;

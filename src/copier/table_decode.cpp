@@ -454,7 +454,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
     // times over; the pages of a table are much alike.
     auto spare = [](size_t n) { return n + n / 8; };
-    owner_.ahead_.reserve(spare(owner_.last_records_), spare(owner_.last_bytes_));
+    owner_.ahead_.reserve(spare(owner_.last_bytes_), spare(owner_.last_values_));
   }
 
   void feed(std::string_view bytes) { scanner_->feed(bytes); }

@@ -47,10 +47,25 @@ namespace {
 constexpr int64_t first_readable_second = -62167219200;  // 0000-01-01T00:00:00Z
 constexpr int64_t last_readable_second = 253402300799;   // 9999-12-31T23:59:59Z
 
-void append_time(Page_text& page, uint32_t field, const Timestamp& t) {
+void append_time(Page_text& page, std::string& text, uint32_t field, const Timestamp& t) {
   if (t.offset_seconds != 0 || t.seconds < first_readable_second || t.seconds > last_readable_second)
     page.keep_time(field, t);
-  t.utc().append_rfc3339(page.text());
+  t.utc().append_rfc3339(text);
+}
+
+// What COPY is sent for a field that the record gives no value.
+void append_absent(std::string& out, Field_kind kind) {
+  static const std::string zero_time = [] {
+    std::string t;
+    Timestamp::zero().append_rfc3339(t);
+    return t + '\t';
+  }();
+  if (kind == Field_kind::Common_text)
+    out += '\t';
+  else if (kind == Field_kind::Common_date_time)
+    out += zero_time;
+  else
+    out += "\\N\t";
 }
 
 // The text of one COPY field, its escapes undone.
@@ -70,93 +85,84 @@ int hex_value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 }  // namespace
 
 void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
-  const size_t field_count = table.Fields.size();
-  std::string& text = out.text();
-  std::span<const Page_values::Entry> entries = values.record(record);
-  const Page_values::Entry* e = entries.data();
-  const Page_values::Entry* const end = e + entries.size();
-  for (uint32_t i = 0; i < field_count; ++i) {
-    const Field_def& f = table.Fields[i];
-    const bool present = e != end && e->field == i;
+  static_assert(Page_text::record_end == UINT16_MAX);
+  for (const Page_values::Entry& e : values.record(record)) {
+    const Field_def& f = table.Fields[e.field];
+    std::string& text = out.field_text(static_cast<uint16_t>(e.field));
     switch (f.Kind) {
       case Field_kind::Text:
       case Field_kind::Date_only:
       case Field_kind::Time_only:
-        if (present)
-          append_copy_text(text, values.bytes(*e));
-        else
-          text += "\\N";
+      case Field_kind::Common_text:
+        append_copy_text(text, values.bytes(e));
         break;
       case Field_kind::Number:
-        if (present)
-          append_double_text(text, values.number(*e));
-        else
-          text += "\\N";
+        append_double_text(text, values.number(e));
         break;
       case Field_kind::Boolean:
-        text += present ? (values.boolean(*e) ? "t" : "f") : "\\N";
+        text += values.boolean(e) ? 't' : 'f';
         break;
       case Field_kind::Integer:
-        if (present)
-          json::append_int(text, values.integer(*e));
-        else
-          text += "\\N";
+        json::append_int(text, values.integer(e));
         break;
       case Field_kind::Date_time:
-        if (present)
-          append_time(out, i, values.time(*e));
-        else
-          text += "\\N";
-        break;
-      case Field_kind::Bytes:
-        if (present) {
-          text += "\\\\x";
-          std::string_view v = values.bytes(*e);
-          append_hex(text, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
-        } else {
-          text += "\\N";
-        }
-        break;
-      case Field_kind::Common_text:
-        if (present) append_copy_text(text, values.bytes(*e));
-        break;
       case Field_kind::Common_date_time:
-        append_time(out, i, present ? values.time(*e) : Timestamp::zero());
+        append_time(out, text, e.field, values.time(e));
         break;
+      case Field_kind::Bytes: {
+        text += "\\\\x";
+        std::string_view v = values.bytes(e);
+        append_hex(text, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
+        break;
+      }
     }
-    if (present) ++e;
     text += '\t';
   }
   out.end_record();
 }
 
-size_t append_copy_rows(std::string& out, const Table_def&, const Page_text& page, size_t next,
+size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
                         int64_t load_id, size_t limit) {
-  for (; next < page.size() && out.size() < limit; ++next) {
-    out += page.line(next);
+  Page_text::Cursor c = page.cursor_at(next);
+  std::string_view text = page.text();
+  std::span<const uint16_t> fields = page.fields();
+  const uint32_t field_count = static_cast<uint32_t>(table.Fields.size());
+  for (; c.record < page.size() && out.size() < limit; ++c.record) {
+    for (uint32_t i = 0; i < field_count; ++i) {
+      if (fields[c.field] != i) {
+        append_absent(out, table.Fields[i].Kind);
+        continue;
+      }
+      size_t end = text.find('\t', c.text) + 1;
+      out.append(text.data() + c.text, end - c.text);
+      c.text = end;
+      ++c.field;
+    }
+    ++c.field;  // the record's end
+    ++c.text;   // its line feed
     json::append_int(out, load_id);
     out += '\n';
   }
-  return next;
+  page.remember(c);
+  return c.record;
 }
 
 void materialize(const Table_def& table, const Page_text& page, Record_store& rows) {
   rows.clear();
   rows.reserve(page.size());
+  std::string_view text = page.text();
+  std::span<const uint16_t> fields = page.fields();
   std::span<const Page_text::Time> times = page.times();
   size_t next_time = 0;
-  for (size_t r = 0; r < page.size(); ++r) {
+  Page_text::Cursor c;
+  for (; c.record < page.size(); ++c.record) {
     std::byte* record = rows.append();
-    std::string_view line = page.line(r);
-    size_t at = 0;
-    for (uint32_t i = 0; i < table.Fields.size(); ++i) {
+    for (; fields[c.field] != Page_text::record_end; ++c.field) {
+      const uint32_t i = fields[c.field];
       const Field_def& f = table.Fields[i];
-      size_t tab = line.find('\t', at);
-      std::string_view v = line.substr(at, tab - at);
-      at = tab + 1;
-      bool kept_time =
-          next_time < times.size() && times[next_time].record == r && times[next_time].field == i;
-      if (v == "\\N" && f.Kind != Field_kind::Common_text) continue;
+      size_t tab = text.find('\t', c.text);
+      std::string_view v = text.substr(c.text, tab - c.text);
+      c.text = tab + 1;
       switch (f.Kind) {
         case Field_kind::Text:
         case Field_kind::Date_only:
@@ -184,7 +190,8 @@ void materialize(const Table_def& table, const Page_text& page, Record_store& ro
         case Field_kind::Date_time:
         case Field_kind::Common_date_time: {
           Timestamp t;
-          if (kept_time) {
+          if (next_time < times.size() && times[next_time].record == c.record &&
+              times[next_time].field == i) {
             t = times[next_time++].time;
           } else if (auto parsed = Timestamp::parse_rfc3339(v)) {
             t = *parsed;
@@ -204,6 +211,8 @@ void materialize(const Table_def& table, const Page_text& page, Record_store& ro
         }
       }
     }
+    ++c.field;
+    ++c.text;
   }
 }
 
