@@ -147,8 +147,9 @@ class Page_ahead {
       auto fetch_start = Clock::now();
       // The page is decoded as its body arrives; only what end_ahead accepts is ever taken.
       copier_.begin_ahead();
-      auto fetched =
-          fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes) { copier_.feed_ahead(bytes); });
+      auto fetched = fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes, size_t announced) {
+        copier_.feed_ahead(bytes, announced);
+      });
       Load_rows_result rows = copier_.end_ahead();
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)

@@ -77,11 +77,12 @@ class Pg_copier_interface {
   // last successful decode_ahead decoded the page in hand, as Load_rows would have.
   virtual Load_rows_result decode_ahead(std::string_view page, bool padded) = 0;
   // decode_ahead for a body read as it arrives: begin_ahead starts the page, feed_ahead takes the
-  // body's bytes in order, in pieces of any size, and end_ahead, once the body has ended, gives
+  // body's bytes in order, in chunks of any size (with the body's announced length, 0 when not
+  // known, which sizes the page's memory at once), and end_ahead, once the body has ended, gives
   // what decode_ahead gives for the whole body. Only the record not yet complete is held of the
   // body; nothing of the page is kept when it fails.
   virtual void begin_ahead() = 0;
-  virtual void feed_ahead(std::string_view bytes) = 0;
+  virtual void feed_ahead(std::string_view bytes, size_t announced = 0) = 0;
   virtual Load_rows_result end_ahead() = 0;
   virtual void take_ahead() = 0;
   // Exchanges the memory of the copier's pages with `memory`, emptied both ways: called once as a

@@ -243,7 +243,7 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   Load_rows_result Load_rows(std::string_view page) override;
   Load_rows_result decode_ahead(std::string_view page, bool padded) override;
   void begin_ahead() override;
-  void feed_ahead(std::string_view bytes) override;
+  void feed_ahead(std::string_view bytes, size_t announced = 0) override;
   Load_rows_result end_ahead() override;
   void take_ahead() override;
   void swap_page_memory(Page_memory& memory) override;

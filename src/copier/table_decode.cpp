@@ -443,6 +443,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   Page_stream(Table_copier_base& owner) : owner_(owner) {}
 
   void begin() {
+    sized = false;
     scanner_.emplace(*this);
     parse_error_.reset();
     members_.clear();
@@ -458,6 +459,8 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
   void feed(std::string_view bytes) { scanner_->feed(bytes); }
+
+  bool sized = false;  // the page's memory was sized from the body's announced length
 
   Load_rows_result end() {
     page::Scanner::End e = scanner_->finish();
@@ -687,7 +690,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   size_t used_ = 0;
   int current_ = 0;
   uint32_t position_ = 0;
-  std::string buffer_;  // the piece being parsed, with the parser's padding
+  std::string buffer_;  // the text being parsed, with the parser's padding
   std::string reason_;  // a record's decode error
 };
 
@@ -698,7 +701,15 @@ void Table_copier_base::begin_ahead() {
   stream_->begin();
 }
 
-void Table_copier_base::feed_ahead(std::string_view bytes) { stream_->feed(bytes); }
+void Table_copier_base::feed_ahead(std::string_view bytes, size_t announced) {
+  if (announced > 0 && !stream_->sized) {
+    // A page's COPY text is rarely larger than its JSON; room that stays unused is never touched,
+    // so it costs no memory, while growing by doubling copies the text and touches fresh memory.
+    stream_->sized = true;
+    ahead_.reserve(announced, announced / 16);
+  }
+  stream_->feed(bytes);
+}
 
 Load_rows_result Table_copier_base::end_ahead() { return stream_->end(); }
 

@@ -96,26 +96,26 @@ bool Scanner::scan_string(std::string_view c, size_t& i) {
   return false;
 }
 
-void Scanner::start_piece(std::string_view chunk, size_t i) {
-  piece_.clear();
-  piece_start_ = i;
-  piece_open_ = true;
+void Scanner::start_item(std::string_view chunk, size_t i) {
+  item_.clear();
+  item_start_ = i;
+  item_open_ = true;
   depth_ = 0;
   char c = chunk[i];
-  string_piece_ = c == '"';
-  scalar_ = !string_piece_ && c != '{' && c != '[';
+  string_item_ = c == '"';
+  scalar_ = !string_item_ && c != '{' && c != '[';
 }
 
-std::string_view Scanner::end_piece(std::string_view chunk, size_t i, size_t& readable) {
-  piece_open_ = false;
-  std::string_view here = chunk.substr(piece_start_, i - piece_start_);
-  if (piece_.empty()) {
+std::string_view Scanner::end_item(std::string_view chunk, size_t i, size_t& readable) {
+  item_open_ = false;
+  std::string_view here = chunk.substr(item_start_, i - item_start_);
+  if (item_.empty()) {
     readable = chunk.size() - i;
     return here;
   }
-  piece_.append(here);
-  readable = piece_.capacity() - piece_.size();
-  return piece_;
+  item_.append(here);
+  readable = item_.capacity() - item_.size();
+  return item_;
 }
 
 bool Scanner::capture(std::string_view c, size_t& i) {
@@ -123,7 +123,7 @@ bool Scanner::capture(std::string_view c, size_t& i) {
   while (i < n) {
     if (in_string_) {
       if (!scan_string(c, i)) return false;
-      if (string_piece_) return true;
+      if (string_item_) return true;
       continue;
     }
     char ch = c[i];
@@ -168,7 +168,7 @@ void Scanner::feed(std::string_view c) {
       last_ = c[j - 1];
       break;
     }
-  piece_start_ = 0;
+  item_start_ = 0;
   const size_t n = c.size();
   size_t i = 0;
   while (i < n) {
@@ -191,7 +191,7 @@ void Scanner::feed(std::string_view c) {
         while (i < n && is_blank(c[i])) ++i;
         if (i == n) break;
         if (c[i] == '"') {
-          start_piece(c, i);
+          start_item(c, i);
           in_string_ = true;
           ++i;
           state_ = State::key;
@@ -204,7 +204,7 @@ void Scanner::feed(std::string_view c) {
         break;
       case State::key:
         if (!scan_string(c, i)) break;
-        key_.assign(end_piece(c, i));
+        key_.assign(end_item(c, i));
         state_ = State::after_name;
         break;
       case State::after_name:
@@ -229,12 +229,12 @@ void Scanner::feed(std::string_view c) {
           ++i;
           break;
         }
-        start_piece(c, i);
+        start_item(c, i);
         state_ = State::value;
         break;
       case State::value:
         if (!capture(c, i)) break;
-        reader_.member(key_, end_piece(c, i));
+        reader_.member(key_, end_item(c, i));
         state_ = State::after_value;
         break;
       case State::after_value:
@@ -264,14 +264,14 @@ void Scanner::feed(std::string_view c) {
           break_structure();
           break;
         }
-        start_piece(c, i);
+        start_item(c, i);
         state_ = State::element;
         break;
       case State::element:
         if (!capture(c, i)) break;
         {
           size_t readable = 0;
-          std::string_view text = end_piece(c, i, readable);
+          std::string_view text = end_item(c, i, readable);
           reader_.record(text, readable);
         }
         state_ = State::after_element;
@@ -309,7 +309,7 @@ void Scanner::feed(std::string_view c) {
         return;
     }
   }
-  if (piece_open_) piece_.append(c.substr(piece_start_));
+  if (item_open_) item_.append(c.substr(item_start_));
 }
 
 Scanner::End Scanner::finish() const {

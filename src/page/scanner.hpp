@@ -1,9 +1,9 @@
-// The page scanner: splits a page's body, fed in pieces as the transfer delivers it, into the
+// The page scanner: splits a page's body, fed in chunks as the transfer delivers it, into the
 // top-level members of its object and, for an array member that its reader asks for, into the
 // array's elements, each handed over whole as soon as its last byte arrives. It holds only the
 // member or element not yet complete, never the page. It checks the envelope's own structure
 // (braces, colons, commas, what follows the object) and tracks strings, escapes and nesting;
-// the text of each piece it hands over is left to the reader to parse and check. One scanner per
+// the text of each item it hands over is left to the reader to parse and check. One scanner per
 // page; one thread at a time.
 #pragma once
 
@@ -36,7 +36,7 @@ class Scanner {
     bool in_string = false;        // it ends inside a string
     bool unescaped = false;        // a string holds a control character
     bool ends_with_brace = false;  // its last non-blank byte is a '}' outside strings
-    bool structure_error = false;  // the envelope is broken or unfinished (no piece follows a break)
+    bool structure_error = false;  // the envelope is broken or unfinished (no item follows a break)
   };
 
   explicit Scanner(Reader& reader) : reader_(reader) {}
@@ -65,21 +65,21 @@ class Scanner {
     raw,            // not a page: kept whole
   };
 
-  // Takes the bytes of `chunk` from `i` on while the captured piece lasts; true when it ended
+  // Takes the bytes of `chunk` from `i` on while the captured item lasts; true when it ended
   // (at `i`, the first byte after it).
   bool capture(std::string_view chunk, size_t& i);
   // Takes the bytes of a string from `i` on; true when its closing quote was taken.
   bool scan_string(std::string_view chunk, size_t& i);
-  void start_piece(std::string_view chunk, size_t i);
-  // The piece that ends before `i`; `readable` is set to the bytes after it that may be read.
-  std::string_view end_piece(std::string_view chunk, size_t i, size_t& readable);
-  std::string_view end_piece(std::string_view chunk, size_t i) {
+  void start_item(std::string_view chunk, size_t i);
+  // The item that ends before `i`; `readable` is set to the bytes after it that may be read.
+  std::string_view end_item(std::string_view chunk, size_t i, size_t& readable);
+  std::string_view end_item(std::string_view chunk, size_t i) {
     size_t readable;
-    return end_piece(chunk, i, readable);
+    return end_item(chunk, i, readable);
   }
   void break_structure() {
     state_ = State::broken;
-    piece_open_ = false;
+    item_open_ = false;
   }
 
   Reader& reader_;
@@ -89,14 +89,14 @@ class Scanner {
   bool unescaped_ = false;
   bool object_ = false;
   char last_ = 0;  // the last non-blank byte outside strings
-  // The piece being captured: its bytes of earlier chunks, and where it starts in this one.
-  std::string piece_;
-  size_t piece_start_ = 0;
-  bool piece_open_ = false;
-  uint32_t depth_ = 0;         // nesting inside the captured piece
-  bool scalar_ = false;        // the piece is a number or a literal, ended by the first delimiter
-  bool string_piece_ = false;  // the piece is a string, ended by its closing quote
-  std::string key_;            // the member's name token
+  // The item being captured: its bytes of earlier chunks, and where it starts in this one.
+  std::string item_;
+  size_t item_start_ = 0;
+  bool item_open_ = false;
+  uint32_t depth_ = 0;        // nesting inside the captured item
+  bool scalar_ = false;       // the item is a number or a literal, ended by the first delimiter
+  bool string_item_ = false;  // the item is a string, ended by its closing quote
+  std::string key_;           // the member's name token
   std::string raw_;
 };
 

@@ -96,6 +96,7 @@ struct Transfer {
   const Body_sink* sink = nullptr;  // takes a 200 reply's body, when set
   bool to_sink = false;
   size_t received = 0;
+  size_t announced = 0;  // the 200 body's Content-Length, when given
 };
 
 // Growing the body by doubling touches fresh memory for every large page; one reservation
@@ -121,10 +122,14 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
     long status = 0;
     if (t->sink && curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200)
       t->to_sink = true;
-    if (!t->to_sink)
+    if (!t->to_sink) {
       size_for_content_length(*t);
-    else
+    } else {
       t->sized = true;
+      curl_off_t length = -1;
+      if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+        t->announced = static_cast<size_t>(length);
+    }
   }
   if (t->received + n > t->max_body) {
     t->too_large = true;
@@ -132,7 +137,7 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
   }
   t->received += n;
   if (t->to_sink) {
-    (*t->sink)(std::string_view(data, n));
+    (*t->sink)(std::string_view(data, n), t->announced);
     return n;
   }
   if (t->body.size() + n > t->max_body) {

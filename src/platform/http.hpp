@@ -36,8 +36,9 @@ struct Client_settings {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
-// Takes a 200 reply's body in pieces, in order, as the transfer delivers them.
-using Body_sink = std::function<void(std::string_view)>;
+// Takes a 200 reply's body in chunks, in order, as the transfer delivers them, each with the
+// body's length as the reply announced it (0 when it announced none).
+using Body_sink = std::function<void(std::string_view bytes, size_t announced)>;
 
 struct Response {
   long status = 0;

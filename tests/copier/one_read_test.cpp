@@ -72,7 +72,7 @@ Outcome one_read(const std::string& page, bool padded) {
   return o;
 }
 
-// The same read with the body fed as it arrives, in pieces of random sizes from one byte to the
+// The same read with the body fed as it arrives, in chunks of random sizes from one byte to the
 // whole page.
 Outcome read_as_it_arrives(const std::string& page, std::mt19937& rng) {
   Copier_kinds_copier copier(nullptr);
@@ -267,7 +267,7 @@ TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkwa
 }
 
 // A body that ends early, at any byte of the page: nothing of the page is decoded, and the error
-// is the one the whole body gives, however its pieces arrived.
+// is the one the whole body gives, however its chunks arrived.
 TEST(One_read, a_page_cut_at_any_byte_gives_its_error_and_no_records) {
   const std::string page =
       R"({"@odata.context":"c","value":[{"system_id":"a\"b","name":"x_x0041_","amount":1.5e3,"flag":true},)"

@@ -133,10 +133,10 @@ TEST(Http_client, HandsA200BodyToTheSinkAndKeepsAnyOtherBody) {
                {"a 200 page cut short", 200, "", false, true}};
   for (const Case& c : cases) {
     std::string sunk;
-    size_t pieces = 0;
-    http::Body_sink sink = [&](std::string_view bytes) {
+    size_t chunks = 0;
+    http::Body_sink sink = [&](std::string_view bytes, size_t) {
       sunk.append(bytes);
-      ++pieces;
+      ++chunks;
     };
     auto r = client.get(Context::background(), server.base_uri() + "item", {}, {}, sink);
     ASSERT_TRUE(r.has_value()) << c.name << ": " << r.error().message();
@@ -145,7 +145,7 @@ TEST(Http_client, HandsA200BodyToTheSinkAndKeepsAnyOtherBody) {
     EXPECT_EQ(r->body_error.has_value(), c.body_error) << c.name;
     if (c.sunk) {
       EXPECT_EQ(sunk, reference->body) << c.name;
-      EXPECT_GT(pieces, 1u) << c.name;
+      EXPECT_GT(chunks, 1u) << c.name;
     } else if (!c.body_error) {
       EXPECT_TRUE(sunk.empty()) << c.name;
     } else {
