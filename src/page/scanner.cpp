@@ -65,6 +65,43 @@ bool ends_scalar(char c) {
 // What cannot begin a value.
 bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == ':'; }
 
+#if defined(__SSE2__)
+// Bit j of the result is set when byte j of the 64 at `p` equals `c`.
+uint64_t equal_mask(const char* p, char c) {
+  const __m128i v = _mm_set1_epi8(c);
+  uint64_t m = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))) << (16 * k);
+  }
+  return m;
+}
+
+// Bit j is set when byte j is a control character.
+uint64_t control_mask(const char* p) {
+  const __m128i top = _mm_set1_epi8(0x1f);
+  uint64_t m = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    m |= static_cast<uint64_t>(
+             static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top))))
+         << (16 * k);
+  }
+  return m;
+}
+#endif
+
+// Bit j is the parity of the bits 0 to j: with the quotes' bits, the bytes inside strings (an
+// opening quote counted in, a closing one out).
+uint64_t prefix_parity(uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
 }  // namespace
 
 // Scans inside a string from `i`: true when its closing quote was taken (`i` after it).
@@ -118,9 +155,46 @@ std::string_view Scanner::end_item(std::string_view chunk, size_t i, size_t& rea
   return item_;
 }
 
+Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
+#if defined(__SSE2__)
+  const char* p = c.data() + i;
+  if (uint64_t backslashes = equal_mask(p, '\\')) {
+    // Escapes are left to the byte-wise scan, up to the first backslash.
+    bytewise_until_ = i + static_cast<size_t>(__builtin_ctzll(backslashes)) + 1;
+    return Block::bytewise;
+  }
+  const uint64_t in_strings = prefix_parity(equal_mask(p, '"'));
+  if (control_mask(p) & in_strings) unescaped_ = true;
+  const uint64_t opening = (equal_mask(p, '{') | equal_mask(p, '[')) & ~in_strings;
+  uint64_t brackets = opening | ((equal_mask(p, '}') | equal_mask(p, ']')) & ~in_strings);
+  while (brackets) {
+    int at = __builtin_ctzll(brackets);
+    if (opening >> at & 1) {
+      ++depth_;
+    } else if (--depth_ == 0) {
+      i += static_cast<size_t>(at) + 1;
+      return Block::ended;
+    }
+    brackets &= brackets - 1;
+  }
+  in_string_ = in_strings >> 63 & 1;
+  i += 64;
+  return Block::scanned;
+#else
+  bytewise_until_ = i + 1;
+  return Block::bytewise;
+#endif
+}
+
 bool Scanner::capture(std::string_view c, size_t& i) {
   const size_t n = c.size();
   while (i < n) {
+    // Inside an object or array, outside strings and escapes, 64 bytes at a time.
+    if (!in_string_ && !escaped_ && !scalar_ && depth_ > 0 && i >= bytewise_until_ && n - i >= 64) {
+      Block b = capture_block(c, i);
+      if (b == Block::ended) return true;
+      if (b == Block::scanned) continue;
+    }
     if (in_string_) {
       if (!scan_string(c, i)) return false;
       if (string_item_) return true;
@@ -169,6 +243,7 @@ void Scanner::feed(std::string_view c) {
       break;
     }
   item_start_ = 0;
+  bytewise_until_ = 0;
   const size_t n = c.size();
   size_t i = 0;
   while (i < n) {
