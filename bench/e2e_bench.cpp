@@ -174,6 +174,7 @@ struct Figures {
   double seconds = 0;
   long max_rss_kb = 0;
   double copy_seconds = 0;  // the server's time in the run's COPY statements, when its log is read
+  double cpu_seconds = 0;   // the client process's own user and system time
 };
 
 // The statement times that the server logs (log_min_duration_statement = 0), read from where the
@@ -311,6 +312,7 @@ int main(int argc, char** argv) {
       Run_result r = run_process(work.path(), binary, sync_args, env);
       Figures f{std::chrono::duration<double>(Clock::now() - t0).count(), r.max_rss_kb};
       f.copy_seconds = server_log.copy_seconds_since_last();
+      f.cpu_seconds = r.cpu_seconds;
       if (r.status != 0 || staged() != expected) {
         std::fprintf(stderr, "bc2pg run failed (status %d, %lld rows staged):\n%s\n", r.status,
                      static_cast<long long>(staged()), r.log.substr(0, 4000).c_str());
@@ -398,7 +400,7 @@ int main(int argc, char** argv) {
       if (c < binaries.size()) return run_bc2pg(binaries[c]);
       return run_psql(c == n - 1);
     };
-    std::vector<std::vector<double>> secs(n), rss(n), server(n);
+    std::vector<std::vector<double>> secs(n), rss(n), server(n), cpu(n);
     for (int i = 0; i < o.runs; ++i) {
       std::string line = fmt::format("run {}:", i + 1);
       for (size_t k = 0; k < n; ++k) {
@@ -407,9 +409,11 @@ int main(int argc, char** argv) {
         secs[c].push_back(f.seconds);
         rss[c].push_back(f.max_rss_kb / 1024.0);
         server[c].push_back(f.copy_seconds);
+        cpu[c].push_back(f.cpu_seconds);
       }
       for (size_t c = 0; c < n; ++c) {
-        line += fmt::format(" {} {:.2f} s ({:.0f} MB", labels[c], secs[c].back(), rss[c].back());
+        line += fmt::format(" {} {:.2f} s ({:.0f} MB, cpu {:.2f} s", labels[c], secs[c].back(), rss[c].back(),
+                            cpu[c].back());
         if (server_log.available()) line += fmt::format(", COPYs {:.2f} s", server[c].back());
         line += ")";
       }
@@ -418,11 +422,21 @@ int main(int argc, char** argv) {
     }
     // Ratios of one run's figures to the same run's, then their median: the machine's load
     // changes between runs more than between the contenders of one run.
-    auto paired = [&](size_t a, size_t b, const std::vector<std::vector<double>>& v) {
+    auto ratios = [&](size_t a, size_t b, const std::vector<std::vector<double>>& v) {
       std::vector<double> r;
       for (size_t i = 0; i < v[a].size(); ++i)
         if (v[b][i] > 0) r.push_back(v[a][i] / v[b][i]);
-      return median(r);
+      std::sort(r.begin(), r.end());
+      return r;
+    };
+    auto paired = [&](size_t a, size_t b, const std::vector<std::vector<double>>& v) {
+      return median(ratios(a, b, v));
+    };
+    // The median of the paired ratios, their range and their count.
+    auto paired_range = [&](size_t a, size_t b, const std::vector<std::vector<double>>& v) {
+      std::vector<double> r = ratios(a, b, v);
+      if (r.empty()) return std::string("n=0");
+      return fmt::format("{:.2f} ({:.2f}-{:.2f}, n={})", median(r), r.front(), r.back(), r.size());
     };
     size_t psql = n - 2, per_page = n - 1;
     std::printf("median psql %.2f s, psql per page %.2f s", median(secs[psql]), median(secs[per_page]));
@@ -441,9 +455,23 @@ int main(int argc, char** argv) {
                     labels[c].c_str(), median(server[c]), paired(c, psql, server),
                     paired(c, per_page, server));
     }
+    double rows_total = static_cast<double>(o.rows) * static_cast<double>(tables.size());
+    for (size_t c = 0; c < binaries.size(); ++c) {
+      std::vector<double> per_rss = rss[c];
+      std::sort(per_rss.begin(), per_rss.end());
+      std::printf(
+          "%s: wall / psql %s, / psql per page %s; peak RSS / largest page %.2f (%.2f-%.2f, n=%zu); "
+          "client cpu %.3f s per 100,000 rows\n",
+          labels[c].c_str(), paired_range(c, psql, secs).c_str(), paired_range(c, per_page, secs).c_str(),
+          median(rss[c]) * 1024 * 1024 / static_cast<double>(largest_page),
+          per_rss.front() * 1024 * 1024 / static_cast<double>(largest_page),
+          per_rss.back() * 1024 * 1024 / static_cast<double>(largest_page), per_rss.size(),
+          median(cpu[c]) * 1e5 / rows_total);
+    }
     if (binaries.size() == 2)
-      std::printf("paired ratio bc2pg to baseline %.2f (wall), %.2f (RSS)\n", paired(0, 1, secs),
-                  paired(0, 1, rss));
+      std::printf("paired ratio bc2pg to baseline %s (wall), %s (RSS), %s (client cpu)\n",
+                  paired_range(0, 1, secs).c_str(), paired_range(0, 1, rss).c_str(),
+                  paired_range(0, 1, cpu).c_str());
   }
   if (log_path) {
     db.exec("ALTER SYSTEM RESET log_min_duration_statement");

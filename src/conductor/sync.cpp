@@ -78,9 +78,9 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
   cancel();
 }
 // The second thread of a table's page pipeline: fetches the page after the one being staged and
-// reads it once, applying the clean-up's rules as it decodes, so that the wait on the API and the decoding
-// overlap the COPY. It holds at most one page (the sync's thread holds the other), and its page buffer and
-// its thread's JSON parser serve every page of the table. Used by the sync's thread only.
+// decodes it as its body arrives, applying the clean-up's rules, so that the wait on the API and the
+// decoding overlap the COPY. It holds at most one page (the sync's thread holds the other), and its
+// thread's JSON parser serves every page of the table. Used by the sync's thread only.
 class Page_ahead {
  public:
   struct Page {
@@ -114,7 +114,7 @@ class Page_ahead {
     changed_.notify_all();
   }
 
-  // Waits for the pending page; its records, when it decoded, wait for the copier's Take_ahead.
+  // Waits for the pending page; its records, when it decoded, wait for the copier's take_ahead.
   Page collect() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return done_; });
@@ -145,12 +145,17 @@ class Page_ahead {
       }
       Page page;
       auto fetch_start = Clock::now();
-      auto fetched = fetcher_.Fetch_page(ctx, uri, page_text_);
+      // The page is decoded as its body arrives; only what end_ahead accepts is ever taken.
+      copier_.begin_ahead();
+      auto fetched = fetcher_.fetch_page(ctx, uri, [this](std::string_view bytes, size_t announced) {
+        copier_.feed_ahead(bytes, announced);
+      });
+      Load_rows_result rows = copier_.end_ahead();
       page.fetch_time = Clock::now() - fetch_start;
       if (!fetched)
         page.fetch_error = fetched.error();
       else
-        page.rows = copier_.Decode_ahead(page_text_, true);
+        page.rows = std::move(rows);
       {
         std::lock_guard lock(mutex_);
         result_ = std::move(page);
@@ -162,8 +167,7 @@ class Page_ahead {
 
   Bc_fetcher& fetcher_;
   Pg_copier_interface& copier_;
-  std::string page_text_;  // received in place; the pipeline thread's only
-  bool pending_ = false;   // the sync's thread's only
+  bool pending_ = false;  // the sync's thread's only
   Context::Cancel cancel_;
 
   std::mutex mutex_;
@@ -212,7 +216,7 @@ bool stage_pages(const Context& ctx, const Loader& loader, Bc_fetcher& fetcher, 
       run.errors.push_back(Error(fmt::format("next page link repeats an earlier page: {}", pc.Next_uri)));
       return false;
     }
-    copier.Take_ahead();
+    copier.take_ahead();
     if (!pc.Next_uri.empty()) ahead.start(ctx, pc.Next_uri);
 
     if (!load_opened && rows.count > 0) {
@@ -279,6 +283,10 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
 
   Pg_copier& pc = copier.Pg_copier_get();
   log::info("Started sync " + pc.Api_name + "...", {{"load_scope", String(pc.Preferred_load_scope)}});
+  // The pages' memory is this thread's (a worker's, or the main thread's), lent to the table for
+  // its sync and taken back after it.
+  thread_local Page_memory memory;
+  copier.swap_page_memory(memory);
   run.start_uri = Determine_uri(table_ctx, pc);
   pc.Parent_load_id = Parent_load_id;
   pc.Next_uri = run.start_uri;
@@ -287,7 +295,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
     call_lake(table_ctx, *Loader, Parent_load_id, pc, run);
 
   record(*Loader, copier, run, Ledger_write_window);
-  copier.Close();
+  copier.swap_page_memory(memory);
   release();
 }
 

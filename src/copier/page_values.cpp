@@ -23,6 +23,22 @@ void Page_values::reserve(size_t records, size_t values, size_t bytes) {
   reserve_advised(arena_, bytes);
 }
 
+void Page_text::reserve(size_t bytes, size_t values) {
+  reserve_advised(text_, bytes);
+  reserve_advised(fields_, values);
+}
+
+Page_text::Cursor Page_text::cursor_at(size_t record) const {
+  if (last_.record == record) return last_;
+  Cursor c;
+  for (; c.record < record && c.record < records_; ++c.record) {
+    c.text = text_.find('\n', c.text) + 1;
+    while (fields_[c.field] != record_end) ++c.field;
+    ++c.field;
+  }
+  return c;
+}
+
 void Page_values::end_record(std::vector<Entry>& pending) {
   auto by_field = [](const Entry& a, const Entry& b) { return a.field < b.field; };
   // Members come in field order as a rule; the order they came in decides among equals.

@@ -1,8 +1,7 @@
-// A decoded page held by its present values only: per record, one entry per field that the page
-// gave a value, in field order, with texts, bytes and points in time in one arena for the page.
-// A page of a wide table with few members per record stays as small as its values, whatever the
-// table's width. Built by the page decoder, read by the COPY encoder and, where records with
-// named fields are asked for, turned into them. One thread at a time; move-only.
+// Decoded records held by their present values only: per record, one entry per field that the page
+// gave a value, in field order, with texts, bytes and points in time in one arena. The decoder
+// builds each record here and the encoder writes it at once into the page's COPY text
+// (Page_text, below), which is what a page is held as. One thread at a time; move-only.
 //
 //   entries_:  [f0 v][f3 v][f7 v] | [f0 v][f1 v] | ...     (field index, size, value or offset)
 //   ends_:     3, 5, ...                                  (one past each record's last entry)
@@ -30,6 +29,9 @@ class Page_values {
   };
 
   size_t size() const { return ends_.size(); }
+  // The page's values and arena bytes, the measure of a page like it.
+  size_t values() const { return entries_.size(); }
+  size_t bytes() const { return arena_.size(); }
   // The entries of record `i`, in field order.
   std::span<const Entry> record(size_t i) const {
     size_t begin = i == 0 ? 0 : ends_[i - 1];
@@ -75,6 +77,89 @@ class Page_values {
   std::vector<Entry> entries_;
   std::vector<size_t> ends_;
   std::string arena_;
+};
+
+// A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of
+// each field that the record gives a value, each followed by a tab, the record ended by a line
+// feed (which no field's text holds); beside it, per record, the indices of those fields, ended
+// by `record_end`. A field without a value is written as it is sent (NULL, or the common field's
+// empty text or zero time) only when the page is sent, so that a page of a wide table with few
+// members per record stays as small as its values. The load's id ends each line as it is sent,
+// as the load is opened once the page has decoded. The row-by-row fallback reads its records
+// back from the same text; a point in time given in an offset other than UTC (which the text
+// gives in UTC), or one outside what the text form reads back, is kept beside it as it came.
+// Built by the page decoder, record by record, and read in order; one thread at a time.
+//
+//   text_:    v0\tv3\tv7\t\n v0\tv1\t\n ...
+//   fields_:  0 3 7 end 0 1 end ...
+class Page_text {
+ public:
+  static constexpr uint16_t record_end = UINT16_MAX;
+  struct Time {
+    uint32_t record;
+    uint32_t field;
+    Timestamp time;
+  };
+  // Where a reading of the page stands: the next record and where its text and fields begin.
+  struct Cursor {
+    size_t record = 0;
+    size_t text = 0;
+    size_t field = 0;
+  };
+
+  size_t size() const { return records_; }
+  std::string_view text() const { return text_; }
+  std::span<const uint16_t> fields() const { return fields_; }
+  // The points in time that the text does not give back as they came, by record and field.
+  std::span<const Time> times() const { return times_; }
+  size_t bytes() const { return text_.size(); }
+  size_t values() const { return fields_.size(); }
+  // The cursor at record `record`: the last one handed out when it stands there, else found from
+  // the start (records are read in order as a rule).
+  Cursor cursor_at(size_t record) const;
+  void remember(const Cursor& cursor) const { last_ = cursor; }
+
+  // Empties the page and keeps its memory for the next.
+  void clear() {
+    text_.clear();
+    fields_.clear();
+    times_.clear();
+    records_ = 0;
+    last_ = {};
+  }
+  // Room for `bytes` bytes of text and `values` values, taken at once.
+  void reserve(size_t bytes, size_t values);
+
+  // Building: the encoder gives each field's text with add_field, notes points in time with
+  // keep_time, then ends the record.
+  std::string& field_text(uint16_t field) {
+    fields_.push_back(field);
+    return text_;
+  }
+  void keep_time(uint32_t field, const Timestamp& t) {
+    times_.push_back({static_cast<uint32_t>(records_), field, t});
+  }
+  void end_record() {
+    text_ += '\n';
+    fields_.push_back(record_end);
+    ++records_;
+  }
+
+ private:
+  std::string text_;
+  std::vector<uint16_t> fields_;
+  std::vector<Time> times_;
+  size_t records_ = 0;
+  mutable Cursor last_;
+};
+
+// The memory of the pages that a table's copier holds while it syncs (the page in hand and the
+// one decoded ahead), kept by the thread that syncs from table to table: a worker that took its
+// pages' memory afresh for every table spent more time faulting it in than decoding. Grown to
+// the largest pages the thread has seen; one thread at a time.
+struct Page_memory {
+  Page_text in_hand;
+  Page_text ahead;
 };
 
 }  // namespace bc2pg

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "copier/page_values.hpp"
 #include "options/load_scope.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
@@ -68,14 +69,25 @@ class Pg_copier_interface {
   // Decodes a cleaned page into Rows; on failure Rows keeps the previous page.
   virtual Load_rows_result Load_rows(std::string_view page) = 0;
   // Load_rows in two halves, for a page pipeline that decodes the next page on another thread
-  // while Rows is staged. Decode_ahead reads a page as fetched, applying the clean-up's rules
+  // while Rows is staged. decode_ahead reads a page as fetched, applying the clean-up's rules
   // while it decodes (what Load_rows gives for the cleaned page, in one read), into a page held
   // apart from Rows, and touches nothing that the staging calls read; `padded` says the page's
   // buffer has the JSON parser's padding after its end. Errors of the clean-up come back as the
-  // clean-up gives them. Take_ahead, called once no Decode_ahead runs, makes the page that the
-  // last successful Decode_ahead decoded the page in hand, as Load_rows would have.
-  virtual Load_rows_result Decode_ahead(std::string_view page, bool padded) = 0;
-  virtual void Take_ahead() = 0;
+  // clean-up gives them. take_ahead, called once no decode_ahead runs, makes the page that the
+  // last successful decode_ahead decoded the page in hand, as Load_rows would have.
+  virtual Load_rows_result decode_ahead(std::string_view page, bool padded) = 0;
+  // decode_ahead for a body read as it arrives: begin_ahead starts the page, feed_ahead takes the
+  // body's bytes in order, in chunks of any size (with the body's announced length, 0 when not
+  // known, which sizes the page's memory at once), and end_ahead, once the body has ended, gives
+  // what decode_ahead gives for the whole body. Only the record not yet complete is held of the
+  // body; nothing of the page is kept when it fails.
+  virtual void begin_ahead() = 0;
+  virtual void feed_ahead(std::string_view bytes, size_t announced = 0) = 0;
+  virtual Load_rows_result end_ahead() = 0;
+  virtual void take_ahead() = 0;
+  // Exchanges the memory of the copier's pages with `memory`, emptied both ways: called once as a
+  // sync begins and once more after its Close, so that the thread's memory serves each table in turn.
+  virtual void swap_page_memory(Page_memory& memory) = 0;
   // The embedded base itself, for reading and writing its fields.
   virtual Pg_copier& Pg_copier_get() = 0;
   // Appends `errors` to the base's Errors.

@@ -241,11 +241,15 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override;
   std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override;
   Load_rows_result Load_rows(std::string_view page) override;
-  Load_rows_result Decode_ahead(std::string_view page, bool padded) override;
-  void Take_ahead() override;
+  Load_rows_result decode_ahead(std::string_view page, bool padded) override;
+  void begin_ahead() override;
+  void feed_ahead(std::string_view bytes, size_t announced = 0) override;
+  Load_rows_result end_ahead() override;
+  void take_ahead() override;
+  void swap_page_memory(Page_memory& memory) override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
-  const Page_values* Page() const { return has_page_ ? &page_ : nullptr; }
+  const Page_text* Page() const { return has_page_ ? &page_ : nullptr; }
   uint64_t Page_generation() const { return generation_; }
 
   ~Table_copier_base() override;
@@ -253,6 +257,10 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   struct Key_index;  // the decoder's lookup from member names to fields
   struct Key_index_deleter {
     void operator()(Key_index* keys) const;
+  };
+  class Page_stream;  // the page decoded ahead as its body arrives
+  struct Page_stream_deleter {
+    void operator()(Page_stream* stream) const;
   };
 
  protected:
@@ -263,16 +271,16 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   // as fetched and the clean-up's rules apply while it is read. `padded`: the page's buffer has
   // the parser's padding after its end, so it is parsed in place.
   Load_rows_result read_page(std::string_view page, bool padded, bool clean, Page_values& into);
-  // The same in one streaming pass for a plain page; nothing when the page needs the tree reader.
-  std::optional<Load_rows_result> read_page_streaming(std::string_view page, bool padded, bool clean,
-                                                      Page_values& into);
 
   const Table_def* table_;
   std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
-  Page_values page_;                                    // the page in hand, when has_page_
-  Page_values ahead_;                                   // the page decoded ahead of it
+  std::unique_ptr<Page_stream, Page_stream_deleter> stream_;
+  Page_text page_;   // the page in hand, when has_page_
+  Page_text ahead_;  // the page decoded ahead of it
   bool has_page_ = false;
   uint64_t generation_ = 0;
+  // The size of the last page taken: the next one is decoded into room for one like it.
+  size_t last_bytes_ = 0, last_values_ = 0;
 };
 
 template <class Record>
@@ -282,13 +290,13 @@ bool Page_records<Record>::has_value() const {
 
 // Turns a page's values into records (defined with the engine, so that table files do not
 // compile it).
-void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows);
+void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows);
 
 template <class Record>
 Record_list<Record>& Page_records<Record>::list() const {
   if (!made_) made_.emplace();
   if (made_from_ != owner_.Page_generation()) {
-    const Page_values* page = owner_.Page();
+    const Page_text* page = owner_.Page();
     if (page)
       Materialize_page(Table_def_of<Record>(), *page, made_->store());
     else
@@ -365,6 +373,8 @@ inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
       {"Source_uid", ::bc2pg::Field_kind::Common_text, "system_id", \
        static_cast<uint32_t>(offsetof(record_type, Source_uid))},
 #define BC2PG_DEF_TRAILER_(Record, table, number, api_name)                                                 \
+  /* A page's COPY text names its fields by 16-bit indices, the largest marking a record's end. */          \
+  static_assert(::std::size(table##_table_::fields) < 0xFFFF);                                              \
   template <>                                                                                               \
   const ::bc2pg::Table_def& Table_def_of<Record>() {                                                        \
     static constexpr ::bc2pg::Table_def def{                                                                \

@@ -60,7 +60,7 @@ void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
   Errors.insert(Errors.end(), errors.begin(), errors.end());
 }
 
-void Materialize_page(const Table_def& table, const Page_values& page, Record_store& rows) {
+void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows) {
   table_engine::materialize(table, page, rows);
 }
 
@@ -73,17 +73,33 @@ void Table_copier_base::Close() {
 
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   // Decoded apart from the page in hand, which stays when this page fails.
-  Load_rows_result result = read_page(page, false, false, ahead_);
-  if (!result.error) Take_ahead();
+  Page_values values;
+  Load_rows_result result = read_page(page, false, false, values);
+  if (result.error) return result;
+  ahead_.clear();
+  for (size_t i = 0; i < values.size(); ++i) table_engine::append_copy_record(ahead_, *table_, values, i);
+  take_ahead();
   return result;
 }
 
-Load_rows_result Table_copier_base::Decode_ahead(std::string_view page, bool padded) {
-  return read_page(page, padded, true, ahead_);
+void Table_copier_base::swap_page_memory(Page_memory& memory) {
+  Close();
+  memory.in_hand.clear();
+  memory.ahead.clear();
+  std::swap(page_, memory.in_hand);
+  std::swap(ahead_, memory.ahead);
 }
 
-void Table_copier_base::Take_ahead() {
+Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
+  begin_ahead();
+  feed_ahead(page);
+  return end_ahead();
+}
+
+void Table_copier_base::take_ahead() {
   std::swap(page_, ahead_);
+  last_bytes_ = page_.bytes();
+  last_values_ = page_.values();
   // The page before goes now, so that at most this page and the one decoded next are held.
   ahead_.clear();
   has_page_ = true;

@@ -1,19 +1,23 @@
-// The page decoder: a page into its present values (Page_values), by the field table, in one
-// parse with simdjson's DOM (full validation). Each record member is matched to a field by its
-// exact API key, else case-insensitively, and decoded as its field's kind says. For a page as
-// fetched, the clean-up's rules apply while it is read, so that the outcome is what decoding
-// the cleaned page gives: the last of equal names counts, texts are decoded and sanitized and a
-// text left empty is no member, and numbers read as the cleaned page writes them.
+// The page decoder: each record of a page into its present values (Page_values), by the field
+// table, parsed with simdjson's DOM (full validation), and at once into the page's COPY text.
+// Each record member is matched to a field by its exact API key, else case-insensitively, and
+// decoded as its field's kind says. For a page as fetched, the clean-up's rules apply while it
+// is read, so that the outcome is what decoding the cleaned page gives: the last of equal names
+// counts, texts are decoded and sanitized and a text left empty is no member, and numbers read
+// as the cleaned page writes them. A page as fetched is read record by record as its body
+// arrives (Page_stream); a page already cleaned, and a body that is no page, are read whole.
 #include <simdjson.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "copier/table_engine.hpp"
+#include "page/page_rules.hpp"
+#include "page/scanner.hpp"
 #include "platform/json_parser.hpp"
-#include "platform/page_rules.hpp"
 
 namespace bc2pg {
 
@@ -371,219 +375,55 @@ const char* clean_kind_name(simdjson::dom::element_type t) {
   }
 }
 
-// ---- The streaming read ----
-// A plain page (every name once, no case variants of a field's or the envelope's names, valid
-// UTF-8, no escape the parser refuses, every value fitting its field) is read in one pass with
-// simdjson's On-Demand API: no tree of the page is built, and texts without backslashes are
-// taken where they lie in the page. Anything else gives up, and the tree reader below reads the
-// page, with its exact outcome and error; so the streaming read never reports an error itself.
+// The text a repaired page is parsed from; the calling thread's, reused from page to page.
+thread_local std::string repaired_text;
 
-namespace od = simdjson::ondemand;
+}  // namespace
 
-// A string's text where it lies in the page, or, when it holds escapes, as the parser
-// unescapes it. False when the value is no valid string.
-bool string_of(od::value& v, std::string_view& out) {
-  std::string_view raw = v.raw_json_token();
-  while (!raw.empty() &&
-         (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
-    raw.remove_suffix(1);
-  if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return false;
-  raw = raw.substr(1, raw.size() - 2);
-  if (raw.find('\\') == std::string_view::npos) {
-    out = raw;
-    return true;
+// ---- The page read as it arrives ----
+// The scanner hands over each record of the page's value list whole as soon as it has arrived;
+// each is parsed on its own (the tree reader, with the clean-up's repairs) and decoded at once,
+// so that the page's body is never held. What the envelope's other members hold is kept as far
+// as the choice of the context, the next link and the value list needs it, and the choice is
+// made once the body has ended, as the clean-up and the decoder make it for the whole page: the
+// last member of a name counts, an exact name wins over a case variant, a text left empty by the
+// clean-up is no member. Errors are those that the whole page gives: the body's own errors of
+// JSON first (in the order in which the parser finds them), then those of the envelope, then
+// the first record that fails to decode.
+
+namespace {
+
+// The parser's own error for a text in which the clean-up's repairs apply.
+// `readable`: the bytes after the text that may be read; with the parser's padding among them,
+// the text is parsed where it lies, else from a copy in `buffer`.
+simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_view text, size_t readable,
+                                    std::string& buffer, simdjson::dom::element& out) {
+  json::make_room(parser, text.size());
+  simdjson::error_code err;
+  if (readable >= simdjson::SIMDJSON_PADDING) {
+    err = parser.parse(text.data(), text.size(), false).get(out);
+  } else {
+    buffer.assign(text);
+    if (buffer.capacity() - buffer.size() < simdjson::SIMDJSON_PADDING)
+      buffer.reserve(buffer.size() + simdjson::SIMDJSON_PADDING);
+    err = parser.parse(buffer.data(), buffer.size(), false).get(out);
   }
-  return !v.get_string().get(out);
+  if (err != simdjson::UTF8_ERROR && err != simdjson::STRING_ERROR && err != simdjson::NUMBER_ERROR)
+    return err;
+  auto repaired = page_rules::repair_json_text(text, true);
+  if (!repaired) return err;
+  buffer = std::move(*repaired);
+  return parser.parse(buffer.data(), buffer.size(), true).get(out);
 }
 
-// A member's name where it lies in the page; false for a name with escapes (read by the tree).
-bool key_of(od::field& f, std::string_view& out) {
-  const char* begin = f.key().raw();
-  const char* end = begin;
-  while (*end != '"' && *end != '\\') ++end;
-  if (*end == '\\') return false;
-  out = std::string_view(begin, static_cast<size_t>(end - begin));
-  return true;
-}
-
-// Reads a value that fills nothing, checking it as the tree parser would.
-bool skip_checked(od::value v) {
-  od::json_type type;
-  if (v.type().get(type)) return false;
-  switch (type) {
-    case od::json_type::object: {
-      od::object o;
-      if (v.get_object().get(o)) return false;
-      for (auto member : o) {
-        od::field f;
-        std::string_view key;
-        if (std::move(member).get(f) || f.unescaped_key().get(key) || !skip_checked(f.value())) return false;
-      }
-      return true;
-    }
-    case od::json_type::array: {
-      od::array a;
-      if (v.get_array().get(a)) return false;
-      for (auto element : a) {
-        od::value e;
-        if (element.get(e) || !skip_checked(e)) return false;
-      }
-      return true;
-    }
-    case od::json_type::string: {
-      std::string_view text;
-      return !v.get_string().get(text);
-    }
-    case od::json_type::number: {
-      double d;
-      return !v.get_double().get(d);
-    }
-    case od::json_type::boolean: {
-      bool b;
-      return !v.get_bool().get(b);
-    }
-    case od::json_type::null: {
-      bool null = false;
-      return !v.is_null().get(null) && null;
-    }
-  }
-  return false;
-}
-
-class Streaming_decoder {
- public:
-  Streaming_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean)
-      : table_(table), keys_(keys), clean_(clean), seen_(table.Fields.size()) {}
-
-  // False: the record is not plain (or not valid); the page is left to the tree reader.
-  bool decode(od::object object, Page_values& page) {
-    for (uint32_t i : touched_) seen_[i] = 0;
-    touched_.clear();
-    uint32_t next = 0;
-    for (auto result : object) {
-      od::field member;
-      std::string_view key;
-      if (std::move(result).get(member) || !key_of(member, key)) return false;
-      bool exact = true;  // a variant beside the exact key is the tree reader's: its field comes twice
-      uint32_t i = keys_.find(key, next, folded_, exact);
-      if (i == no_field) {
-        if (!skip_checked(member.value())) return false;
-        continue;
-      }
-      if (seen_[i]) return false;  // a second member for one field: the last of equals, or a variant
-      seen_[i] = 1;
-      touched_.push_back(i);
-      if (!decode_value(member.value(), i, page)) return false;
-      next = i + 1;
-    }
-    page.end_record(pending_);
-    return true;
-  }
-
-  void decode_empty(Page_values& page) { page.end_record(pending_); }
-
- private:
-  void put(uint32_t i, uint32_t size, uint64_t value) { pending_.push_back({i, size, value}); }
-
-  // The member's text after the clean-up's rules, where they apply; false when it is no string.
-  bool text_of(od::value& v, std::string_view& text) {
-    if (!string_of(v, text)) return false;
-    if (clean_) {
-      scratch_.clear();
-      text = page_rules::clean_text(text, scratch_);
-    }
-    return true;
-  }
-
-  bool decode_value(od::value v, uint32_t i, Page_values& page) {
-    const Field_def& f = table_.Fields[i];
-    od::json_type type;
-    if (v.type().get(type)) return false;
-    if (type == od::json_type::null) {
-      bool null = false;
-      if (v.is_null().get(null) || !null) return false;
-      put(i, Page_values::absent, 0);
-      return true;
-    }
-    std::string_view text;
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
-      case Field_kind::Common_text:
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        // A text that the clean-up empties is no member: the field stays absent.
-        if (clean_ && text.empty()) return true;
-        put(i, static_cast<uint32_t>(text.size()), page.put_bytes(text));
-        return true;
-      case Field_kind::Number:
-      case Field_kind::Integer: {
-        if (type != od::json_type::number) return false;
-        od::number_type nt;
-        if (v.get_number_type().get(nt)) return false;
-        using T = simdjson::dom::element_type;
-        Number n{T::DOUBLE};
-        if (nt == od::number_type::signed_integer) {
-          n.type = T::INT64;
-          if (v.get_int64().get(n.i)) return false;
-        } else if (nt == od::number_type::unsigned_integer) {
-          n.type = T::UINT64;
-          if (v.get_uint64().get(n.u)) return false;
-        } else {
-          if (v.get_double().get(n.d)) return false;
-          if (clean_) n = reread(n.d);
-        }
-        if (f.Kind == Field_kind::Integer) {
-          if (n.type != T::INT64) return false;
-          put(i, 0, static_cast<uint64_t>(n.i));
-          return true;
-        }
-        put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
-        return true;
-      }
-      case Field_kind::Boolean: {
-        bool b;
-        if (type != od::json_type::boolean || v.get_bool().get(b)) return false;
-        put(i, 0, b ? 1 : 0);
-        return true;
-      }
-      case Field_kind::Date_time:
-      case Field_kind::Common_date_time: {
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        if (clean_ && text.empty()) return true;
-        auto t = Timestamp::parse_rfc3339(text);
-        if (!t) return false;
-        put(i, sizeof(Timestamp), page.put_time(*t));
-        return true;
-      }
-      case Field_kind::Bytes:
-        if (type != od::json_type::string || !text_of(v, text)) return false;
-        if (clean_ && text.empty()) return true;
-        if (!table_engine::decode_base64(text, bytes_)) return false;
-        put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
-        return true;
-    }
-    return false;
-  }
-
-  const Table_def& table_;
-  const Table_copier_base::Key_index& keys_;
-  const bool clean_;
-  std::vector<uint8_t> seen_;
-  std::vector<uint32_t> touched_;
-  std::vector<Page_values::Entry> pending_;
-  std::string folded_;
-  std::string scratch_;
-  Bytes bytes_;
-};
-
-// Which of the envelope's names `key` is: 0 context, 1 next link, 2 value, 3 none; -1 for a case
-// variant of one, which the tree reader resolves.
-int envelope_name(std::string_view key) {
+// Which of the envelope's names `key` is, exactly or as a case variant: 0 context, 1 next link,
+// 2 value, -1 none.
+int envelope_slot(std::string_view key, bool& exact) {
   static constexpr std::string_view names[] = {"@odata.context", "@odata.nextLink", "value"};
   for (int n = 0; n < 3; ++n) {
-    if (key == names[n]) return n;
     if (key.size() != names[n].size()) continue;
+    exact = key == names[n];
+    if (exact) return n;
     bool alike = true;
     for (size_t i = 0; i < key.size() && alike; ++i) {
       char a = key[i], b = names[n][i];
@@ -591,103 +431,292 @@ int envelope_name(std::string_view key) {
       if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
       alike = a == b;
     }
-    if (alike) return -1;
+    if (alike) return n;
   }
-  return 3;
+  return -1;
 }
-
-// The page's buffer padded for the streaming parser when the caller's is not; the calling thread's.
-thread_local std::string padded_copy;
-
-// The text a repaired page is parsed from; the calling thread's, reused from page to page.
-thread_local std::string repaired_text;
 
 }  // namespace
 
-std::optional<Load_rows_result> Table_copier_base::read_page_streaming(std::string_view page, bool padded,
-                                                                       bool clean, Page_values& into) {
-  if (!keys_->unique) return std::nullopt;
-  const char* data = page.data();
-  if (!padded) {
-    padded_copy.assign(page);
-    padded_copy.resize(page.size() + simdjson::SIMDJSON_PADDING);
-    data = padded_copy.data();
+class Table_copier_base::Page_stream final : public page::Scanner::Reader {
+ public:
+  Page_stream(Table_copier_base& owner) : owner_(owner) {}
+
+  void begin() {
+    sized = false;
+    scanner_.emplace(*this);
+    parse_error_.reset();
+    members_.clear();
+    for (Candidate& c : candidates_) c.page = nullptr;
+    used_ = 0;
+    position_ = 0;
+    if (!owner_.keys_) owner_.keys_.reset(new Key_index(*owner_.table_));
+    owner_.ahead_.clear();
+    // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
+    // times over; the pages of a table are much alike.
+    auto spare = [](size_t n) { return n + n / 8; };
+    owner_.ahead_.reserve(spare(owner_.last_bytes_), spare(owner_.last_values_));
   }
-  od::parser& parser = json::thread_streaming_parser();
-  json::make_room(parser, page.size());
-  od::document doc;
-  if (parser.iterate(data, page.size(), page.size() + simdjson::SIMDJSON_PADDING).get(doc))
-    return std::nullopt;
-  od::object top;
-  if (doc.get_object().get(top)) return std::nullopt;
-  Load_rows_result result;
-  bool seen[3] = {false, false, false};
-  for (auto member_result : top) {
-    od::field member;
-    std::string_view key;
-    if (std::move(member_result).get(member) || !key_of(member, key)) return std::nullopt;
-    int name = envelope_name(key);
-    if (name < 0) return std::nullopt;
-    if (name == 3) {
-      if (!skip_checked(member.value())) return std::nullopt;
-      continue;
+
+  void feed(std::string_view bytes) { scanner_->feed(bytes); }
+
+  bool sized = false;  // the page's memory was sized from the body's announced length
+
+  Load_rows_result end() {
+    page::Scanner::End e = scanner_->finish();
+    Load_rows_result result = outcome(e);
+    for (auto& extra : extra_pages_) extra = Page_text();
+    if (result.error) owner_.ahead_.clear();
+    scanner_.reset();
+    return result;
+  }
+
+  bool array_member(std::string_view key_token) override {
+    if (parse_error_) return true;  // nothing more is read: the records only pass
+    std::string key;
+    if (!decode_key(key_token, key)) return true;
+    bool exact = false;
+    if (envelope_slot(key, exact) != 2) return false;
+    Member& m = member_for(key);
+    m.type = simdjson::dom::element_type::ARRAY;
+    m.text.clear();
+    m.candidate = candidate_for(m);
+    current_ = m.candidate;
+    return true;
+  }
+
+  void record(std::string_view text, size_t readable) override {
+    if (parse_error_) return;
+    simdjson::dom::element element;
+    if (auto err = parse_repaired(parser(), text, readable, buffer_, element)) {
+      parse_error_ = simdjson::error_message(err);
+      return;
     }
-    if (seen[name]) return std::nullopt;
-    seen[name] = true;
-    od::value v = member.value();
-    od::json_type type;
-    if (v.type().get(type)) return std::nullopt;
-    if (type == od::json_type::null) {
-      bool null = false;
-      if (v.is_null().get(null) || !null) return std::nullopt;
-      continue;
+    Candidate& c = candidates_[current_];
+    ++c.count;
+    if (c.error) return;
+    using T = simdjson::dom::element_type;
+    values_.clear();
+    if (element.type() == T::NULL_VALUE) {
+      decoder(c).decode_empty(values_);
+    } else if (element.type() != T::OBJECT) {
+      c.error = std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
+                owner_.table_->Record_name + " record";
+      return;
+    } else if (!decoder(c).decode(element.get_object().value_unsafe(), values_)) {
+      c.error = std::move(reason_);
+      return;
     }
-    std::string_view text;
-    if (name == 0) {
-      if (type != od::json_type::string || !string_of(v, text)) return std::nullopt;
-      continue;
+    table_engine::append_copy_record(*c.page, *owner_.table_, values_, 0);
+  }
+
+  void array_end() override {}
+
+  void member(std::string_view key_token, std::string_view value_text) override {
+    if (parse_error_) return;
+    std::string key;
+    if (!decode_key(key_token, key)) return;
+    simdjson::dom::element value;
+    if (auto err = parse_repaired(parser(), value_text, 0, buffer_, value)) {
+      parse_error_ = simdjson::error_message(err);
+      return;
     }
-    if (name == 1) {
-      if (type != od::json_type::string || !string_of(v, text)) return std::nullopt;
+    bool exact = false;
+    if (envelope_slot(key, exact) < 0) return;
+    Member& m = member_for(key);
+    m.type = value.type();
+    m.text.clear();
+    m.candidate = -1;
+    if (m.type == simdjson::dom::element_type::STRING) {
       std::string scratch;
-      result.next_uri = std::string(clean ? page_rules::clean_text(text, scratch) : text);
-      continue;
-    }
-    od::array records;
-    if (type != od::json_type::array || v.get_array().get(records)) return std::nullopt;
-    Streaming_decoder decoder(*table_, *keys_, clean);
-    // The arena holds no more than the page's texts.
-    into.reserve(0, 0, page.size());
-    for (auto record_result : records) {
-      od::value record;
-      if (record_result.get(record) || record.type().get(type)) return std::nullopt;
-      if (type == od::json_type::null) {
-        bool null = false;
-        if (record.is_null().get(null) || !null) return std::nullopt;
-        decoder.decode_empty(into);
-      } else {
-        od::object object;
-        if (type != od::json_type::object || record.get_object().get(object) || !decoder.decode(object, into))
-          return std::nullopt;
-      }
-      ++result.count;
+      std::string_view text = page_rules::clean_text(value.get_string().value_unsafe(), scratch);
+      if (text.empty())
+        m.dropped = true;
+      else
+        m.text.assign(text);
     }
   }
-  // Content after the page's object, which the tree parser refuses, is left to it.
-  std::string_view whole;
-  if (doc.raw_json().get(whole)) return std::nullopt;
-  size_t end = static_cast<size_t>(whole.data() + whole.size() - data);
-  if (end < page.size() && page.find_first_not_of(" \n\r\t", end) != std::string_view::npos)
-    return std::nullopt;
-  return result;
+
+ private:
+  // A member of the envelope as the clean-up leaves it: the last of its name, dropped when its
+  // text was left empty.
+  struct Member {
+    std::string key;
+    uint32_t position = 0;
+    bool dropped = false;
+    simdjson::dom::element_type type = simdjson::dom::element_type::NULL_VALUE;
+    std::string text;
+    int candidate = -1;  // for a value list: its records
+  };
+  // The records of one value list.
+  struct Candidate {
+    Page_text* page = nullptr;
+    int64_t count = 0;
+    std::optional<std::string> error;
+    std::optional<Record_decoder> decoder;
+  };
+
+  simdjson::dom::parser& parser() { return json::thread_parser(); }
+
+  Record_decoder& decoder(Candidate& c) {
+    if (!c.decoder) c.decoder.emplace(*owner_.table_, *owner_.keys_, true, reason_);
+    return *c.decoder;
+  }
+
+  // A name as the parser reads it; false (with the page's error set) when it is no valid string.
+  bool decode_key(std::string_view token, std::string& key) {
+    std::string_view inner = token.substr(1, token.size() - 2);
+    bool plain = true;
+    for (char c : inner)
+      if (c == '\\' || static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
+        plain = false;
+        break;
+      }
+    if (plain) {
+      key.assign(inner);
+      return true;
+    }
+    simdjson::dom::element element;
+    if (auto err = parse_repaired(parser(), token, 0, buffer_, element)) {
+      parse_error_ = simdjson::error_message(err);
+      return false;
+    }
+    key.assign(element.get_string().value_unsafe());
+    return true;
+  }
+
+  // The member of name `key`, which this one replaces, placed where this one stands.
+  Member& member_for(const std::string& key) {
+    for (Member& m : members_)
+      if (m.key == key) {
+        m.position = position_++;
+        m.dropped = false;
+        return m;
+      }
+    Member& m = members_.emplace_back();
+    m.key = key;
+    m.position = position_++;
+    return m;
+  }
+
+  // The records of a value list: those of the list of the same name that this one replaced go.
+  int candidate_for(const Member& m) {
+    int index = m.candidate;
+    if (index < 0) {
+      index = static_cast<int>(used_++);
+      if (candidates_.size() < used_) candidates_.emplace_back();
+      if (index == 0) {
+        candidates_[0].page = &owner_.ahead_;
+      } else {
+        if (extra_pages_.size() < static_cast<size_t>(index)) extra_pages_.resize(index);
+        candidates_[index].page = &extra_pages_[index - 1];
+      }
+    }
+    Candidate& c = candidates_[index];
+    c.page->clear();
+    c.count = 0;
+    c.error.reset();
+    return index;
+  }
+
+  Load_rows_result outcome(const page::Scanner::End& e) {
+    if (!e.object) {
+      // No page: no record to stream, read whole as the clean-up reads it.
+      values_.clear();
+      Load_rows_result r = owner_.read_page(scanner_->not_a_page(), false, true, values_);
+      for (size_t i = 0; !r.error && i < values_.size(); ++i)
+        table_engine::append_copy_record(owner_.ahead_, *owner_.table_, values_, i);
+      values_.clear();
+      return r;
+    }
+    if (e.in_string) return clean_failure(simdjson::error_message(simdjson::UNCLOSED_STRING));
+    if (e.unescaped) return clean_failure(simdjson::error_message(simdjson::UNESCAPED_CHARS));
+    if (!e.ends_with_brace) return clean_failure(simdjson::error_message(simdjson::TAPE_ERROR));
+    if (parse_error_) return clean_failure(*parse_error_);
+    if (e.structure_error) return clean_failure(simdjson::error_message(simdjson::TAPE_ERROR));
+
+    // The members that stay, in order, chosen as the decoder chooses them.
+    std::vector<const Member*> kept;
+    for (const Member& m : members_)
+      if (!m.dropped) kept.push_back(&m);
+    std::sort(kept.begin(), kept.end(),
+              [](const Member* a, const Member* b) { return a->position < b->position; });
+    const Member* chosen[3] = {nullptr, nullptr, nullptr};
+    bool chosen_exact[3] = {false, false, false};
+    for (const Member* m : kept) {
+      bool exact = false;
+      int slot = envelope_slot(m->key, exact);
+      if (exact) {
+        chosen[slot] = m;
+        chosen_exact[slot] = true;
+      } else if (!chosen_exact[slot]) {
+        chosen[slot] = m;
+      }
+    }
+    using T = simdjson::dom::element_type;
+    auto text_or_null = [](const Member* m) {
+      return !m || m->type == T::STRING || m->type == T::NULL_VALUE;
+    };
+    if (!text_or_null(chosen[0]))
+      return decode_failure(std::string("cannot decode ") + json_type_name(chosen[0]->type) +
+                            " into \"@odata.context\" (text)");
+    if (!text_or_null(chosen[1]))
+      return decode_failure(std::string("cannot decode ") + json_type_name(chosen[1]->type) +
+                            " into \"@odata.nextLink\" (text)");
+    Load_rows_result result;
+    if (chosen[1] && chosen[1]->type == T::STRING) result.next_uri = chosen[1]->text;
+    const Member* value = chosen[2];
+    if (!value || value->type == T::NULL_VALUE) {
+      owner_.ahead_.clear();
+      return result;
+    }
+    if (value->type != T::ARRAY)
+      return decode_failure(std::string("cannot decode ") + json_type_name(value->type) +
+                            " into \"value\" (a list of " + owner_.table_->Record_name + ")");
+    Candidate& c = candidates_[value->candidate];
+    if (c.error) return decode_failure(*c.error);
+    if (c.page != &owner_.ahead_) std::swap(owner_.ahead_, *c.page);
+    result.count = c.count;
+    return result;
+  }
+
+  Table_copier_base& owner_;
+  std::optional<page::Scanner> scanner_;
+  std::optional<std::string> parse_error_;
+  std::vector<Member> members_;
+  std::vector<Candidate> candidates_;
+  std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
+  Page_values values_;                 // the record being decoded
+  size_t used_ = 0;
+  int current_ = 0;
+  uint32_t position_ = 0;
+  std::string buffer_;  // the text being parsed, with the parser's padding
+  std::string reason_;  // a record's decode error
+};
+
+void Table_copier_base::Page_stream_deleter::operator()(Page_stream* stream) const { delete stream; }
+
+void Table_copier_base::begin_ahead() {
+  if (!stream_) stream_.reset(new Page_stream(*this));
+  stream_->begin();
 }
+
+void Table_copier_base::feed_ahead(std::string_view bytes, size_t announced) {
+  if (announced > 0 && !stream_->sized) {
+    // A page's COPY text is rarely larger than its JSON; room that stays unused is never touched,
+    // so it costs no memory, while growing by doubling copies the text and touches fresh memory.
+    stream_->sized = true;
+    ahead_.reserve(announced, announced / 16);
+  }
+  stream_->feed(bytes);
+}
+
+Load_rows_result Table_copier_base::end_ahead() { return stream_->end(); }
 
 Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, bool clean,
                                               Page_values& into) {
   into.clear();
   if (!keys_) keys_.reset(new Key_index(*table_));
-  if (auto streamed = read_page_streaming(page, padded, clean, into)) return *streamed;
-  into.clear();
   simdjson::dom::parser& parser = json::thread_parser();
   json::make_room(parser, page.size());
   simdjson::dom::element doc;

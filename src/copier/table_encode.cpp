@@ -41,109 +41,178 @@ const std::optional<std::string>& text_of(const std::byte* record, const Field_d
 
 }  // namespace
 
-size_t append_copy_rows(std::string& out, const Table_def& table, const Page_values& page, size_t next,
-                        int64_t load_id, size_t limit) {
-  const size_t field_count = table.Fields.size();
-  for (; next < page.size() && out.size() < limit; ++next) {
-    std::span<const Page_values::Entry> entries = page.record(next);
-    const Page_values::Entry* e = entries.data();
-    const Page_values::Entry* const end = e + entries.size();
-    for (uint32_t i = 0; i < field_count; ++i) {
-      const Field_def& f = table.Fields[i];
-      const bool present = e != end && e->field == i;
-      switch (f.Kind) {
-        case Field_kind::Text:
-        case Field_kind::Date_only:
-        case Field_kind::Time_only:
-          if (present)
-            append_copy_text(out, page.bytes(*e));
-          else
-            out += "\\N";
-          break;
-        case Field_kind::Number:
-          if (present)
-            append_double_text(out, page.number(*e));
-          else
-            out += "\\N";
-          break;
-        case Field_kind::Boolean:
-          out += present ? (page.boolean(*e) ? "t" : "f") : "\\N";
-          break;
-        case Field_kind::Integer:
-          if (present)
-            json::append_int(out, page.integer(*e));
-          else
-            out += "\\N";
-          break;
-        case Field_kind::Date_time:
-          if (present)
-            page.time(*e).utc().append_rfc3339(out);
-          else
-            out += "\\N";
-          break;
-        case Field_kind::Bytes:
-          if (present) {
-            out += "\\\\x";
-            std::string_view v = page.bytes(*e);
-            append_hex(out, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
-          } else {
-            out += "\\N";
-          }
-          break;
-        case Field_kind::Common_text:
-          if (present) append_copy_text(out, page.bytes(*e));
-          break;
-        case Field_kind::Common_date_time:
-          (present ? page.time(*e) : Timestamp::zero()).utc().append_rfc3339(out);
-          break;
-      }
-      if (present) ++e;
-      out += '\t';
+namespace {
+
+// The instants that a COPY text reads back as they are: those of years 0000 to 9999 in UTC.
+constexpr int64_t first_readable_second = -62167219200;  // 0000-01-01T00:00:00Z
+constexpr int64_t last_readable_second = 253402300799;   // 9999-12-31T23:59:59Z
+
+void append_time(Page_text& page, std::string& text, uint32_t field, const Timestamp& t) {
+  if (t.offset_seconds != 0 || t.seconds < first_readable_second || t.seconds > last_readable_second)
+    page.keep_time(field, t);
+  t.utc().append_rfc3339(text);
+}
+
+// What COPY is sent for a field that the record gives no value.
+void append_absent(std::string& out, Field_kind kind) {
+  static const std::string zero_time = [] {
+    std::string t;
+    Timestamp::zero().append_rfc3339(t);
+    return t + '\t';
+  }();
+  if (kind == Field_kind::Common_text)
+    out += '\t';
+  else if (kind == Field_kind::Common_date_time)
+    out += zero_time;
+  else
+    out += "\\N\t";
+}
+
+// The text of one COPY field, its escapes undone.
+void append_unescaped(std::string& out, std::string_view v) {
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] != '\\' || i + 1 == v.size()) {
+      out += v[i];
+      continue;
     }
+    char c = v[++i];
+    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+  }
+}
+
+int hex_value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+
+}  // namespace
+
+void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
+  static_assert(Page_text::record_end == UINT16_MAX);
+  for (const Page_values::Entry& e : values.record(record)) {
+    const Field_def& f = table.Fields[e.field];
+    std::string& text = out.field_text(static_cast<uint16_t>(e.field));
+    switch (f.Kind) {
+      case Field_kind::Text:
+      case Field_kind::Date_only:
+      case Field_kind::Time_only:
+      case Field_kind::Common_text:
+        append_copy_text(text, values.bytes(e));
+        break;
+      case Field_kind::Number:
+        append_double_text(text, values.number(e));
+        break;
+      case Field_kind::Boolean:
+        text += values.boolean(e) ? 't' : 'f';
+        break;
+      case Field_kind::Integer:
+        json::append_int(text, values.integer(e));
+        break;
+      case Field_kind::Date_time:
+      case Field_kind::Common_date_time:
+        append_time(out, text, e.field, values.time(e));
+        break;
+      case Field_kind::Bytes: {
+        text += "\\\\x";
+        std::string_view v = values.bytes(e);
+        append_hex(text, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
+        break;
+      }
+    }
+    text += '\t';
+  }
+  out.end_record();
+}
+
+size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
+                        int64_t load_id, size_t limit) {
+  Page_text::Cursor c = page.cursor_at(next);
+  std::string_view text = page.text();
+  std::span<const uint16_t> fields = page.fields();
+  const uint32_t field_count = static_cast<uint32_t>(table.Fields.size());
+  for (; c.record < page.size() && out.size() < limit; ++c.record) {
+    for (uint32_t i = 0; i < field_count; ++i) {
+      if (fields[c.field] != i) {
+        append_absent(out, table.Fields[i].Kind);
+        continue;
+      }
+      size_t end = text.find('\t', c.text) + 1;
+      out.append(text.data() + c.text, end - c.text);
+      c.text = end;
+      ++c.field;
+    }
+    ++c.field;  // the record's end
+    ++c.text;   // its line feed
     json::append_int(out, load_id);
     out += '\n';
   }
-  return next;
+  page.remember(c);
+  return c.record;
 }
 
-void materialize(const Table_def& table, const Page_values& page, Record_store& rows) {
+void materialize(const Table_def& table, const Page_text& page, Record_store& rows) {
   rows.clear();
   rows.reserve(page.size());
-  for (size_t r = 0; r < page.size(); ++r) {
+  std::string_view text = page.text();
+  std::span<const uint16_t> fields = page.fields();
+  std::span<const Page_text::Time> times = page.times();
+  size_t next_time = 0;
+  Page_text::Cursor c;
+  for (; c.record < page.size(); ++c.record) {
     std::byte* record = rows.append();
-    for (const Page_values::Entry& e : page.record(r)) {
-      const Field_def& f = table.Fields[e.field];
+    for (; fields[c.field] != Page_text::record_end; ++c.field) {
+      const uint32_t i = fields[c.field];
+      const Field_def& f = table.Fields[i];
+      size_t tab = text.find('\t', c.text);
+      std::string_view v = text.substr(c.text, tab - c.text);
+      c.text = tab + 1;
       switch (f.Kind) {
         case Field_kind::Text:
         case Field_kind::Date_only:
         case Field_kind::Time_only:
-          field<std::optional<std::string>>(record, f) = page.bytes(e);
+          append_unescaped(field<std::optional<std::string>>(record, f).emplace(), v);
           break;
         case Field_kind::Common_text:
-          field<std::string>(record, f) = page.bytes(e);
+          append_unescaped(field<std::string>(record, f), v);
           break;
-        case Field_kind::Number:
-          field<std::optional<double>>(record, f) = page.number(e);
+        case Field_kind::Number: {
+          double d = 0;
+          std::from_chars(v.data(), v.data() + v.size(), d);
+          field<std::optional<double>>(record, f) = d;
           break;
+        }
         case Field_kind::Boolean:
-          field<std::optional<bool>>(record, f) = page.boolean(e);
+          field<std::optional<bool>>(record, f) = v == "t";
           break;
-        case Field_kind::Integer:
-          field<std::optional<int64_t>>(record, f) = page.integer(e);
+        case Field_kind::Integer: {
+          int64_t n = 0;
+          std::from_chars(v.data(), v.data() + v.size(), n);
+          field<std::optional<int64_t>>(record, f) = n;
           break;
+        }
         case Field_kind::Date_time:
-          field<std::optional<Timestamp>>(record, f) = page.time(e);
+        case Field_kind::Common_date_time: {
+          Timestamp t;
+          if (next_time < times.size() && times[next_time].record == c.record &&
+              times[next_time].field == i) {
+            t = times[next_time++].time;
+          } else if (auto parsed = Timestamp::parse_rfc3339(v)) {
+            t = *parsed;
+          }
+          if (f.Kind == Field_kind::Date_time)
+            field<std::optional<Timestamp>>(record, f) = t;
+          else
+            field<Timestamp>(record, f) = t;
           break;
-        case Field_kind::Common_date_time:
-          field<Timestamp>(record, f) = page.time(e);
-          break;
+        }
         case Field_kind::Bytes: {
-          std::string_view v = page.bytes(e);
-          field<std::optional<Bytes>>(record, f).emplace(v.begin(), v.end());
+          auto& bytes = field<std::optional<Bytes>>(record, f).emplace();
+          bytes.reserve(v.size() > 3 ? (v.size() - 3) / 2 : 0);
+          for (size_t k = 3; k + 1 < v.size(); k += 2)
+            bytes.push_back(static_cast<uint8_t>(hex_value(v[k]) << 4 | hex_value(v[k + 1])));
           break;
         }
       }
     }
+    ++c.field;
+    ++c.text;
   }
 }
 

@@ -58,12 +58,15 @@ void with_field_type(Field_kind kind, Fn&& fn) {
   }
 }
 
+// Appends record `record` of `values` to `out` in COPY's text format (without the load's id).
+void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record);
 // Appends the records of `page` from `next` on as lines of COPY's text format, `load_id` last,
 // until `out` holds at least `limit` bytes or the page ends; returns the next record.
-size_t append_copy_rows(std::string& out, const Table_def& table, const Page_values& page, size_t next,
+size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
                         int64_t load_id, size_t limit);
-// The records of `page` with named fields, into `rows` (emptied first).
-void materialize(const Table_def& table, const Page_values& page, Record_store& rows);
+// The records of `page` with named fields, into `rows` (emptied first): what the page's COPY
+// text and its kept points in time give back.
+void materialize(const Table_def& table, const Page_text& page, Record_store& rows);
 // The record's values in PostgreSQL's text input form for Insert_sql, NULL for absent fields.
 std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id);
 // The record as its row's JSON for etl.row_error.

@@ -100,7 +100,17 @@ Status Bc_fetcher::check_request_target(const std::string& uri) const {
 }
 
 Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string& uri, std::string buffer) {
+  return fetch(ctx, uri, std::move(buffer), nullptr);
+}
+
+Result<std::string> Bc_fetcher::fetch(const Context& ctx, const std::string& uri, std::string buffer,
+                                      const http::Body_sink* sink) {
   http::Headers headers;
+  // The last attempt's failure says how many attempts were made.
+  auto after_attempts = [&](std::string_view what, const Error& cause) {
+    return fail(Error::wrap(
+        fmt::format("failed to {} after {} attempts: {}", what, max_attempts, cause.message()), cause));
+  };
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
     bool last = attempt == max_attempts - 1;
     if (attempt > 0) {
@@ -108,10 +118,7 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
     }
     auto token = ms_client_->Acquire_token();
     if (!token) {
-      if (last)
-        return fail(Error::wrap(fmt::format("failed to acquire token after {} attempts: {}", max_attempts,
-                                            token.error().message()),
-                                token.error()));
+      if (last) return after_attempts("acquire token", token.error());
       continue;
     }
     if (auto ok = check_request_target(uri); !ok)
@@ -124,12 +131,10 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
     if (Max_fetch_size > 0)
       headers.emplace_back("Prefer", fmt::format("odata.maxpagesize={}", Max_fetch_size));
 
-    auto response = client_->get(ctx, uri, headers, std::move(buffer), page_padding);
+    auto response = sink ? client_->get(ctx, uri, headers, std::move(buffer), *sink)
+                         : client_->get(ctx, uri, headers, std::move(buffer), page_padding);
     if (!response) {
-      if (last)
-        return fail(Error::wrap(fmt::format("failed to execute request after {} attempts: {}", max_attempts,
-                                            response.error().message()),
-                                response.error()));
+      if (last) return after_attempts("execute request", response.error());
       continue;
     }
     long status = response->status;
@@ -148,7 +153,7 @@ Result<std::string> Bc_fetcher::Fetch_data(const Context& ctx, const std::string
   return fail("unreachable");  // every path of the last attempt returns
 }
 
-Status Bc_fetcher::Fetch_page(const Context& ctx, const std::string& uri, std::string& page) {
+Status Bc_fetcher::fetch_page(const Context& ctx, const std::string& uri, std::string& page) {
   auto body = Fetch_data(ctx, uri, std::move(page));
   if (!body)
     return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
@@ -158,8 +163,16 @@ Status Bc_fetcher::Fetch_page(const Context& ctx, const std::string& uri, std::s
   return {};
 }
 
+Status Bc_fetcher::fetch_page(const Context& ctx, const std::string& uri, const http::Body_sink& sink) {
+  auto body = fetch(ctx, uri, {}, &sink);
+  if (!body)
+    return fail(Error::wrap(fmt::format("failed to fetch data from uri {}: {}", uri, body.error().message()),
+                            body.error()));
+  return {};
+}
+
 Status Bc_fetcher::Fetch_clean_json_data(const Context& ctx, const std::string& uri, std::string& page) {
-  if (auto st = Fetch_page(ctx, uri, page); !st) return st;
+  if (auto st = fetch_page(ctx, uri, page); !st) return st;
   return clean_page_reusing_buffer(page);
 }
 

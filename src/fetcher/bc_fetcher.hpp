@@ -12,14 +12,12 @@
 #include "fetcher/clean.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
+#include "platform/http.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
 
 class Ms_client;
-namespace http {
-class Client;
-}
 
 class Bc_fetcher {
  public:
@@ -52,7 +50,10 @@ class Bc_fetcher {
   // The page's body as received, in `page`'s memory with the JSON parser's padding as spare
   // capacity, for a reader that applies the clean-up's rules itself; errors as
   // Fetch_clean_json_data gives those of the fetch.
-  Status Fetch_page(const Context& ctx, const std::string& uri, std::string& page);
+  Status fetch_page(const Context& ctx, const std::string& uri, std::string& page);
+  // The page's body handed to `sink` as it arrives: only a 200 reply's body, and from one
+  // attempt only (a 200 is never retried); errors as fetch_page gives them.
+  Status fetch_page(const Context& ctx, const std::string& uri, const http::Body_sink& sink);
   // The page's body as received, after at most 6 attempts, received into `buffer`'s memory.
   Result<std::string> Fetch_data(const Context& ctx, const std::string& uri, std::string buffer = {});
 
@@ -69,6 +70,9 @@ class Bc_fetcher {
 
  private:
   Status check_request_target(const std::string& uri) const;
+  // Fetch_data, the body of a 200 reply going to `sink` when one is given.
+  Result<std::string> fetch(const Context& ctx, const std::string& uri, std::string buffer,
+                            const http::Body_sink* sink);
 
   std::shared_ptr<Ms_client> ms_client_;
   std::unique_ptr<http::Client> client_;

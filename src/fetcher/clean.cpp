@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "page/page_rules.hpp"
 #include "platform/json_parser.hpp"
 #include "platform/json_write.hpp"
-#include "platform/page_rules.hpp"
 #include "platform/utf8.hpp"
 
 namespace bc2pg {

@@ -93,6 +93,10 @@ struct Transfer {
   CURL* easy = nullptr;
   size_t spare = 0;
   bool sized = false;
+  const Body_sink* sink = nullptr;  // takes a 200 reply's body, when set
+  bool to_sink = false;
+  size_t received = 0;
+  size_t announced = 0;  // the 200 body's Content-Length, when given
 };
 
 // Growing the body by doubling touches fresh memory for every large page; one reservation
@@ -114,7 +118,31 @@ void size_for_content_length(Transfer& t) {
 size_t write_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (!t->sized) size_for_content_length(*t);
+  if (!t->sized) {
+    long status = 0;
+    if (t->sink && curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200)
+      t->to_sink = true;
+    if (!t->to_sink) {
+      size_for_content_length(*t);
+    } else {
+      t->sized = true;
+      curl_off_t length = -1;
+      // The length only sizes memory: one beyond the body limit is not believed, as the body
+      // itself will be refused there.
+      if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+          static_cast<size_t>(length) <= t->max_body)
+        t->announced = static_cast<size_t>(length);
+    }
+  }
+  if (t->received + n > t->max_body) {
+    t->too_large = true;
+    return 0;
+  }
+  t->received += n;
+  if (t->to_sink) {
+    (*t->sink)(std::string_view(data, n), t->announced);
+    return n;
+  }
   if (t->body.size() + n > t->max_body) {
     t->too_large = true;
     return 0;  // makes curl end the transfer with CURLE_WRITE_ERROR
@@ -215,7 +243,7 @@ struct Client::Impl {
   void close_expired_locked(Clock::time_point now);
   Result<Response> perform(const Context& ctx, const char* method, const std::string& uri,
                            const Headers& headers, const std::string* form_body, std::string body_buffer,
-                           size_t spare);
+                           size_t spare, const Body_sink* sink = nullptr);
 };
 
 void Client::Impl::close_expired_locked(Clock::time_point now) {
@@ -301,6 +329,11 @@ Result<Response> Client::get(const Context& ctx, const std::string& uri, const H
 Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers,
                              std::string body_buffer, size_t spare) {
   return impl_->perform(ctx, "GET", uri, headers, nullptr, std::move(body_buffer), spare);
+}
+
+Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers,
+                             std::string body_buffer, const Body_sink& sink) {
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, std::move(body_buffer), 0, &sink);
 }
 
 Result<Response> Client::post_form(const Context& ctx, const std::string& uri, const Headers& headers,
@@ -470,7 +503,7 @@ Result<Response> result_of(const Client_settings& settings, Request& rq, Driven&
 
 Result<Response> Client::Impl::perform(const Context& ctx, const char* method, const std::string& uri,
                                        const Headers& headers, const std::string* form_body,
-                                       std::string body_buffer, size_t spare) {
+                                       std::string body_buffer, size_t spare, const Body_sink* sink) {
   if (start_error) return fail(fmt::format("{} {}: {}", method, uri, start_error->message()));
   auto parts = parse_uri(uri);
   if (!parts) return fail(fmt::format("{} {}: {}", method, uri, parts.error().message()));
@@ -484,6 +517,7 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   rq.transfer.body.clear();
   rq.transfer.easy = slot->easy;
   rq.transfer.spare = spare;
+  rq.transfer.sink = sink;
   rq.transfer.max_body = settings.max_body_bytes;
   bool has_accept = false;
   for (const auto& [name, value] : headers) {

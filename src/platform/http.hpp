@@ -5,9 +5,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct Client_settings {
 };
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// Takes a 200 reply's body in chunks, in order, as the transfer delivers them, each with the
+// body's length as the reply announced it (0 when it announced none).
+using Body_sink = std::function<void(std::string_view bytes, size_t announced)>;
 
 struct Response {
   long status = 0;
@@ -69,6 +75,10 @@ class Client {
   // plus `spare` bytes, so that a reader needing room after the body finds it.
   Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers,
                        std::string body_buffer, size_t spare);
+  // The same, but a 200 reply's body goes to `sink` as it arrives (the response's body stays
+  // empty); any other reply's body is read into the response as before.
+  Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers,
+                       std::string body_buffer, const Body_sink& sink);
   // POST of an application/x-www-form-urlencoded body built from `fields`.
   Result<Response> post_form(const Context& ctx, const std::string& uri, const Headers& headers,
                              const std::vector<std::pair<std::string, std::string>>& fields);

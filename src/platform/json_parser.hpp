@@ -1,8 +1,7 @@
-// The JSON parsers of the calling thread: the tree parser, shared by the page clean-up and the
-// copiers' decoder where a page needs it whole, and the streaming parser, with which the
-// decoder reads a page without building its tree. A thread parses one page at a time and each
-// parse is done with before the next begins, so one parser of each kind, its buffers grown to
-// the largest page the thread has seen, serves every page.
+// The JSON parser of the calling thread, shared by the page clean-up and the copiers' decoder. A
+// thread parses one text at a time (a page, or one record of a page read as it arrives) and each
+// parse is done with before the next begins, so one parser, its buffers grown to the largest
+// text the thread has seen, serves every one.
 #pragma once
 
 #include <simdjson.h>
@@ -39,21 +38,6 @@ inline void make_room(simdjson::dom::parser& parser, size_t size) {
     advise_huge_pages(parser.doc.tape.get(), room * sizeof(uint64_t));
     advise_huge_pages(parser.doc.string_buf.get(), room);
   }
-}
-
-inline simdjson::ondemand::parser& thread_streaming_parser() {
-  thread_local simdjson::ondemand::parser parser;
-  return parser;
-}
-
-// The same for the streaming parser, which keeps only the structural index (4 bytes a byte at
-// most) and the buffer for texts with escapes.
-inline void make_room(simdjson::ondemand::parser& parser, size_t size) {
-  if (parser.capacity() >= size) return;
-  size_t room = std::min(size + size / 4, parser.max_capacity());
-  if (room < size) return;
-  // Its buffers are its own (no huge-page advice); a failed allocation is reported by the parse.
-  if (parser.allocate(room, parser.max_depth()) != simdjson::SUCCESS) return;
 }
 
 }  // namespace bc2pg::json

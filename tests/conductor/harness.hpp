@@ -24,9 +24,10 @@ namespace bc2pg::testing {
 inline const std::string test_user_key = "0123456789abcdef0123456789abcdefFEDCBA9876543210";
 
 struct Run_result {
-  int status = -1;      // the exit status, or -1 when the process did not exit normally
-  std::string log;      // standard error and standard output
-  long max_rss_kb = 0;  // the process's peak resident set
+  int status = -1;         // the exit status, or -1 when the process did not exit normally
+  std::string log;         // standard error and standard output
+  long max_rss_kb = 0;     // the process's peak resident set
+  double cpu_seconds = 0;  // the process's user and system time
 };
 
 // Runs `binary args...` in `dir` with exactly `env` as its environment.
@@ -60,6 +61,8 @@ inline Run_result run_process(const std::filesystem::path& dir, const std::strin
   if (pid > 0 && wait4(pid, &wstatus, 0, &usage) == pid) {
     if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
     r.max_rss_kb = usage.ru_maxrss;
+    r.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   }
   std::ifstream in(out_path);
   std::stringstream ss;

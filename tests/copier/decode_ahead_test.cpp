@@ -1,4 +1,4 @@
-// The page decoded ahead (Decode_ahead, then Take_ahead) against the clean-up and Load_rows on the
+// The page decoded ahead (decode_ahead, then take_ahead) against the clean-up and Load_rows on the
 // same page: the same outcome, the same records, and a page that fails to decode leaves nothing
 // of itself behind.
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
       want = loaded.Load_rows(*cleaned);
     else
       want.error = cleaned.error();
-    Load_rows_result got = ahead.Decode_ahead(c.page, false);
+    Load_rows_result got = ahead.decode_ahead(c.page, false);
     ASSERT_EQ(got.error.has_value(), want.error.has_value()) << c.name;
     if (want.error) {
       EXPECT_EQ(got.error->message(), want.error->message()) << c.name;
@@ -68,7 +68,7 @@ TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
     }
     EXPECT_EQ(got.count, want.count) << c.name;
     EXPECT_EQ(got.next_uri, want.next_uri) << c.name;
-    ahead.Take_ahead();
+    ahead.take_ahead();
     EXPECT_EQ(rows_text(ahead), rows_text(loaded)) << c.name;
   }
 }
@@ -85,12 +85,12 @@ TEST(Decode_ahead, a_failed_page_leaves_the_page_in_hand_and_nothing_for_the_nex
   for (const Case& c : cases) {
     Copier_kinds_copier probe(nullptr), copier(nullptr);
     if (!probe.Load_rows(c.page).error) continue;
-    ASSERT_FALSE(copier.Decode_ahead(first, false).error) << c.name;
-    copier.Take_ahead();
-    ASSERT_TRUE(copier.Decode_ahead(c.page, false).error) << c.name;
+    ASSERT_FALSE(copier.decode_ahead(first, false).error) << c.name;
+    copier.take_ahead();
+    ASSERT_TRUE(copier.decode_ahead(c.page, false).error) << c.name;
     EXPECT_EQ(rows_text(copier), rows_text(want_first)) << c.name;
-    ASSERT_FALSE(copier.Decode_ahead(next, false).error) << c.name;
-    copier.Take_ahead();
+    ASSERT_FALSE(copier.decode_ahead(next, false).error) << c.name;
+    copier.take_ahead();
     EXPECT_EQ(rows_text(copier), rows_text(want_next)) << c.name;
   }
 }

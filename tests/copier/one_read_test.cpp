@@ -57,11 +57,11 @@ Outcome one_read(const std::string& page, bool padded) {
   Copier_kinds_copier copier(nullptr);
   std::string buffer = page;
   if (padded) buffer.reserve(page.size() + page_padding);
-  Load_rows_result r = copier.Decode_ahead(buffer, padded);
-  if (!r.error) copier.Take_ahead();
+  Load_rows_result r = copier.decode_ahead(buffer, padded);
+  if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) {
-    const Page_values& values = *copier.Page();
+    const Page_text& values = *copier.Page();
     // Small chunks, so that records are split over chunks as a long page's are.
     for (size_t next = 0; next < values.size();) {
       std::string chunk;
@@ -70,6 +70,32 @@ Outcome one_read(const std::string& page, bool padded) {
     }
   }
   return o;
+}
+
+// The same read with the body fed as it arrives, in chunks of random sizes from one byte to the
+// whole page.
+Outcome read_as_it_arrives(const std::string& page, std::mt19937& rng) {
+  Copier_kinds_copier copier(nullptr);
+  copier.begin_ahead();
+  size_t most = std::uniform_int_distribution<size_t>(1, std::max<size_t>(page.size(), 1))(rng);
+  for (size_t at = 0; at < page.size();) {
+    size_t n = std::min(page.size() - at, std::uniform_int_distribution<size_t>(1, most)(rng));
+    copier.feed_ahead(std::string_view(page).substr(at, n));
+    at += n;
+  }
+  Load_rows_result r = copier.end_ahead();
+  if (!r.error) copier.take_ahead();
+  Outcome o = after(copier, r);
+  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.Page(), 0, 7, SIZE_MAX);
+  return o;
+}
+
+void expect_same(const Outcome& got, const Outcome& want, const std::string& page) {
+  ASSERT_EQ(got.error, want.error) << page;
+  EXPECT_EQ(got.count, want.count) << page;
+  EXPECT_EQ(got.next_uri, want.next_uri) << page;
+  EXPECT_EQ(got.copy_lines, want.copy_lines) << page;
+  EXPECT_EQ(got.row_json, want.row_json) << page;
 }
 
 // ---- The corpus ----
@@ -232,16 +258,30 @@ TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkwa
   for (int i = 0; i < pages; ++i) {
     std::string p = page(rng);
     Outcome want = two_steps(p);
-    Outcome got = one_read(p, i % 2 == 0);
-    ASSERT_EQ(got.error, want.error) << p;
-    EXPECT_EQ(got.count, want.count) << p;
-    EXPECT_EQ(got.next_uri, want.next_uri) << p;
-    EXPECT_EQ(got.copy_lines, want.copy_lines) << p;
-    EXPECT_EQ(got.row_json, want.row_json) << p;
+    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(p, i % 2 == 0), want, p));
+    ASSERT_NO_FATAL_FAILURE(expect_same(read_as_it_arrives(p, rng), want, p));
     if (want.error.empty() && want.count > 0) ++decoded;
   }
   // The corpus is there to compare pages that decode, not only the errors.
   EXPECT_GT(decoded, pages / 4);
+}
+
+// A body that ends early, at any byte of the page: nothing of the page is decoded, and the error
+// is the one the whole body gives, however its chunks arrived.
+TEST(One_read, a_page_cut_at_any_byte_gives_its_error_and_no_records) {
+  const std::string page =
+      R"({"@odata.context":"c","value":[{"system_id":"a\"b","name":"x_x0041_","amount":1.5e3,"flag":true},)"
+      R"(null,{"entry_no":-12,"stamp":"2024-05-01T10:20:30Z","picture":"AAEC","extra":[1,{"y":null}]}],)"
+      R"("@odata.nextLink":"http://h/x?$skiptoken=1"})";
+  ASSERT_TRUE(two_steps(page).error.empty());
+  std::mt19937 rng(7);
+  for (size_t cut = 0; cut < page.size(); ++cut) {
+    std::string body = page.substr(0, cut);
+    Outcome want = two_steps(body);
+    ASSERT_FALSE(want.error.empty()) << body;
+    ASSERT_NO_FATAL_FAILURE(expect_same(read_as_it_arrives(body, rng), want, body));
+    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(body, false), want, body));
+  }
 }
 
 }  // namespace

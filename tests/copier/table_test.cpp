@@ -99,6 +99,31 @@ TEST(Table_copier, messages_append_s_whatever_the_last_letter) {
   EXPECT_EQ(user.Insert_sql(), "\nINSERT INTO q.bc_user_1 (load_id) \nVALUES \n($1)");
 }
 
+// A page is held as its COPY text, which writes points in time in UTC; the records read back
+// from it (the row-by-row fallback's values and row JSON) keep each time as it came: its offset,
+// its fraction, and instants that the text form cannot give back at all.
+TEST(Load_rows, records_read_back_from_the_page_keep_their_points_in_time) {
+  const char* stamps[] = {
+      "2024-05-01T10:20:30.123456789+02:00", "2024-05-01T10:20:30Z",
+      "0000-12-31T23:30:00-01:00",           "0000-06-01T00:00:00Z",
+      "0000-01-01T00:30:00+01:00",           "9999-12-31T23:59:59-05:00",
+      "1970-01-01T00:00:00.5-00:30",
+  };
+  for (const char* stamp : stamps) {
+    Copier_kinds_copier copier(nullptr);
+    auto r = copier.Load_rows(page_of(std::string(R"({"system_id":"u","stamp":")") + stamp +
+                                      R"(","system_modified_at":")" + stamp + R"("},{"name":"x"})"));
+    ASSERT_FALSE(r.error) << stamp << ": " << r.error->message();
+    ASSERT_EQ(copier.Rows->size(), 2u) << stamp;
+    const Copier_kinds& k = (*copier.Rows)[0];
+    ASSERT_TRUE(k.Stamp) << stamp;
+    EXPECT_EQ(k.Stamp->rfc3339(), stamp);
+    EXPECT_EQ(k.Modified_at.rfc3339(), stamp);
+    EXPECT_FALSE((*copier.Rows)[1].Stamp) << stamp;
+    EXPECT_TRUE((*copier.Rows)[1].Modified_at.is_zero()) << stamp;
+  }
+}
+
 TEST(Load_rows, decodes_every_kind) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(page_of(

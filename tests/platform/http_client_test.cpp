@@ -108,6 +108,53 @@ TEST(Http_client, ReceivesIntoTheGivenBufferSizedFromTheLength) {
   }
 }
 
+// A 200 reply's body goes to the sink as it arrives, whole and in order, and the response holds
+// none of it; any other reply's body is read into the response for its error text, and a body
+// cut short is the response's body error.
+TEST(Http_client, HandsA200BodyToTheSinkAndKeepsAnyOtherBody) {
+  Bc_test_server server(open_server());
+  std::vector<std::string> rows;
+  const std::string name(200, 'n');
+  for (int i = 0; i < 1000; ++i)
+    rows.push_back(R"({"no":")" + std::to_string(i) + R"(","name":")" + name + R"("})");
+  server.set_rows("item", rows);
+  http::Client client;
+  auto reference = client.get(Context::background(), server.base_uri() + "item", {});
+  ASSERT_TRUE(reference.has_value()) << reference.error().message();
+  ASSERT_GT(reference->body.size(), 100'000u);
+  server.script("item", {Step{}, Step::reply(503, "busy"), Step::truncated()});
+  struct Case {
+    const char* name;
+    long status;
+    std::string response_body;  // what the response holds
+    bool sunk;                  // the body went to the sink
+    bool body_error;
+  } cases[] = {{"a 200 page", 200, "", true, false},
+               {"an error reply", 503, "busy", false, false},
+               {"a 200 page cut short", 200, "", false, true}};
+  for (const Case& c : cases) {
+    std::string sunk;
+    size_t chunks = 0;
+    http::Body_sink sink = [&](std::string_view bytes, size_t) {
+      sunk.append(bytes);
+      ++chunks;
+    };
+    auto r = client.get(Context::background(), server.base_uri() + "item", {}, {}, sink);
+    ASSERT_TRUE(r.has_value()) << c.name << ": " << r.error().message();
+    EXPECT_EQ(r->status, c.status) << c.name;
+    EXPECT_EQ(r->body, c.response_body) << c.name;
+    EXPECT_EQ(r->body_error.has_value(), c.body_error) << c.name;
+    if (c.sunk) {
+      EXPECT_EQ(sunk, reference->body) << c.name;
+      EXPECT_GT(chunks, 1u) << c.name;
+    } else if (!c.body_error) {
+      EXPECT_TRUE(sunk.empty()) << c.name;
+    } else {
+      EXPECT_LT(sunk.size(), reference->body.size()) << c.name;
+    }
+  }
+}
+
 TEST(Http_client, SharesConnectionsBetweenThreads) {
   Bc_test_server server(open_server());
   server.set_rows("item", {R"({"no":"1"})"});

@@ -1,4 +1,4 @@
-#include "platform/page_rules.hpp"
+#include "page/page_rules.hpp"
 
 #include <algorithm>
 #include <cctype>

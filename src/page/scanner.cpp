@@ -1,0 +1,400 @@
+#include "page/scanner.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bc2pg::page {
+
+namespace {
+
+// The first byte from `i` on that a string's scan must look at (a quote, a backslash or a control
+// character), or the chunk's end. Sixteen bytes at a time where the processor allows (every
+// x86-64 has SSE2): a record's texts are most of its bytes.
+size_t next_in_string(std::string_view c, size_t i) {
+  const size_t n = c.size();
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i control = _mm_set1_epi8(0x1f);
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                               _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
+    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i) {
+    auto ch = static_cast<unsigned char>(c[i]);
+    if (ch == '"' || ch == '\\' || ch < 0x20) return i;
+  }
+  return n;
+}
+
+// The first byte from `i` on that nesting outside strings must look at (a quote or a bracket),
+// or the chunk's end.
+size_t next_in_nesting(std::string_view c, size_t i) {
+  const size_t n = c.size();
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i open_square = _mm_set1_epi8('['), close_square = _mm_set1_epi8(']');
+  const __m128i open_curly = _mm_set1_epi8('{'), close_curly = _mm_set1_epi8('}');
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
+    __m128i hit = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, open_square)),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close_square), _mm_cmpeq_epi8(v, open_curly)),
+                     _mm_cmpeq_epi8(v, close_curly)));
+    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i) {
+    char ch = c[i];
+    if (ch == '"' || ch == '[' || ch == ']' || ch == '{' || ch == '}') return i;
+  }
+  return n;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// What ends a number or a literal: the parser takes none of these as part of one.
+bool ends_scalar(char c) {
+  return is_blank(c) || c == ',' || c == '}' || c == ']' || c == '{' || c == '[' || c == ':' || c == '"';
+}
+
+// What cannot begin a value.
+bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == ':'; }
+
+#if defined(__SSE2__)
+// Bit j of the result is set when byte j of the 64 at `p` equals `c`.
+uint64_t equal_mask(const char* p, char c) {
+  const __m128i v = _mm_set1_epi8(c);
+  uint64_t m = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))) << (16 * k);
+  }
+  return m;
+}
+
+// Bit j is set when byte j is a control character.
+uint64_t control_mask(const char* p) {
+  const __m128i top = _mm_set1_epi8(0x1f);
+  uint64_t m = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    m |= static_cast<uint64_t>(
+             static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top))))
+         << (16 * k);
+  }
+  return m;
+}
+#endif
+
+// Bit j is the parity of the bits 0 to j: with the quotes' bits, the bytes inside strings (an
+// opening quote counted in, a closing one out).
+uint64_t prefix_parity(uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+}  // namespace
+
+// Scans inside a string from `i`: true when its closing quote was taken (`i` after it).
+bool Scanner::scan_string(std::string_view c, size_t& i) {
+  const size_t n = c.size();
+  while (i < n) {
+    auto ch = static_cast<unsigned char>(c[i]);
+    if (escaped_) {
+      escaped_ = false;
+      if (ch < 0x20) unescaped_ = true;
+      ++i;
+      continue;
+    }
+    if (ch != '"' && ch != '\\' && ch >= 0x20) {
+      i = next_in_string(c, i);
+      continue;
+    }
+    if (ch == '"') {
+      in_string_ = false;
+      ++i;
+      return true;
+    }
+    if (ch == '\\')
+      escaped_ = true;
+    else if (ch < 0x20)
+      unescaped_ = true;
+    ++i;
+  }
+  return false;
+}
+
+void Scanner::start_item(std::string_view chunk, size_t i) {
+  item_.clear();
+  item_start_ = i;
+  item_open_ = true;
+  depth_ = 0;
+  char c = chunk[i];
+  string_item_ = c == '"';
+  scalar_ = !string_item_ && c != '{' && c != '[';
+}
+
+std::string_view Scanner::end_item(std::string_view chunk, size_t i, size_t& readable) {
+  item_open_ = false;
+  std::string_view here = chunk.substr(item_start_, i - item_start_);
+  if (item_.empty()) {
+    readable = chunk.size() - i;
+    return here;
+  }
+  item_.append(here);
+  readable = item_.capacity() - item_.size();
+  return item_;
+}
+
+Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
+#if defined(__SSE2__)
+  const char* p = c.data() + i;
+  if (uint64_t backslashes = equal_mask(p, '\\')) {
+    // Escapes are left to the byte-wise scan, up to the first backslash.
+    bytewise_until_ = i + static_cast<size_t>(__builtin_ctzll(backslashes)) + 1;
+    return Block::bytewise;
+  }
+  const uint64_t in_strings = prefix_parity(equal_mask(p, '"'));
+  if (control_mask(p) & in_strings) unescaped_ = true;
+  const uint64_t opening = (equal_mask(p, '{') | equal_mask(p, '[')) & ~in_strings;
+  uint64_t brackets = opening | ((equal_mask(p, '}') | equal_mask(p, ']')) & ~in_strings);
+  while (brackets) {
+    int at = __builtin_ctzll(brackets);
+    if (opening >> at & 1) {
+      ++depth_;
+    } else if (--depth_ == 0) {
+      i += static_cast<size_t>(at) + 1;
+      return Block::ended;
+    }
+    brackets &= brackets - 1;
+  }
+  in_string_ = in_strings >> 63 & 1;
+  i += 64;
+  return Block::scanned;
+#else
+  bytewise_until_ = i + 1;
+  return Block::bytewise;
+#endif
+}
+
+bool Scanner::capture(std::string_view c, size_t& i) {
+  const size_t n = c.size();
+  while (i < n) {
+    // Inside an object or array, outside strings and escapes, 64 bytes at a time.
+    if (!in_string_ && !escaped_ && !scalar_ && depth_ > 0 && i >= bytewise_until_ && n - i >= 64) {
+      Block b = capture_block(c, i);
+      if (b == Block::ended) return true;
+      if (b == Block::scanned) continue;
+    }
+    if (in_string_) {
+      if (!scan_string(c, i)) return false;
+      if (string_item_) return true;
+      continue;
+    }
+    char ch = c[i];
+    if (scalar_) {
+      if (ends_scalar(ch)) return true;
+      ++i;
+      continue;
+    }
+    if (ch != '"' && ch != '{' && ch != '}' && ch != '[' && ch != ']') {
+      i = next_in_nesting(c, i);
+      continue;
+    }
+    ++i;
+    switch (ch) {
+      case '"':
+        in_string_ = true;
+        break;
+      case '{':
+      case '[':
+        ++depth_;
+        break;
+      case '}':
+      case ']':
+        if (--depth_ == 0) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void Scanner::feed(std::string_view c) {
+  if (c.empty()) return;
+  if (state_ == State::raw) {
+    raw_.append(c);
+    return;
+  }
+  // The last non-blank byte of the body so far.
+  for (size_t j = c.size(); j > 0; --j)
+    if (!is_blank(c[j - 1])) {
+      last_ = c[j - 1];
+      break;
+    }
+  item_start_ = 0;
+  bytewise_until_ = 0;
+  const size_t n = c.size();
+  size_t i = 0;
+  while (i < n) {
+    switch (state_) {
+      case State::root:
+        while (i < n && is_blank(c[i])) raw_ += c[i++];
+        if (i == n) break;
+        if (c[i] != '{') {
+          state_ = State::raw;
+          raw_.append(c.substr(i));
+          return;
+        }
+        raw_.clear();
+        object_ = true;
+        state_ = State::object_open;
+        ++i;
+        break;
+      case State::object_open:
+      case State::name:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == '"') {
+          start_item(c, i);
+          in_string_ = true;
+          ++i;
+          state_ = State::key;
+        } else if (c[i] == '}' && state_ == State::object_open) {
+          state_ = State::after_root;
+          ++i;
+        } else {
+          break_structure();
+        }
+        break;
+      case State::key:
+        if (!scan_string(c, i)) break;
+        key_.assign(end_item(c, i));
+        state_ = State::after_name;
+        break;
+      case State::after_name:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] != ':') {
+          break_structure();
+          break;
+        }
+        ++i;
+        state_ = State::before_value;
+        break;
+      case State::before_value:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (bad_value_start(c[i])) {
+          break_structure();
+          break;
+        }
+        if (c[i] == '[' && reader_.array_member(key_)) {
+          state_ = State::array_open;
+          ++i;
+          break;
+        }
+        start_item(c, i);
+        state_ = State::value;
+        break;
+      case State::value:
+        if (!capture(c, i)) break;
+        reader_.member(key_, end_item(c, i));
+        state_ = State::after_value;
+        break;
+      case State::after_value:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ',')
+          state_ = State::name;
+        else if (c[i] == '}')
+          state_ = State::after_root;
+        else {
+          break_structure();
+          break;
+        }
+        ++i;
+        break;
+      case State::array_open:
+      case State::element_next:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ']' && state_ == State::array_open) {
+          reader_.array_end();
+          state_ = State::after_value;
+          ++i;
+          break;
+        }
+        if (bad_value_start(c[i])) {
+          break_structure();
+          break;
+        }
+        start_item(c, i);
+        state_ = State::element;
+        break;
+      case State::element:
+        if (!capture(c, i)) break;
+        {
+          size_t readable = 0;
+          std::string_view text = end_item(c, i, readable);
+          reader_.record(text, readable);
+        }
+        state_ = State::after_element;
+        break;
+      case State::after_element:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i == n) break;
+        if (c[i] == ',') {
+          state_ = State::element_next;
+        } else if (c[i] == ']') {
+          reader_.array_end();
+          state_ = State::after_value;
+        } else {
+          break_structure();
+          break;
+        }
+        ++i;
+        break;
+      case State::after_root:
+        while (i < n && is_blank(c[i])) ++i;
+        if (i < n) break_structure();
+        break;
+      case State::broken:
+        // Only where strings begin and end still counts.
+        while (i < n) {
+          if (in_string_) {
+            scan_string(c, i);
+            continue;
+          }
+          if (c[i++] == '"') in_string_ = true;
+        }
+        break;
+      case State::raw:
+        raw_.append(c.substr(i));
+        return;
+    }
+  }
+  if (item_open_) item_.append(c.substr(item_start_));
+}
+
+Scanner::End Scanner::finish() const {
+  End end;
+  end.object = object_;
+  end.in_string = in_string_;
+  end.unescaped = unescaped_;
+  end.ends_with_brace = !in_string_ && last_ == '}';
+  end.structure_error = state_ != State::after_root;
+  return end;
+}
+
+}  // namespace bc2pg::page
