@@ -9,8 +9,8 @@
 
 #include "bc/object_profile.hpp"
 #include "conductor/copiers.hpp"
+#include "pg/retry.hpp"
 #include "platform/log.hpp"
-#include "platform/retry.hpp"
 #include "platform/text.hpp"
 #include "platform/time.hpp"
 

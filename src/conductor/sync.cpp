@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "conductor/conductor.hpp"
+#include "pg/retry.hpp"
 #include "platform/log.hpp"
-#include "platform/retry.hpp"
 
 namespace bc2pg {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "options/load_scope.hpp"
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "platform/pg.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {

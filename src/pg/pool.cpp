@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "pg/internal.hpp"
 #include "platform/log.hpp"
-#include "platform/pg_internal.hpp"
 
 namespace bc2pg::pg {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "platform/pg_internal.hpp"
+#include "pg/internal.hpp"
 
 namespace bc2pg::pg {
 

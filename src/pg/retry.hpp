@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
-#include "platform/pg.hpp"
 
 namespace bc2pg {
 

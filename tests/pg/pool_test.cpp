@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "copier/copy_text.hpp"
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
-#include "platform/pg.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "platform/pg_internal.hpp"
+#include "pg/internal.hpp"
 
 namespace bc2pg::pg {
 
