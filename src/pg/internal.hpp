@@ -26,7 +26,7 @@ constexpr auto watch_tick = std::chrono::milliseconds(20);
 constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
-constexpr size_t copy_chunk = 256 * 1024;
+constexpr size_t copy_chunk = size_t{256} * 1024;
 // The longest pause between connects of a pool that waits for a free slot of the server.
 constexpr auto slot_pause_max = std::chrono::seconds(10);
 

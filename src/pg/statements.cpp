@@ -134,15 +134,16 @@ Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ct
         out.command_tag = PQcmdStatus(r.get());
         out.rows.clear();
         int n = PQntuples(r.get()), m = PQnfields(r.get());
-        out.rows.reserve(n);
+        out.rows.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
           auto& row = out.rows.emplace_back();
-          row.reserve(m);
+          row.reserve(static_cast<size_t>(m));
           for (int j = 0; j < m; ++j) {
             if (PQgetisnull(r.get(), i, j))
               row.emplace_back(std::nullopt);
             else
-              row.emplace_back(std::string(PQgetvalue(r.get(), i, j), PQgetlength(r.get(), i, j)));
+              row.emplace_back(
+                  std::string(PQgetvalue(r.get(), i, j), static_cast<size_t>(PQgetlength(r.get(), i, j))));
           }
         }
         break;
@@ -181,10 +182,10 @@ Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ct
 Result<Query_result> Pool::Impl::run(PGconn* conn, const Context& ctx, const std::string& sql,
                                      std::span<const Param> params, bool& reusable) {
   if (params.size() > 65535) return fail("a statement takes at most 65535 parameters");
-  std::vector<const char*> values;
-  values.reserve(params.size());
-  for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-  if (!PQsendQueryParams(conn, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
+  std::vector<const char*> texts;
+  texts.reserve(params.size());
+  for (const auto& p : params) texts.push_back(p ? p->c_str() : nullptr);
+  if (!PQsendQueryParams(conn, sql.c_str(), static_cast<int>(params.size()), nullptr, texts.data(), nullptr,
                          nullptr, 0)) {
     reusable = false;
     return fail(connection_failure(client_error(conn, "cannot send the statement to the database")));

@@ -24,20 +24,23 @@ std::function<void(std::string_view)>& sink() {
 
 bool needs_quoting(std::string_view v) {
   if (v.empty()) return false;
-  for (unsigned char c : v)
+  for (char ch : v) {
+    auto c = static_cast<unsigned char>(ch);
     if (c <= ' ' || c == '"' || c == '=' || c == 0x7f) return true;
+  }
   return false;
 }
 
 void append_quoted(std::string& out, std::string_view v) {
   out += '"';
-  for (unsigned char c : v) {
+  for (char ch : v) {
+    auto c = static_cast<unsigned char>(ch);
     if (std::string_view escape = short_escape(c); !escape.empty())
       out += escape;
     else if (c < 0x20 || c == 0x7f)
       out += fmt::format("\\x{:02x}", c);
     else
-      out += static_cast<char>(c);
+      out += ch;
   }
   out += '"';
 }
