@@ -167,10 +167,10 @@ Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
   }
   // The threshold cancel can leave copiers that no worker took; the retry does not take them,
   // so the run must not be reported as a success for them.
-  if (!Not_synced.empty()) {
+  if (!not_synced.empty()) {
     log_not_synced_copier_names();
-    return fail(fmt::format("{} of {} copiers were not synced: {}", Not_synced.size(), Copiers.size(),
-                            join_names(Not_synced, ", ")));
+    return fail(fmt::format("{} of {} copiers were not synced: {}", not_synced.size(), Copiers.size(),
+                            join_names(not_synced, ", ")));
   }
   log::info("All copiers completed successfully after retry", {{"num_copiers", Copiers.size()}});
   return {};
@@ -222,7 +222,7 @@ void Conductor::Close() {
 }
 
 Status Conductor::Finish_parent_load(const Context& ctx) {
-  Status st = Retry_on_connection_failure(ctx, [&] { return Loader->End_parent_load(ctx, Parent_load_id); });
+  Status st = retry_on_connection_failure(ctx, [&] { return Loader->End_parent_load(ctx, Parent_load_id); });
   Parent_load_id = 0;
   return st;
 }
@@ -248,8 +248,8 @@ void Conductor::log_failed_copier_names() const {
 }
 
 void Conductor::log_not_synced_copier_names() const {
-  if (Not_synced.empty()) return;
-  log::error(fmt::format("Copiers not synced after cancel:\n  {}", join_names(Not_synced, "\n  ")));
+  if (not_synced.empty()) return;
+  log::error(fmt::format("Copiers not synced after cancel:\n  {}", join_names(not_synced, "\n  ")));
 }
 
 // Copier sets.

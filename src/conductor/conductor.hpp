@@ -90,7 +90,7 @@ class Conductor {
 
   // The queued copiers, in queue order, that the last concurrent run never synced because its
   // threshold cancel came first.
-  std::vector<Pg_copier_interface*> Not_synced;
+  std::vector<Pg_copier_interface*> not_synced;
 
  private:
   struct Concurrent_work;

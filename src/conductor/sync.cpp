@@ -36,7 +36,7 @@ struct Table_run {
 // that lost the connection is tried again, so a short database outage leaves no load open.
 Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader, const Pg_copier& pc,
                                        const Table_run& run, const Error& joined) {
-  return Retry_on_connection_failure(ctx, [&] {
+  return retry_on_connection_failure(ctx, [&] {
     return loader.New_load_with_error(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
                                       run.execution_start_at, run.start_uri, pc.Prior_modified_at,
                                       run.duration_fetch, joined);
@@ -53,7 +53,7 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
   auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
   Error joined(join_errors(run.errors));
   if (pc.Load_id != 0) {
-    auto st = Retry_on_connection_failure(
+    auto st = retry_on_connection_failure(
         ctx, [&] { return loader.End_load(ctx, pc.Load_id, run.total_rows_queued, joined); });
     if (!st)
       log::error("Failed to record load failure to DB", {{"error", st.error()}, {"api_name", pc.Api_name}});

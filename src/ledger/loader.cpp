@@ -207,7 +207,7 @@ Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view co
   return pg::Pool::create(ctx, conn_str, settings);
 }
 
-Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
+Result<Loader> new_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
                                         pg::Pool_settings settings) {
   auto pool = New_connection_pool(ctx, conn_str, settings);
   if (!pool) return fail(pool.error());

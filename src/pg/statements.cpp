@@ -376,7 +376,7 @@ Result<Query_result> Pool::Impl::settle(const Context& ctx, const std::optional<
         // A server that lost its last transactions (a crash before they reached its disk, a
         // standby that took over without them) counts their ids again from below: an id in its
         // future never committed there.
-        if (p && p->Code == "22023" && p->Message.find("in the future") != std::string::npos)
+        if (p && p->code == "22023" && p->message.find("in the future") != std::string::npos)
           return write_again();
         if (!is_connection_failure(status.error()))
           return unknown("asking whether it was failed: " + status.error().message(), status.error());
