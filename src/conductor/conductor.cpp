@@ -86,7 +86,7 @@ Status Conductor::setup_load(const Context& ctx, int64_t parent_load_id) {
     }
   }
   // The run context has no deadline; a database that stopped answering must not hold the run.
-  auto [open_ctx, release] = Context::with_timeout(ctx, Ledger_write_window);
+  auto [open_ctx, release] = Context::with_timeout(ctx, ledger_write_window);
   auto id = Loader->New_parent_load(open_ctx, Preferred_load_scope);
   release();
   Parent_load_id = id ? *id : 0;
@@ -213,7 +213,7 @@ void Conductor::Close() {
     // Like the recorder's writes: its own time, so that a database that stopped answering
     // cannot hold the end of the run, and its failure on the log rather than lost.
     int64_t parent_load_id = Parent_load_id;
-    auto [ctx, release] = Context::with_timeout(Context::background(), Ledger_write_window);
+    auto [ctx, release] = Context::with_timeout(Context::background(), ledger_write_window);
     if (auto st = Finish_parent_load(ctx); !st)
       log::error("Failed to end parent load", {{"error", st.error()}, {"parent_load_id", parent_load_id}});
     release();

@@ -31,7 +31,7 @@ struct Table_run {
   std::vector<Error> errors;
 };
 
-// A table's ledger writes get their own time (the conductor's Ledger_write_window), so that a failure is
+// A table's ledger writes get their own time (the conductor's ledger_write_window), so that a failure is
 // recorded also after the table's deadline passed or the run was cancelled; within it a write
 // that lost the connection is tried again, so a short database outage leaves no load open.
 Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader, const Pg_copier& pc,
@@ -272,7 +272,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
     // would otherwise count only the tables that started, and read "Success" for a run whose
     // tables all failed. Nothing is fetched or staged for it.
     if (Parent_load_id != 0)
-      record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e, Ledger_write_window);
+      record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e, ledger_write_window);
     release();
     return;
   }
@@ -286,7 +286,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
   if (stage_pages(table_ctx, *Loader, *Fetcher, copier, run) && run.total_rows_queued >= 1)
     call_lake(table_ctx, *Loader, Parent_load_id, pc, run);
 
-  record(*Loader, copier, run, Ledger_write_window);
+  record(*Loader, copier, run, ledger_write_window);
   copier.Close();
   release();
 }
