@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "conductor/copiers.hpp"
 #include "copier/table.hpp"
@@ -23,9 +22,7 @@ int main(int argc, char** argv) {
   }
   // The registry logs its size on every build; the generator's output is the SQL alone, and only
   // warnings and errors reach standard error.
-  bc2pg::log::set_sink_for_tests([](std::string_view line) {
-    if (line.find(" INFO ") == std::string_view::npos) std::cerr << line;
-  });
+  bc2pg::log::set_min_level(bc2pg::log::Level::warn);
   std::string sql;
   for (const auto& copier : bc2pg::available_copiers(nullptr)) {
     const bc2pg::Table_def* table = bc2pg::Table_def_of(*copier);

@@ -125,7 +125,7 @@ Result<Command_prompt> New_rt_config_from_command_prompt(const std::vector<std::
 Result<Loader> New_loader(const Context& ctx) {
   auto conn_str = Must_decrypt_vlot_prop("PG_CONN_STR");
   if (!conn_str) return fail(conn_str.error());
-  auto loader = New_loader_from_conn_str(ctx, *conn_str);
+  auto loader = new_loader_from_conn_str(ctx, *conn_str);
   if (!loader)
     return fail(Error::wrap("Failed to create connection pool: " + loader.error().message(), loader.error())
                     .in_kind(Error_kind::setting));

@@ -9,8 +9,8 @@
 
 #include "bc/object_profile.hpp"
 #include "conductor/copiers.hpp"
+#include "pg/retry.hpp"
 #include "platform/log.hpp"
-#include "platform/retry.hpp"
 #include "platform/text.hpp"
 #include "platform/time.hpp"
 
@@ -86,7 +86,7 @@ Status Conductor::setup_load(const Context& ctx, int64_t parent_load_id) {
     }
   }
   // The run context has no deadline; a database that stopped answering must not hold the run.
-  auto [open_ctx, release] = Context::with_timeout(ctx, Ledger_write_window);
+  auto [open_ctx, release] = Context::with_timeout(ctx, ledger_write_window);
   auto id = Loader->New_parent_load(open_ctx, Preferred_load_scope);
   release();
   Parent_load_id = id ? *id : 0;
@@ -167,10 +167,10 @@ Status Conductor::Run_sync_concurrent_with_retry(const Context& ctx) {
   }
   // The threshold cancel can leave copiers that no worker took; the retry does not take them,
   // so the run must not be reported as a success for them.
-  if (!Not_synced.empty()) {
+  if (!not_synced.empty()) {
     log_not_synced_copier_names();
-    return fail(fmt::format("{} of {} copiers were not synced: {}", Not_synced.size(), Copiers.size(),
-                            join_names(Not_synced, ", ")));
+    return fail(fmt::format("{} of {} copiers were not synced: {}", not_synced.size(), Copiers.size(),
+                            join_names(not_synced, ", ")));
   }
   log::info("All copiers completed successfully after retry", {{"num_copiers", Copiers.size()}});
   return {};
@@ -213,7 +213,7 @@ void Conductor::Close() {
     // Like the recorder's writes: its own time, so that a database that stopped answering
     // cannot hold the end of the run, and its failure on the log rather than lost.
     int64_t parent_load_id = Parent_load_id;
-    auto [ctx, release] = Context::with_timeout(Context::background(), Ledger_write_window);
+    auto [ctx, release] = Context::with_timeout(Context::background(), ledger_write_window);
     if (auto st = Finish_parent_load(ctx); !st)
       log::error("Failed to end parent load", {{"error", st.error()}, {"parent_load_id", parent_load_id}});
     release();
@@ -222,7 +222,7 @@ void Conductor::Close() {
 }
 
 Status Conductor::Finish_parent_load(const Context& ctx) {
-  Status st = Retry_on_connection_failure(ctx, [&] { return Loader->End_parent_load(ctx, Parent_load_id); });
+  Status st = retry_on_connection_failure(ctx, [&] { return Loader->End_parent_load(ctx, Parent_load_id); });
   Parent_load_id = 0;
   return st;
 }
@@ -248,8 +248,8 @@ void Conductor::log_failed_copier_names() const {
 }
 
 void Conductor::log_not_synced_copier_names() const {
-  if (Not_synced.empty()) return;
-  log::error(fmt::format("Copiers not synced after cancel:\n  {}", join_names(Not_synced, "\n  ")));
+  if (not_synced.empty()) return;
+  log::error(fmt::format("Copiers not synced after cancel:\n  {}", join_names(not_synced, "\n  ")));
 }
 
 // Copier sets.

@@ -86,11 +86,11 @@ class Conductor {
   int64_t Parent_load_id = 0;
   Rt_config Config;
   // The time of each ledger write that runs outside any table's deadline.
-  std::chrono::milliseconds Ledger_write_window = ledger_write_timeout;
+  std::chrono::milliseconds ledger_write_window = ledger_write_timeout;
 
   // The queued copiers, in queue order, that the last concurrent run never synced because its
   // threshold cancel came first.
-  std::vector<Pg_copier_interface*> Not_synced;
+  std::vector<Pg_copier_interface*> not_synced;
 
  private:
   struct Concurrent_work;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "copier/pg_copier.hpp"
-#include "platform/pg.hpp"
+#include "pg/pg.hpp"
 
 namespace bc2pg {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "conductor/conductor.hpp"
+#include "pg/retry.hpp"
 #include "platform/log.hpp"
-#include "platform/retry.hpp"
 
 namespace bc2pg {
 
@@ -31,12 +31,12 @@ struct Table_run {
   std::vector<Error> errors;
 };
 
-// A table's ledger writes get their own time (the conductor's Ledger_write_window), so that a failure is
+// A table's ledger writes get their own time (the conductor's ledger_write_window), so that a failure is
 // recorded also after the table's deadline passed or the run was cancelled; within it a write
 // that lost the connection is tried again, so a short database outage leaves no load open.
 Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader, const Pg_copier& pc,
                                        const Table_run& run, const Error& joined) {
-  return Retry_on_connection_failure(ctx, [&] {
+  return retry_on_connection_failure(ctx, [&] {
     return loader.New_load_with_error(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
                                       run.execution_start_at, run.start_uri, pc.Prior_modified_at,
                                       run.duration_fetch, joined);
@@ -53,7 +53,7 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
   auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
   Error joined(join_errors(run.errors));
   if (pc.Load_id != 0) {
-    auto st = Retry_on_connection_failure(
+    auto st = retry_on_connection_failure(
         ctx, [&] { return loader.End_load(ctx, pc.Load_id, run.total_rows_queued, joined); });
     if (!st)
       log::error("Failed to record load failure to DB", {{"error", st.error()}, {"api_name", pc.Api_name}});
@@ -276,7 +276,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
     // would otherwise count only the tables that started, and read "Success" for a run whose
     // tables all failed. Nothing is fetched or staged for it.
     if (Parent_load_id != 0)
-      record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e, Ledger_write_window);
+      record_early_exit(*Loader, Parent_load_id, copier.Pg_copier_get(), run, *e, ledger_write_window);
     release();
     return;
   }
@@ -294,7 +294,7 @@ void Conductor::Sync(const Context& ctx, Pg_copier_interface& copier) const {
   if (stage_pages(table_ctx, *Loader, *Fetcher, copier, run) && run.total_rows_queued >= 1)
     call_lake(table_ctx, *Loader, Parent_load_id, pc, run);
 
-  record(*Loader, copier, run, Ledger_write_window);
+  record(*Loader, copier, run, ledger_write_window);
   copier.swap_page_memory(memory);
   release();
 }

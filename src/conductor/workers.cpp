@@ -122,10 +122,10 @@ std::vector<Pg_copier_interface*> Conductor::Run_concurrent_with_cancel(const Co
   }
   cancel();
 
-  Not_synced.clear();
+  not_synced.clear();
   if (cancelled)
     for (auto& c : Copiers)
-      if (!completed.contains(c.get())) Not_synced.push_back(c.get());
+      if (!completed.contains(c.get())) not_synced.push_back(c.get());
   return copiers_with_errs;
 }
 

@@ -33,29 +33,29 @@ std::string PgError_to_string(const Pg_error_report& r) {
     out += std::to_string(value);
     out += ", ";
   };
-  item("Severity: ", r.Severity);
-  if (r.Severity_unlocalized != r.Severity) item("SeverityUnlocalized: ", r.Severity_unlocalized);
-  item("Code: ", r.Code);
-  item("Message: ", r.Message);
-  item("Detail: ", r.Detail);
-  item("Hint: ", r.Hint);
-  if (r.Position != 0) number("Position: ", r.Position);
-  if (r.Internal_position != 0 && r.Internal_position != r.Position)
-    number("InternalPosition: ", r.Internal_position);
-  item("InternalQuery: ", r.Internal_query);
-  item("Where: ", r.Where);
-  std::string qualified = r.Schema_name + "." + r.Table_name + "." + r.Column_name;
+  item("Severity: ", r.severity);
+  if (r.severity_unlocalized != r.severity) item("SeverityUnlocalized: ", r.severity_unlocalized);
+  item("Code: ", r.code);
+  item("Message: ", r.message);
+  item("Detail: ", r.detail);
+  item("Hint: ", r.hint);
+  if (r.position != 0) number("Position: ", r.position);
+  if (r.internal_position != 0 && r.internal_position != r.position)
+    number("InternalPosition: ", r.internal_position);
+  item("InternalQuery: ", r.internal_query);
+  item("Where: ", r.where);
+  std::string qualified = r.schema_name + "." + r.table_name + "." + r.column_name;
   if (qualified != "..") {
     if (qualified.back() == '.')
       item("Table: ", qualified.substr(0, qualified.size() - 1));
     else
       item("Column: ", qualified);
   }
-  item("DataTypeName: ", r.Data_type_name);
-  item("ConstraintName: ", r.Constraint_name);
-  item("File: ", r.File);
-  if (r.Line != 0) number("Line: ", r.Line);
-  item("Routine: ", r.Routine);
+  item("DataTypeName: ", r.data_type_name);
+  item("ConstraintName: ", r.constraint_name);
+  item("File: ", r.file);
+  if (r.line != 0) number("Line: ", r.line);
+  item("Routine: ", r.routine);
   if (out.ends_with(", ")) out.resize(out.size() - 2);
   return out;
 }

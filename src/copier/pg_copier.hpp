@@ -12,9 +12,9 @@
 
 #include "copier/page_values.hpp"
 #include "options/load_scope.hpp"
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "platform/pg.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {

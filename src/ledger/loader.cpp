@@ -32,10 +32,11 @@ Result<pg::Query_result> exec_once(const pg::Pool_ptr& db, const Context& ctx, s
 // The one result row of a CALL with exactly `columns` output values.
 Result<Row> one_row(const std::string& procedure, pg::Query_result result, size_t columns) {
   if (result.rows.empty()) return fail(procedure + " returned no row");
-  if (result.rows.size() != 1) return fail(procedure + " returned " + number(result.rows.size()) + " rows");
+  if (result.rows.size() != 1)
+    return fail(procedure + " returned " + std::to_string(result.rows.size()) + " rows");
   if (result.rows[0].size() != columns)
-    return fail(procedure + " returned " + number(result.rows[0].size()) + " columns, expected " +
-                number(columns));
+    return fail(procedure + " returned " + std::to_string(result.rows[0].size()) + " columns, expected " +
+                std::to_string(columns));
   return std::move(result.rows[0]);
 }
 
@@ -206,7 +207,7 @@ Result<pg::Pool_ptr> New_connection_pool(const Context& ctx, std::string_view co
   return pg::Pool::create(ctx, conn_str, settings);
 }
 
-Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
+Result<Loader> new_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
                                         pg::Pool_settings settings) {
   auto pool = New_connection_pool(ctx, conn_str, settings);
   if (!pool) return fail(pool.error());

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "options/load_scope.hpp"
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "platform/pg.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
@@ -72,7 +72,7 @@ struct Loader {
 
 // A Loader over a pool made from `conn_str`; fails when the string cannot be parsed.
 // `settings` gives the pool's settings other than the four the ledger fixes.
-Result<Loader> New_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
+Result<Loader> new_loader_from_conn_str(const Context& ctx, std::string_view conn_str,
                                         pg::Pool_settings settings = {});
 // The run's pool: at most 10 connections, at least 2 kept, 3 hours lifetime, 30 minutes idle.
 // Opens its connections in the background; fails only when `conn_str` cannot be parsed, and

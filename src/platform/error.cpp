@@ -2,7 +2,7 @@
 
 namespace bc2pg {
 
-std::string Pg_error_report::text() const { return Severity + ": " + Message + " (SQLSTATE " + Code + ")"; }
+std::string Pg_error_report::text() const { return severity + ": " + message + " (SQLSTATE " + code + ")"; }
 
 Error Error::wrap(std::string message, const Error& cause) {
   Error e(std::move(message));

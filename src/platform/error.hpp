@@ -13,24 +13,24 @@ namespace bc2pg {
 
 // The fields of a PostgreSQL ErrorResponse, by protocol code.
 struct Pg_error_report {
-  std::string Severity;              // S
-  std::string Severity_unlocalized;  // V
-  std::string Code;                  // C
-  std::string Message;               // M
-  std::string Detail;                // D
-  std::string Hint;                  // H
-  int32_t Position = 0;              // P
-  int32_t Internal_position = 0;     // p
-  std::string Internal_query;        // q
-  std::string Where;                 // W
-  std::string Schema_name;           // s
-  std::string Table_name;            // t
-  std::string Column_name;           // c
-  std::string Data_type_name;        // d
-  std::string Constraint_name;       // n
-  std::string File;                  // F
-  int32_t Line = 0;                  // L
-  std::string Routine;               // R
+  std::string severity;              // S
+  std::string severity_unlocalized;  // V
+  std::string code;                  // C
+  std::string message;               // M
+  std::string detail;                // D
+  std::string hint;                  // H
+  int32_t position = 0;              // P
+  int32_t internal_position = 0;     // p
+  std::string internal_query;        // q
+  std::string where;                 // W
+  std::string schema_name;           // s
+  std::string table_name;            // t
+  std::string column_name;           // c
+  std::string data_type_name;        // d
+  std::string constraint_name;       // n
+  std::string file;                  // F
+  int32_t line = 0;                  // L
+  std::string routine;               // R
 
   // "<severity>: <message> (SQLSTATE <code>)".
   std::string text() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -17,6 +18,8 @@ std::mutex& log_mutex() {
   return mu;
 }
 
+std::atomic<Level> min_level{Level::info};
+
 std::function<void(std::string_view)>& sink() {
   static std::function<void(std::string_view)> s;
   return s;
@@ -24,20 +27,23 @@ std::function<void(std::string_view)>& sink() {
 
 bool needs_quoting(std::string_view v) {
   if (v.empty()) return false;
-  for (unsigned char c : v)
+  for (char ch : v) {
+    auto c = static_cast<unsigned char>(ch);
     if (c <= ' ' || c == '"' || c == '=' || c == 0x7f) return true;
+  }
   return false;
 }
 
 void append_quoted(std::string& out, std::string_view v) {
   out += '"';
-  for (unsigned char c : v) {
+  for (char ch : v) {
+    auto c = static_cast<unsigned char>(ch);
     if (std::string_view escape = short_escape(c); !escape.empty())
       out += escape;
     else if (c < 0x20 || c == 0x7f)
       out += fmt::format("\\x{:02x}", c);
     else
-      out += static_cast<char>(c);
+      out += ch;
   }
   out += '"';
 }
@@ -75,6 +81,7 @@ std::string format_entry(Level level, std::string_view message, std::initializer
 }
 
 void write(Level level, std::string_view message, std::initializer_list<Attr> attrs) {
+  if (level < min_level.load(std::memory_order_relaxed)) return;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -96,6 +103,8 @@ void write(Level level, std::string_view message, std::initializer_list<Attr> at
 void info(std::string_view m, std::initializer_list<Attr> a) { write(Level::info, m, a); }
 void warn(std::string_view m, std::initializer_list<Attr> a) { write(Level::warn, m, a); }
 void error(std::string_view m, std::initializer_list<Attr> a) { write(Level::error, m, a); }
+
+void set_min_level(Level level) { min_level.store(level, std::memory_order_relaxed); }
 
 void set_sink_for_tests(std::function<void(std::string_view)> s) {
   std::lock_guard lock(log_mutex());

@@ -39,6 +39,10 @@ void warn(std::string_view message, std::initializer_list<Attr> attrs = {});
 void error(std::string_view message, std::initializer_list<Attr> attrs = {});
 void write(Level level, std::string_view message, std::initializer_list<Attr> attrs);
 
+// Entries below `level` are dropped from now on, by every thread; the default is Level::info,
+// every entry. For a tool whose standard error should hold only what went wrong.
+void set_min_level(Level level);
+
 // The formatted line without its time stamp and line feed: "INFO message key=value".
 std::string format_entry(Level level, std::string_view message, std::initializer_list<Attr> attrs);
 

@@ -37,7 +37,7 @@ inline std::unique_ptr<Conductor> new_test_conductor(const Bc_test_server& serve
                                                      const std::string& conn_str, const Rt_config& conf,
                                                      pg::Pool_settings pool_settings = {}) {
   using namespace std::chrono_literals;
-  auto loader = New_loader_from_conn_str(Context::background(), conn_str, pool_settings);
+  auto loader = new_loader_from_conn_str(Context::background(), conn_str, pool_settings);
   EXPECT_TRUE(loader.has_value());
   if (!loader) return nullptr;
   const auto& o = server.options();

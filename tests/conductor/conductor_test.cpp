@@ -397,7 +397,7 @@ TEST_P(Cancel_test, CancelsOnceAtTheThreshold) {
   int failures_before = static_cast<int>(std::count(k.pattern.begin(), k.pattern.begin() + k.cancel_at, 'F'));
   ASSERT_GE(static_cast<int>(failed.size()), failures_before);
   size_t completed_after = failed.size() - failures_before;
-  EXPECT_EQ(c->Not_synced.size(), k.pattern.size() - k.cancel_at - completed_after);
+  EXPECT_EQ(c->not_synced.size(), k.pattern.size() - k.cancel_at - completed_after);
   int started = count_in_log("Started sync ");
   EXPECT_GE(started, k.cancel_at) << log();
   EXPECT_LE(started, k.cancel_at + 1) << log();
@@ -467,7 +467,7 @@ TEST_F(Conductor_test, RetryAfterACancelNeverReportsUnsyncedCopiersAsSuccess) {
   auto status = c->Run_sync_concurrent_with_retry(Context::background());
   EXPECT_EQ(count_in_log("Too many errors"), 1) << log();
   EXPECT_GE(count_in_log("INFO Retry success"), 3) << log();
-  if (c->Not_synced.empty()) {
+  if (c->not_synced.empty()) {
     EXPECT_TRUE(status.has_value());
     EXPECT_EQ(count_in_log("All copiers completed successfully after retry num_copiers=6"), 1) << log();
   } else {

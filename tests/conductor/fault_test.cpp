@@ -66,7 +66,7 @@ class Fault_test : public testing::Conductor_fixture {
   // The conductor's loader goes through the proxy; its parent load is open.
   std::unique_ptr<Conductor> make_conductor(pg::Pool_settings pool = quick_pool()) {
     auto c = testing::new_test_conductor(server, proxy.conn_str(db.conn_str()), conf, pool);
-    c->Ledger_write_window = ledger_window;
+    c->ledger_write_window = ledger_window;
     auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
     EXPECT_TRUE(parent.has_value());
     c->Parent_load_id = parent.value_or(0);
@@ -213,7 +213,7 @@ TEST_P(Lost_record_test, LeavesOneFailedTableLoad) {
   auto c = make_conductor();
   // Room for the settling of a write whose reply does not come, which waits out the pool's reply
   // and late-reply waits first.
-  c->Ledger_write_window = 10s;
+  c->ledger_write_window = 10s;
   auto t = copier(*c);
   // A connection frozen or a reply held is so for longer than the case runs.
   bool long_fault =
@@ -324,7 +324,7 @@ TEST_F(Fault_test, AFailureRecordWhoseCommitMetACrashIsWrittenAgain) {
   auto c = testing::new_test_conductor(
       server, own_proxy.conn_str(own.conn_str()) + " options='-c synchronous_commit=on'", conf, quick_pool());
   ASSERT_NE(c, nullptr);
-  c->Ledger_write_window = 30s;
+  c->ledger_write_window = 30s;
   auto parent = c->Loader->New_parent_load(Context::background(), Load_Scope::LOAD_SCOPE_FULL);
   ASSERT_TRUE(parent.has_value()) << parent.error().message();
   c->Parent_load_id = *parent;

@@ -424,43 +424,43 @@ TEST(PgError_to_string, renders_the_reports_items) {
     return PgError_to_string(r);
   };
   auto base = [](Pg_error_report& r) {
-    r.Severity = "ERROR";
-    r.Code = "42P01";
-    r.Message = "m";
-    r.Schema_name = "q";
-    r.Table_name = "bc_x";
-    r.Line = 12;
+    r.severity = "ERROR";
+    r.code = "42P01";
+    r.message = "m";
+    r.schema_name = "q";
+    r.table_name = "bc_x";
+    r.line = 12;
   };
   EXPECT_EQ(report(base), "Severity: ERROR, Code: 42P01, Message: m, Table: q.bc_x, Line: 12");
   EXPECT_EQ(report([&](Pg_error_report& r) {
               base(r);
-              r.Column_name = "c";
+              r.column_name = "c";
             }),
             "Severity: ERROR, Code: 42P01, Message: m, Column: q.bc_x.c, Line: 12");
-  EXPECT_EQ(report([](Pg_error_report& r) { r.Column_name = "c"; }), "Column: ..c");
+  EXPECT_EQ(report([](Pg_error_report& r) { r.column_name = "c"; }), "Column: ..c");
   EXPECT_EQ(report([&](Pg_error_report& r) {
               base(r);
-              r.Severity_unlocalized = "ERROR";
-              r.Position = 7;
-              r.Internal_position = 7;
+              r.severity_unlocalized = "ERROR";
+              r.position = 7;
+              r.internal_position = 7;
             }),
             "Severity: ERROR, Code: 42P01, Message: m, Position: 7, Table: q.bc_x, Line: 12");
   EXPECT_EQ(report([](Pg_error_report&) {}), "");
   EXPECT_EQ(report([](Pg_error_report& r) {
-              r.Severity = "FEHLER";
-              r.Severity_unlocalized = "ERROR";
-              r.Code = "23514";
-              r.Message = "m";
-              r.Detail = "d";
-              r.Hint = "h";
-              r.Position = 3;
-              r.Internal_position = 4;
-              r.Internal_query = "iq";
-              r.Where = "w";
-              r.Data_type_name = "dt";
-              r.Constraint_name = "cn";
-              r.File = "f.c";
-              r.Routine = "rt";
+              r.severity = "FEHLER";
+              r.severity_unlocalized = "ERROR";
+              r.code = "23514";
+              r.message = "m";
+              r.detail = "d";
+              r.hint = "h";
+              r.position = 3;
+              r.internal_position = 4;
+              r.internal_query = "iq";
+              r.where = "w";
+              r.data_type_name = "dt";
+              r.constraint_name = "cn";
+              r.file = "f.c";
+              r.routine = "rt";
             }),
             "Severity: FEHLER, SeverityUnlocalized: ERROR, Code: 23514, Message: m, Detail: d, Hint: h, "
             "Position: 3, InternalPosition: 4, InternalQuery: iq, Where: w, DataTypeName: dt, "

@@ -31,7 +31,7 @@ constexpr auto incremental = Load_Scope::LOAD_SCOPE_INCREMENTAL;
 Timestamp ts(const char* rfc3339) { return *Timestamp::parse_rfc3339(rfc3339); }
 
 Loader make_loader(const Fresh_database& db) {
-  auto l = New_loader_from_conn_str(Context::background(), db.conn_str());
+  auto l = new_loader_from_conn_str(Context::background(), db.conn_str());
   EXPECT_TRUE(l.has_value()) << l.error().message();
   return *l;
 }
@@ -56,7 +56,7 @@ void add_staging_table(const Fresh_database& db, const std::string& table) {
           table + "', p_load_id, p_successful, p_error_summary, p_duration_fetch, p_duration_copy); END $$");
 }
 
-TEST(ErrorSummaryAndDetail, TimeoutAnywhereElseTheDefault) {
+TEST(Error_summary_and_detail, TimeoutAnywhereElseTheDefault) {
   struct Case {
     std::string text;
     std::string default_summary;
@@ -204,7 +204,7 @@ TEST(Loader, UpdatesProgressAndEndsLoads) {
   auto unknown = loader.End_load(ctx, 999999, 1, Error("x"));
   ASSERT_FALSE(unknown.has_value());
   ASSERT_NE(unknown.error().pg_report(), nullptr);
-  EXPECT_EQ(unknown.error().pg_report()->Code, "P0002");
+  EXPECT_EQ(unknown.error().pg_report()->code, "P0002");
 
   ASSERT_TRUE(loader.End_parent_load(ctx, parent).has_value());
   EXPECT_EQ(
@@ -425,7 +425,7 @@ TEST(Loader, LakeProcedureNamesAreFixedIdentifiersOnly) {
       loader.Load_lake_from_queue(Context::background(), "bc", "no_such_table", 0, 1, full, 0ns, 0ns);
   ASSERT_FALSE(missing.has_value());
   ASSERT_NE(missing.error().pg_report(), nullptr);
-  EXPECT_EQ(missing.error().pg_report()->Code, "42883");
+  EXPECT_EQ(missing.error().pg_report()->code, "42883");
 }
 
 TEST(Loader, ReturnsTheDatabasesErrorsUnchanged) {
@@ -437,7 +437,7 @@ TEST(Loader, ReturnsTheDatabasesErrorsUnchanged) {
   ASSERT_FALSE(parent.has_value());
   EXPECT_EQ(parent.value_or(0), 0);
   ASSERT_NE(parent.error().pg_report(), nullptr);
-  EXPECT_EQ(parent.error().pg_report()->Code, "42883");
+  EXPECT_EQ(parent.error().pg_report()->code, "42883");
   EXPECT_EQ(parent.error().message().rfind("ERROR: procedure etl.load_began(", 0), 0u)
       << parent.error().message();
 
@@ -456,7 +456,7 @@ TEST(Loader, ReturnsTheDatabasesErrorsUnchanged) {
   auto refused = loader.End_parent_load(ctx, 5);
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().message(), "ERROR: parent 5 refused (SQLSTATE P0001)");
-  EXPECT_EQ(refused.error().pg_report()->Detail, "why");
+  EXPECT_EQ(refused.error().pg_report()->detail, "why");
 }
 
 TEST(Loader, StatementsHonourTheContext) {
@@ -498,7 +498,7 @@ TEST(Loader, ServesManyThreadsAtOnce) {
 }
 
 TEST(Loader, UnreachableDatabaseFailsAtTheFirstStatement) {
-  auto loader = New_loader_from_conn_str(
+  auto loader = new_loader_from_conn_str(
       Context::background(), "host=127.0.0.1 port=" + std::to_string(closed_port()) + " user=u dbname=d");
   ASSERT_TRUE(loader.has_value()) << loader.error().message();
   auto r = loader->Find_prior_modified_at(Context::background(), 17, "https://bc/");
@@ -513,7 +513,7 @@ TEST(Loader, UnparsableConnectionStringNeverShowsThePassword) {
   auto pool = New_connection_pool(Context::background(), "host=db user=app password=Hunter2Secret 'x");
   ASSERT_FALSE(pool.has_value());
   EXPECT_EQ(pool.error().message().find("Hunter2Secret"), std::string::npos) << pool.error().message();
-  auto uri = New_loader_from_conn_str(Context::background(), "postgres://app:Hunter2Secret@[db/x");
+  auto uri = new_loader_from_conn_str(Context::background(), "postgres://app:Hunter2Secret@[db/x");
   ASSERT_FALSE(uri.has_value());
   EXPECT_EQ(uri.error().message().find("Hunter2Secret"), std::string::npos) << uri.error().message();
 }

@@ -249,5 +249,18 @@ TEST(Log, QuotesValuesThatNeedIt) {
   EXPECT_EQ(got[4], '/');
 }
 
+TEST(Log, DropsEntriesBelowTheMinimumLevel) {
+  std::string got;
+  log::set_sink_for_tests([&](std::string_view line) { got += line.substr(20); });
+  log::set_min_level(log::Level::warn);
+  log::info("dropped");
+  log::warn("kept");
+  log::error("kept too");
+  log::set_min_level(log::Level::info);
+  log::info("back");
+  log::set_sink_for_tests(nullptr);
+  EXPECT_EQ(got, "WARN kept\nERROR kept too\nINFO back\n");
+}
+
 }  // namespace
 }  // namespace bc2pg

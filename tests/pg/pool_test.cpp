@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "copier/copy_text.hpp"
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
-#include "platform/pg.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
 
@@ -116,30 +116,30 @@ TEST(Pool, ServerErrorsKeepEveryField) {
     EXPECT_EQ(r.error().message(), c.text);
     const Pg_error_report* p = r.error().pg_report();
     ASSERT_NE(p, nullptr) << c.sql;
-    EXPECT_EQ(p->Severity, "ERROR");
-    EXPECT_EQ(p->Severity_unlocalized, "ERROR");
-    EXPECT_EQ(p->Code, c.code);
-    EXPECT_EQ(p->Schema_name, c.schema);
-    EXPECT_EQ(p->Table_name, c.table);
-    EXPECT_EQ(p->Column_name, c.column);
-    EXPECT_EQ(p->Constraint_name, c.constraint);
-    EXPECT_EQ(p->Position != 0, c.has_position) << c.sql;
-    EXPECT_EQ(!p->Detail.empty(), c.has_detail) << c.sql;
-    EXPECT_FALSE(p->File.empty());
-    EXPECT_GT(p->Line, 0);
-    EXPECT_FALSE(p->Routine.empty());
+    EXPECT_EQ(p->severity, "ERROR");
+    EXPECT_EQ(p->severity_unlocalized, "ERROR");
+    EXPECT_EQ(p->code, c.code);
+    EXPECT_EQ(p->schema_name, c.schema);
+    EXPECT_EQ(p->table_name, c.table);
+    EXPECT_EQ(p->column_name, c.column);
+    EXPECT_EQ(p->constraint_name, c.constraint);
+    EXPECT_EQ(p->position != 0, c.has_position) << c.sql;
+    EXPECT_EQ(!p->detail.empty(), c.has_detail) << c.sql;
+    EXPECT_FALSE(p->file.empty());
+    EXPECT_GT(p->line, 0);
+    EXPECT_FALSE(p->routine.empty());
   }
   // Hint, where, internal query and position come from a PL/pgSQL error.
   auto r = pool->exec(Context::background(), "DO $$ BEGIN PERFORM 1 FROM nowhere_at_all; END $$");
   ASSERT_FALSE(r.has_value());
   ASSERT_NE(r.error().pg_report(), nullptr);
-  EXPECT_EQ(r.error().pg_report()->Internal_query, "SELECT 1 FROM nowhere_at_all");
-  EXPECT_GT(r.error().pg_report()->Internal_position, 0);
-  EXPECT_NE(r.error().pg_report()->Where.find("PL/pgSQL"), std::string::npos);
+  EXPECT_EQ(r.error().pg_report()->internal_query, "SELECT 1 FROM nowhere_at_all");
+  EXPECT_GT(r.error().pg_report()->internal_position, 0);
+  EXPECT_NE(r.error().pg_report()->where.find("PL/pgSQL"), std::string::npos);
   auto h = pool->exec(Context::background(), "SELECT lengthh('x')");
   ASSERT_FALSE(h.has_value());
   ASSERT_NE(h.error().pg_report(), nullptr);
-  EXPECT_FALSE(h.error().pg_report()->Hint.empty());
+  EXPECT_FALSE(h.error().pg_report()->hint.empty());
   // The pool stays usable after server errors.
   auto ok = pool->exec(Context::background(), "SELECT 1");
   ASSERT_TRUE(ok.has_value()) << ok.error().message();
@@ -202,7 +202,7 @@ TEST(Pool, CopyQuotesIdentifiersAndReportsFailures) {
       pool->copy_from(Context::background(), "Odd\"Schema", "Mixed Case", columns, "3\tz\nnot a number\tw\n");
   ASSERT_FALSE(bad.has_value());
   ASSERT_NE(bad.error().pg_report(), nullptr);
-  EXPECT_EQ(bad.error().pg_report()->Code, "22P02");
+  EXPECT_EQ(bad.error().pg_report()->code, "22P02");
   EXPECT_EQ(db.scalar("SELECT count(*) FROM \"Odd\"\"Schema\".\"Mixed Case\""), "2");
   auto missing = pool->copy_from(Context::background(), "q", "bc_missing", columns, "1\tx\n");
   ASSERT_FALSE(missing.has_value());

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "platform/pg_internal.hpp"
+#include "pg/internal.hpp"
 
 namespace bc2pg::pg {
 
@@ -134,15 +134,16 @@ Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ct
         out.command_tag = PQcmdStatus(r.get());
         out.rows.clear();
         int n = PQntuples(r.get()), m = PQnfields(r.get());
-        out.rows.reserve(n);
+        out.rows.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
           auto& row = out.rows.emplace_back();
-          row.reserve(m);
+          row.reserve(static_cast<size_t>(m));
           for (int j = 0; j < m; ++j) {
             if (PQgetisnull(r.get(), i, j))
               row.emplace_back(std::nullopt);
             else
-              row.emplace_back(std::string(PQgetvalue(r.get(), i, j), PQgetlength(r.get(), i, j)));
+              row.emplace_back(
+                  std::string(PQgetvalue(r.get(), i, j), static_cast<size_t>(PQgetlength(r.get(), i, j))));
           }
         }
         break;
@@ -181,10 +182,10 @@ Result<Query_result> Pool::Impl::collect_results(PGconn* conn, const Context& ct
 Result<Query_result> Pool::Impl::run(PGconn* conn, const Context& ctx, const std::string& sql,
                                      std::span<const Param> params, bool& reusable) {
   if (params.size() > 65535) return fail("a statement takes at most 65535 parameters");
-  std::vector<const char*> values;
-  values.reserve(params.size());
-  for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-  if (!PQsendQueryParams(conn, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
+  std::vector<const char*> texts;
+  texts.reserve(params.size());
+  for (const auto& p : params) texts.push_back(p ? p->c_str() : nullptr);
+  if (!PQsendQueryParams(conn, sql.c_str(), static_cast<int>(params.size()), nullptr, texts.data(), nullptr,
                          nullptr, 0)) {
     reusable = false;
     return fail(connection_failure(client_error(conn, "cannot send the statement to the database")));
@@ -375,7 +376,7 @@ Result<Query_result> Pool::Impl::settle(const Context& ctx, const std::optional<
         // A server that lost its last transactions (a crash before they reached its disk, a
         // standby that took over without them) counts their ids again from below: an id in its
         // future never committed there.
-        if (p && p->Code == "22023" && p->Message.find("in the future") != std::string::npos)
+        if (p && p->code == "22023" && p->message.find("in the future") != std::string::npos)
           return write_again();
         if (!is_connection_failure(status.error()))
           return unknown("asking whether it was failed: " + status.error().message(), status.error());

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "pg/internal.hpp"
 #include "platform/log.hpp"
-#include "platform/pg_internal.hpp"
 
 namespace bc2pg::pg {
 
@@ -49,9 +49,9 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
   PGconn* conn = PQconnectStartParams(kw.data(), vals.data(), 0);
   if (!conn) return fail("cannot allocate a database connection");
   // A connect that fails for the caller's context is no connection failure: the caller gave up.
-  auto give_up = [&](Error e) -> Result<PGconn*> {
+  auto give_up = [&](const Error& e) -> Result<PGconn*> {
     PQfinish(conn);
-    return fail(connection_failure(std::move(e)));
+    return fail(connection_failure(e));
   };
   auto stopped = [&](Error e) -> Result<PGconn*> {
     PQfinish(conn);

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "platform/pg_internal.hpp"
+#include "pg/internal.hpp"
 
 namespace bc2pg::pg {
 
@@ -56,24 +56,24 @@ std::string field_text(const PGresult* r, int code) {
 Error result_error(PGconn* conn, const PGresult* r) {
   if (!field_text(r, PG_DIAG_SQLSTATE).empty() && !field_text(r, PG_DIAG_SEVERITY).empty()) {
     Pg_error_report p;
-    p.Severity = field_text(r, PG_DIAG_SEVERITY);
-    p.Severity_unlocalized = field_text(r, PG_DIAG_SEVERITY_NONLOCALIZED);
-    p.Code = field_text(r, PG_DIAG_SQLSTATE);
-    p.Message = field_text(r, PG_DIAG_MESSAGE_PRIMARY);
-    p.Detail = field_text(r, PG_DIAG_MESSAGE_DETAIL);
-    p.Hint = field_text(r, PG_DIAG_MESSAGE_HINT);
-    p.Position = field_int(r, PG_DIAG_STATEMENT_POSITION);
-    p.Internal_position = field_int(r, PG_DIAG_INTERNAL_POSITION);
-    p.Internal_query = field_text(r, PG_DIAG_INTERNAL_QUERY);
-    p.Where = field_text(r, PG_DIAG_CONTEXT);
-    p.Schema_name = field_text(r, PG_DIAG_SCHEMA_NAME);
-    p.Table_name = field_text(r, PG_DIAG_TABLE_NAME);
-    p.Column_name = field_text(r, PG_DIAG_COLUMN_NAME);
-    p.Data_type_name = field_text(r, PG_DIAG_DATATYPE_NAME);
-    p.Constraint_name = field_text(r, PG_DIAG_CONSTRAINT_NAME);
-    p.File = field_text(r, PG_DIAG_SOURCE_FILE);
-    p.Line = field_int(r, PG_DIAG_SOURCE_LINE);
-    p.Routine = field_text(r, PG_DIAG_SOURCE_FUNCTION);
+    p.severity = field_text(r, PG_DIAG_SEVERITY);
+    p.severity_unlocalized = field_text(r, PG_DIAG_SEVERITY_NONLOCALIZED);
+    p.code = field_text(r, PG_DIAG_SQLSTATE);
+    p.message = field_text(r, PG_DIAG_MESSAGE_PRIMARY);
+    p.detail = field_text(r, PG_DIAG_MESSAGE_DETAIL);
+    p.hint = field_text(r, PG_DIAG_MESSAGE_HINT);
+    p.position = field_int(r, PG_DIAG_STATEMENT_POSITION);
+    p.internal_position = field_int(r, PG_DIAG_INTERNAL_POSITION);
+    p.internal_query = field_text(r, PG_DIAG_INTERNAL_QUERY);
+    p.where = field_text(r, PG_DIAG_CONTEXT);
+    p.schema_name = field_text(r, PG_DIAG_SCHEMA_NAME);
+    p.table_name = field_text(r, PG_DIAG_TABLE_NAME);
+    p.column_name = field_text(r, PG_DIAG_COLUMN_NAME);
+    p.data_type_name = field_text(r, PG_DIAG_DATATYPE_NAME);
+    p.constraint_name = field_text(r, PG_DIAG_CONSTRAINT_NAME);
+    p.file = field_text(r, PG_DIAG_SOURCE_FILE);
+    p.line = field_int(r, PG_DIAG_SOURCE_LINE);
+    p.routine = field_text(r, PG_DIAG_SOURCE_FUNCTION);
     return Error::from_pg(std::move(p));
   }
   std::string text = one_line(PQresultErrorMessage(r));
@@ -124,7 +124,7 @@ bool out_of_slots(const Error& e) {
 bool is_connection_failure(const Error& e) {
   if (const Pg_error_report* p = e.pg_report()) {
     // Class 08 (connection exception); the server shutting down, crashed or still starting.
-    return p->Code.starts_with("08") || p->Code == "57P01" || p->Code == "57P02" || p->Code == "57P03";
+    return p->code.starts_with("08") || p->code == "57P01" || p->code == "57P02" || p->code == "57P03";
   }
   for (const Error* c = &e; c; c = c->cause())
     if (c->is_connection_lost()) return true;

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
-#include "platform/pg.hpp"
 #include "support/fault_proxy.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"

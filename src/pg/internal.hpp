@@ -1,5 +1,5 @@
-// What the three parts of the PostgreSQL client share: the error mapping (pg_errors.cpp), the
-// pool (pg_pool.cpp) and the statements (pg_statements.cpp). Private to those files.
+// What the three parts of the PostgreSQL client share: the error mapping (errors.cpp), the
+// pool (pool.cpp) and the statements (statements.cpp). Private to those files.
 #pragma once
 
 #include <libpq-fe.h>
@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pg.hpp"
+#include "pg/pg.hpp"
 
 namespace bc2pg::pg {
 
@@ -26,7 +26,7 @@ constexpr auto watch_tick = std::chrono::milliseconds(20);
 constexpr auto keeper_tick = std::chrono::seconds(1);
 constexpr auto keeper_retry_max = std::chrono::seconds(30);
 // COPY data goes to libpq in pieces of this size, so its output buffer stays small.
-constexpr size_t copy_chunk = 256 * 1024;
+constexpr size_t copy_chunk = size_t{256} * 1024;
 // The longest pause between connects of a pool that waits for a free slot of the server.
 constexpr auto slot_pause_max = std::chrono::seconds(10);
 
@@ -35,7 +35,7 @@ struct Result_deleter {
 };
 using Result_ptr = std::unique_ptr<PGresult, Result_deleter>;
 
-// Errors (pg_errors.cpp).
+// Errors (errors.cpp).
 // A failure to reach the server or a loss of the connection, with the text it had.
 Error connection_failure(const Error& e);
 // libpq's own messages end in a line feed and may continue on tab-indented lines; one line
@@ -54,7 +54,7 @@ std::string redact_quoted(std::string_view message);
 // database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
 bool out_of_slots(const Error& e);
 
-// The connection's socket (pg_pool.cpp).
+// The connection's socket (pool.cpp).
 // Waits until the connection's socket is ready for `events`, the context ends (its error is
 // returned) or one tick passes (nothing is returned either way but the context's error).
 std::optional<Error> wait_socket(PGconn* conn, short events, const Context& ctx);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "pg/pg.hpp"
 #include "platform/context.hpp"
-#include "platform/pg.hpp"
 
 namespace bc2pg {
 
@@ -16,7 +16,7 @@ namespace bc2pg {
 // or `ctx` ends, pausing a little longer after each try; each try takes a fresh connection, as
 // the pool drops a broken one. A short database outage then costs a failure record nothing.
 template <class Write>
-auto Retry_on_connection_failure(const Context& ctx, Write&& write) -> decltype(write()) {
+auto retry_on_connection_failure(const Context& ctx, Write&& write) -> decltype(write()) {
   auto pause = std::chrono::milliseconds(200);
   for (;;) {
     auto r = write();
