@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "http/http.hpp"
 #include "identity/ms_client.hpp"
-#include "platform/http.hpp"
 #include "platform/utf8.hpp"
 
 namespace bc2pg {

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "fetcher/clean.hpp"
+#include "http/http.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
-#include "platform/http.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {

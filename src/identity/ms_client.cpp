@@ -2,8 +2,8 @@
 
 #include <simdjson.h>
 
+#include "http/http.hpp"
 #include "platform/context.hpp"
-#include "platform/http.hpp"
 
 namespace bc2pg {
 

@@ -7,7 +7,7 @@
 
 #include <thread>
 
-#include "platform/http.hpp"
+#include "http/http.hpp"
 #include "support/bc_test_server.hpp"
 #include "support/waiting.hpp"
 
