@@ -131,8 +131,10 @@ Result<std::string> Bc_fetcher::fetch(const Context& ctx, const std::string& uri
     if (Max_fetch_size > 0)
       headers.emplace_back("Prefer", fmt::format("odata.maxpagesize={}", Max_fetch_size));
 
-    auto response = sink ? client_->get(ctx, uri, headers, std::move(buffer), *sink)
-                         : client_->get(ctx, uri, headers, std::move(buffer), page_padding);
+    // A failed attempt leaves the memory in `buffer`, and a retried reply's body is put back
+    // there, so that every attempt receives into the same memory.
+    auto response = sink ? client_->get(ctx, uri, headers, buffer, *sink)
+                         : client_->get(ctx, uri, headers, buffer, page_padding);
     if (!response) {
       if (last) return after_attempts("execute request", response.error());
       continue;

@@ -242,7 +242,7 @@ struct Client::Impl {
   void give_back(const std::string& key, std::unique_ptr<Slot> slot);
   void close_expired_locked(Clock::time_point now);
   Result<Response> perform(const Context& ctx, const char* method, const std::string& uri,
-                           const Headers& headers, const std::string* form_body, std::string body_buffer,
+                           const Headers& headers, const std::string* form_body, std::string& body_buffer,
                            size_t spare, const Body_sink* sink = nullptr);
 };
 
@@ -323,17 +323,18 @@ Client::~Client() {
 long Client::connections_opened() const { return impl_->connections.load(); }
 
 Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers) {
-  return impl_->perform(ctx, "GET", uri, headers, nullptr, {}, 0);
+  std::string body;
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, body, 0);
 }
 
 Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers,
-                             std::string body_buffer, size_t spare) {
-  return impl_->perform(ctx, "GET", uri, headers, nullptr, std::move(body_buffer), spare);
+                             std::string& body_buffer, size_t spare) {
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, body_buffer, spare);
 }
 
 Result<Response> Client::get(const Context& ctx, const std::string& uri, const Headers& headers,
-                             std::string body_buffer, const Body_sink& sink) {
-  return impl_->perform(ctx, "GET", uri, headers, nullptr, std::move(body_buffer), 0, &sink);
+                             std::string& body_buffer, const Body_sink& sink) {
+  return impl_->perform(ctx, "GET", uri, headers, nullptr, body_buffer, 0, &sink);
 }
 
 Result<Response> Client::post_form(const Context& ctx, const std::string& uri, const Headers& headers,
@@ -349,7 +350,8 @@ Result<Response> Client::post_form(const Context& ctx, const std::string& uri, c
       curl_free(escaped);
     }
   }
-  return impl_->perform(ctx, "POST", uri, headers, &body, {}, 0);
+  std::string reply;
+  return impl_->perform(ctx, "POST", uri, headers, &body, reply, 0);
 }
 
 namespace {
@@ -503,7 +505,8 @@ Result<Response> result_of(const Client_settings& settings, Request& rq, Driven&
 
 Result<Response> Client::Impl::perform(const Context& ctx, const char* method, const std::string& uri,
                                        const Headers& headers, const std::string* form_body,
-                                       std::string body_buffer, size_t spare, const Body_sink* sink) {
+                                       std::string& body_buffer, size_t spare, const Body_sink* sink) {
+  body_buffer.clear();
   if (start_error) return fail(fmt::format("{} {}: {}", method, uri, start_error->message()));
   auto parts = parse_uri(uri);
   if (!parts) return fail(fmt::format("{} {}: {}", method, uri, parts.error().message()));
@@ -514,7 +517,6 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
 
   Request rq{method, uri, {}, {}, {}, parts->scheme == "https"};
   rq.transfer.body = std::move(body_buffer);
-  rq.transfer.body.clear();
   rq.transfer.easy = slot->easy;
   rq.transfer.spare = spare;
   rq.transfer.sink = sink;
@@ -542,7 +544,13 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   bool reusable = curl_multi_remove_handle(slot->multi, slot->easy) == CURLM_OK;
   curl_easy_reset(slot->easy);
   if (reusable) give_back(key, std::move(slot));
-  return result_of(settings, rq, d);
+  auto response = result_of(settings, rq, d);
+  // A failed request's memory goes back to the caller for the next attempt.
+  if (!response) {
+    body_buffer = std::move(rq.transfer.body);
+    body_buffer.clear();
+  }
+  return response;
 }
 
 }  // namespace bc2pg::http

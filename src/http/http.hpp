@@ -70,15 +70,16 @@ class Client {
 
   // Fails only when no HTTP status was received (transport error, time-out, ended context).
   Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers);
-  // The same, receiving into `body_buffer` (emptied, its capacity kept), which comes back as the
-  // response's body; when the reply gives its length, the buffer is sized once for the length
-  // plus `spare` bytes, so that a reader needing room after the body finds it.
+  // The same, receiving into the memory of `body_buffer` (emptied, its capacity kept), which the
+  // response's body takes over; when the request fails, `body_buffer` keeps that memory, empty, so
+  // that a retry reuses it. When the reply gives its length, the memory is sized once for the
+  // length plus `spare` bytes, so that a reader needing room after the body finds it.
   Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers,
-                       std::string body_buffer, size_t spare);
+                       std::string& body_buffer, size_t spare);
   // The same, but a 200 reply's body goes to `sink` as it arrives (the response's body stays
   // empty); any other reply's body is read into the response as before.
   Result<Response> get(const Context& ctx, const std::string& uri, const Headers& headers,
-                       std::string body_buffer, const Body_sink& sink);
+                       std::string& body_buffer, const Body_sink& sink);
   // POST of an application/x-www-form-urlencoded body built from `fields`.
   Result<Response> post_form(const Context& ctx, const std::string& uri, const Headers& headers,
                              const std::vector<std::pair<std::string, std::string>>& fields);

@@ -142,6 +142,33 @@ TEST(Bc_fetcher, StatusTable) {
   }
 }
 
+// A worker's page memory serves every attempt at a page: neither a retried reply nor an attempt
+// that received no reply at all leaves the page to be received into fresh memory.
+TEST(Bc_fetcher, EveryAttemptReceivesIntoTheCallersMemory) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"the first attempt", {}},
+      {"after a retried status", {Step::reply(503, "busy")}},
+      {"after a dropped connection", {Step::dropped()}},
+      {"after two dropped connections", {Step::dropped(), Step::dropped()}},
+  };
+  for (auto& c : cases) {
+    Rig rig;
+    rig.server.set_rows("item", {R"({"no":"1000"})"});
+    rig.server.script("item", c.steps);
+    std::string buffer;
+    buffer.reserve(1 << 20);
+    const char* memory = buffer.data();
+    auto body = rig.fetcher->Fetch_data(Context::background(), uri_of(rig, "item"), std::move(buffer));
+    ASSERT_TRUE(body.has_value()) << c.name << ": " << body.error().message();
+    EXPECT_NE(body->find(R"({"no":"1000"})"), std::string::npos) << c.name;
+    EXPECT_EQ(body->data(), memory) << c.name;
+    EXPECT_EQ(rig.server.api_requests().size(), c.steps.size() + 1) << c.name;
+  }
+}
+
 // An error text goes to the log and the ledger: the reply body in it is bounded and valid UTF-8.
 bool is_valid_utf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {

@@ -98,7 +98,7 @@ TEST(Http_client, ReceivesIntoTheGivenBufferSizedFromTheLength) {
     buffer.reserve(k.capacity);
     buffer = "stale text";
     const char* memory = buffer.data();
-    auto r = client.get(Context::background(), server.base_uri() + "item", {}, std::move(buffer), 64);
+    auto r = client.get(Context::background(), server.base_uri() + "item", {}, buffer, 64);
     ASSERT_TRUE(r.has_value()) << k.name << ": " << r.error().message();
     EXPECT_EQ(r->body, reference->body) << k.name;
     EXPECT_GE(r->body.capacity() - r->body.size(), 64u) << k.name;
@@ -139,7 +139,8 @@ TEST(Http_client, HandsA200BodyToTheSinkAndKeepsAnyOtherBody) {
       sunk.append(bytes);
       ++chunks;
     };
-    auto r = client.get(Context::background(), server.base_uri() + "item", {}, {}, sink);
+    std::string buffer;
+    auto r = client.get(Context::background(), server.base_uri() + "item", {}, buffer, sink);
     ASSERT_TRUE(r.has_value()) << c.name << ": " << r.error().message();
     EXPECT_EQ(r->status, c.status) << c.name;
     EXPECT_EQ(r->body, c.response_body) << c.name;
