@@ -90,7 +90,7 @@ class Page_ahead {
   };
 
   Page_ahead(Bc_fetcher& fetcher, Pg_copier_interface& copier)
-      : fetcher_(fetcher), copier_(copier), thread_([this](std::stop_token stop) { run(stop); }) {}
+      : fetcher_(fetcher), copier_(copier), thread_([this](const std::stop_token& stop) { run(stop); }) {}
   // A page still under way is abandoned and waited for: nothing of it is staged.
   ~Page_ahead() { discard(); }
   Page_ahead(const Page_ahead&) = delete;
@@ -132,7 +132,7 @@ class Page_ahead {
   }
 
  private:
-  void run(std::stop_token stop) {
+  void run(const std::stop_token& stop) {
     for (;;) {
       Context ctx = Context::background();
       std::string uri;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int max_attempts = 6;
 
-std::string replace_blanks(std::string text) {
+std::string replace_blanks(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
   for (char c : text) {
@@ -78,7 +78,7 @@ std::string Bc_fetcher::Uri_full(std::string_view api_name) const { return Base_
 
 std::string Bc_fetcher::Uri_incremental(std::string_view api_name, const Timestamp& prior_modified_at) const {
   std::string filter = "system_modified_at gt " + prior_modified_at.rfc3339_utc_seconds();
-  return Uri_full(api_name) + "?$filter=" + replace_blanks(std::move(filter));
+  return Uri_full(api_name) + "?$filter=" + replace_blanks(filter);
 }
 
 // The bearer token goes only to the API itself, and only encrypted unless the API runs on

@@ -75,7 +75,7 @@ class Writer {
 // member texts, what sends a text to the slow path: '_' (a possible "_xHHHH_") and NUL.
 constexpr std::array<char, 256> escape_table = [] {
   std::array<char, 256> t{};
-  for (int c = 0; c < 0x20; ++c) t[c] = 'u';
+  for (size_t c = 0; c < 0x20; ++c) t[c] = 'u';
   t['\b'] = 'b';
   t['\f'] = 'f';
   t['\n'] = 'n';

@@ -288,7 +288,8 @@ void Client::Impl::give_back(const std::string& key, std::unique_ptr<Slot> slot)
 
 Client::Client(Client_settings settings) : impl_(std::make_unique<Impl>()) {
   impl_->settings = settings;
-  if ((impl_->start_error = global_init_once())) return;
+  impl_->start_error = global_init_once();
+  if (impl_->start_error) return;
   impl_->share = curl_share_init();
   if (!impl_->share) {
     impl_->start_error = Error("cannot make a libcurl share handle");
@@ -453,7 +454,8 @@ Driven drive(Slot& slot, const Context& ctx, const Client_settings& settings, Re
       }
     }
     if (finished) break;
-    if ((d.ended = ctx.err())) break;
+    d.ended = ctx.err();
+    if (d.ended) break;
     if (rq.tls && handshake_overdue(rq.transfer, settings.tls_handshake_timeout)) {
       d.handshake_timed_out = true;
       break;
@@ -492,7 +494,7 @@ Result<Response> result_of(const Client_settings& settings, Request& rq, Driven&
   } else if (d.result == CURLE_OPERATION_TIMEDOUT && settings.request_timeout.count() > 0 &&
              d.elapsed + std::chrono::milliseconds(100) >= settings.request_timeout) {
     reason = fmt::format("{} (request time limit of {:g} s exceeded)", Context::deadline_exceeded_text(),
-                         settings.request_timeout.count() / 1000.0);
+                         std::chrono::duration<double>(settings.request_timeout).count());
   } else {
     reason = curl_easy_strerror(d.result);
     if (rq.error_text[0]) reason += fmt::format(": {}", rq.error_text);
@@ -523,7 +525,7 @@ Result<Response> Client::Impl::perform(const Context& ctx, const char* method, c
   rq.transfer.max_body = settings.max_body_bytes;
   bool has_accept = false;
   for (const auto& [name, value] : headers) {
-    rq.header_list.add(name + ": " + value);
+    rq.header_list.add(fmt::format("{}: {}", name, value));
     if (strcasecmp(name.c_str(), "Accept") == 0) has_accept = true;
   }
   // Only the caller's headers (besides Host and the body's own) go out.
