@@ -118,7 +118,7 @@ void bench_fetch(int rows_per_page) {
   std::printf("fetched %d pages of %d rows (%.1f MB cleaned) in %.2f s: %.0f pages/s\n", fetched,
               rows_per_page, bytes / 1e6, s, fetched / s);
   std::printf(
-      "connections opened: client %ld, seen by the server %zu (target 1)\n", fetcher.Connections_opened(),
+      "connections opened: client %ld, seen by the server %zu (target 1)\n", fetcher.connections_opened(),
       server.api_requests().empty() ? size_t{0} : [&] {
         std::vector<int> ports;
         for (const auto& r : server.api_requests()) ports.push_back(r.remote_port);

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
   // half way with its parent load open: a write to it fails instead, and the logger drops the
   // line. Interrupts keep their default: no handler is installed for them.
   std::signal(SIGPIPE, SIG_IGN);
-  Status run = Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  int status = exit_status(run);
+  Status outcome = run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  int status = exit_status(outcome);
   std::fflush(stderr);
   std::exit(status);
 }

@@ -154,7 +154,7 @@ Result<std::unique_ptr<Conductor>> New_conductor(const Context& ctx, const Rt_co
   return std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(*fetcher), conf);
 }
 
-Status Run(const std::vector<std::string>& args) {
+Status run(const std::vector<std::string>& args) {
   auto prompt = New_rt_config_from_command_prompt(args);
   if (!prompt) return fail(prompt.error());
   auto& [rt_config, errors] = *prompt;

@@ -55,6 +55,6 @@ Result<std::unique_ptr<Conductor>> New_conductor(const Context& ctx, const Rt_co
 
 // Builds the run configuration from `args` and performs its action. Failed tables, option
 // errors and a failed "vlot" are logged and are no error; the error is what ended the run early.
-Status Run(const std::vector<std::string>& args);
+Status run(const std::vector<std::string>& args);
 
 }  // namespace bc2pg

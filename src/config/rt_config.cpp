@@ -6,15 +6,15 @@ namespace bc2pg {
 
 Options Runtime_options() {
   Options options;
-  options.Add(New_required_option_list("action", "Action to perform",
+  options.add(New_required_option_list("action", "Action to perform",
                                        "sync_one_at_a_time, sync_concurrent, sync_concurrent_with_retry, "
                                        "sync_concurrent_minimal, profile, vlot"));
-  options.Add(New_option_list_with_default("env", "Environment to use", "dev, test, prod", "prod"));
-  options.Add(
+  options.add(New_option_list_with_default("env", "Environment to use", "dev, test, prod", "prod"));
+  options.add(
       New_option_list_with_default("load_scope", "Load scope", "f:full, i:incremental, d:differential", "f"));
-  options.Add(New_option_string("restart_at", "Restart sync at the specified copier name"));
-  options.Add(New_option_int("parent_load_id", "Use specified parent_load_id instead of creating a new one"));
-  options.Add(New_option_string("copiers", "Only sync specified copiers (comma-separated)"));
+  options.add(New_option_string("restart_at", "Restart sync at the specified copier name"));
+  options.add(New_option_int("parent_load_id", "Use specified parent_load_id instead of creating a new one"));
+  options.add(New_option_string("copiers", "Only sync specified copiers (comma-separated)"));
   return options;
 }
 

@@ -72,7 +72,7 @@ Bc_fetcher::Bc_fetcher(std::shared_ptr<Ms_client> client, std::chrono::seconds c
 
 Bc_fetcher::~Bc_fetcher() = default;
 
-long Bc_fetcher::Connections_opened() const { return client_->connections_opened(); }
+long Bc_fetcher::connections_opened() const { return client_->connections_opened(); }
 
 std::string Bc_fetcher::Uri_full(std::string_view api_name) const { return Base_uri + std::string(api_name); }
 
@@ -114,7 +114,7 @@ Result<std::string> Bc_fetcher::fetch(const Context& ctx, const std::string& uri
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
     bool last = attempt == max_attempts - 1;
     if (attempt > 0) {
-      if (auto e = ctx.sleep(Backoff_before_attempt(attempt))) return fail(*e);
+      if (auto e = ctx.sleep(backoff_before_attempt(attempt))) return fail(*e);
     }
     auto token = ms_client_->Acquire_token();
     if (!token) {

@@ -58,15 +58,15 @@ class Bc_fetcher {
   Result<std::string> Fetch_data(const Context& ctx, const std::string& uri, std::string buffer = {});
 
   // Connections the web client has opened so far.
-  long Connections_opened() const;
+  long connections_opened() const;
 
   // The wait before attempt `attempt` (1 to 5): 3 s doubled for each attempt after the first.
-  std::chrono::milliseconds Backoff_before_attempt(int attempt) const {
+  std::chrono::milliseconds backoff_before_attempt(int attempt) const {
     return backoff_base_ * (1 << (attempt - 1));
   }
 
   // Tests only: the first wait between attempts (3 s; each later wait doubles it).
-  void Set_backoff_base_for_testing(std::chrono::milliseconds base) { backoff_base_ = base; }
+  void set_backoff_base_for_testing(std::chrono::milliseconds base) { backoff_base_ = base; }
 
  private:
   Status check_request_target(const std::string& uri) const;

@@ -52,7 +52,7 @@ class Ms_client {
   const Uid& Tenant_uid() const { return config_.Tenant_uid; }
   const Uid& Client_uid() const { return config_.Client_uid; }
   // The scope requested for this holder's usage.
-  const std::string& Scope() const { return scope_; }
+  const std::string& scope() const { return scope_; }
 
   // For tests only, before the first call: replaces the clock that ages tokens and, when given,
   // the wall clock that dates them.

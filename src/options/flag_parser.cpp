@@ -2,7 +2,7 @@
 
 namespace bc2pg {
 
-void Flag_parser::Define(const std::string& name, const std::string& default_value,
+void Flag_parser::define(const std::string& name, const std::string& default_value,
                          const std::string& usage) {
   flags_.push_back({name, default_value, usage, default_value});
 }
@@ -13,13 +13,13 @@ Flag_parser::flag* Flag_parser::find(const std::string& name) {
   return nullptr;
 }
 
-std::string Flag_parser::Value(const std::string& name) const {
+std::string Flag_parser::value(const std::string& name) const {
   for (const flag& f : flags_)
     if (f.name == name) return f.value;
   return "";
 }
 
-Flag_parser::Outcome Flag_parser::Parse(const std::vector<std::string>& args) {
+Flag_parser::Outcome Flag_parser::parse(const std::vector<std::string>& args) {
   size_t i = 0;
   while (i < args.size()) {
     const std::string& arg = args[i];
@@ -61,7 +61,7 @@ Flag_parser::Outcome Flag_parser::Parse(const std::vector<std::string>& args) {
   return Outcome::parsed;
 }
 
-std::string Flag_parser::Usage() const {
+std::string Flag_parser::usage() const {
   std::string text = "Usage of " + program_name_ + ":\n";
   for (const flag& f : flags_) {
     text += "  -" + f.name + " string\n    \t" + f.usage;

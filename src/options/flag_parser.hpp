@@ -15,15 +15,15 @@ class Flag_parser {
   explicit Flag_parser(std::string program_name) : program_name_(std::move(program_name)) {}
 
   // Registers an option; its value is `default_value` until an argument sets it.
-  void Define(const std::string& name, const std::string& default_value, const std::string& usage);
+  void define(const std::string& name, const std::string& default_value, const std::string& usage);
   // Reads `args` (the arguments after the program's own name). An option given twice keeps its
   // last value. On `failed`, error_text() says why.
-  Outcome Parse(const std::vector<std::string>& args);
+  Outcome parse(const std::vector<std::string>& args);
   // The value held for a registered option ("" for an unknown name).
-  std::string Value(const std::string& name) const;
+  std::string value(const std::string& name) const;
   const std::string& error_text() const { return error_; }
   // "Usage of <program>:" and every option with its usage text and, when not empty, its default.
-  std::string Usage() const;
+  std::string usage() const;
 
  private:
   struct flag {

@@ -9,19 +9,19 @@ namespace bc2pg {
 Result<bool> Options::Parse(const std::vector<std::string>& args) {
   Flag_parser parser("bc2pg");
   for (const auto& option : options_)
-    parser.Define(option->Get_name(), option->Get_default(), option->Get_description());
-  switch (parser.Parse(args)) {
+    parser.define(option->Get_name(), option->Get_default(), option->Get_description());
+  switch (parser.parse(args)) {
     case Flag_parser::Outcome::parsed:
       break;
     case Flag_parser::Outcome::help:
-      return fail(Error::of_kind(Error_kind::help_requested, parser.Usage()));
+      return fail(Error::of_kind(Error_kind::help_requested, parser.usage()));
     case Flag_parser::Outcome::failed:
-      return fail(Error::of_kind(Error_kind::command_line, parser.error_text() + "\n" + parser.Usage()));
+      return fail(Error::of_kind(Error_kind::command_line, parser.error_text() + "\n" + parser.usage()));
   }
 
   bc2pg::Errors errors;
   for (const auto& option : options_)
-    if (auto set = option->Set_value(parser.Value(option->Get_name())); !set) errors.push_back(set.error());
+    if (auto set = option->Set_value(parser.value(option->Get_name())); !set) errors.push_back(set.error());
   for (const auto& option : options_)
     if (auto valid = option->Is_valid(); !valid) errors.push_back(valid.error());
   for (const Error& e : errors) log::error("Option error", {{"error", e}});

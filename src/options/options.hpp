@@ -18,7 +18,7 @@ class Options {
   Options() = default;
   explicit Options(std::vector<std::unique_ptr<Option_validator>> options) : options_(std::move(options)) {}
 
-  void Add(std::unique_ptr<Option_validator> option) { options_.push_back(std::move(option)); }
+  void add(std::unique_ptr<Option_validator> option) { options_.push_back(std::move(option)); }
 
   // Registers, parses `args` (those after the program's name), sets and validates every option;
   // true when nothing failed, else every error is logged as "Option error". Fails without
@@ -34,7 +34,7 @@ class Options {
   // Logs "Option values:" with one "\n  name=value" line per option whose value is not empty.
   void Log_values() const;
 
-  const std::vector<std::unique_ptr<Option_validator>>& All() const { return options_; }
+  const std::vector<std::unique_ptr<Option_validator>>& all() const { return options_; }
 
  private:
   std::vector<std::unique_ptr<Option_validator>> options_;

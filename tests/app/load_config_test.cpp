@@ -58,8 +58,8 @@ TEST_F(Load_config_test, ReadsEveryKeyWithDefaults) {
   EXPECT_EQ(config->Max_fetch_size, 0);
   ASSERT_TRUE(config->Bc_ms_client);
   ASSERT_TRUE(config->Pbi_ms_client);
-  EXPECT_EQ(config->Bc_ms_client->Scope(), "https://api.businesscentral.dynamics.com/.default");
-  EXPECT_EQ(config->Pbi_ms_client->Scope(), "https://analysis.windows.net/powerbi/api/.default");
+  EXPECT_EQ(config->Bc_ms_client->scope(), "https://api.businesscentral.dynamics.com/.default");
+  EXPECT_EQ(config->Pbi_ms_client->scope(), "https://analysis.windows.net/powerbi/api/.default");
   EXPECT_EQ(config->Bc_ms_client->Tenant_uid().Value(), test_tenant);
 }
 

@@ -45,7 +45,7 @@ inline std::unique_ptr<Conductor> new_test_conductor(const Bc_test_server& serve
       Ms_client_config{New_uid(o.tenant).first, New_uid(o.client_id).first, o.client_secret}, "bc",
       server.url());
   auto fetcher = std::make_unique<Bc_fetcher>(ms, 30s, 100, server.url(), o.tenant, o.environment, o.company);
-  fetcher->Set_backoff_base_for_testing(1ms);
+  fetcher->set_backoff_base_for_testing(1ms);
   return std::make_unique<Conductor>(std::make_unique<Loader>(std::move(*loader)), std::move(fetcher), conf);
 }
 

@@ -28,7 +28,7 @@ struct Rig {
     auto holder = std::make_shared<Ms_client>(config, "bc", server.url());
     fetcher = std::make_unique<Bc_fetcher>(holder, 60s, max_fetch_size, server.url(), o.tenant, o.environment,
                                            o.company);
-    fetcher->Set_backoff_base_for_testing(1ms);
+    fetcher->set_backoff_base_for_testing(1ms);
   }
 };
 
@@ -62,7 +62,7 @@ TEST(Bc_fetcher, BaseUriAndFirstPageUris) {
 TEST(Bc_fetcher, WaitsDoubleFromThreeSeconds) {
   Bc_fetcher f(nullptr, 60s, 0, Bc_fetcher::default_api_url, "t", "e", "c");
   std::chrono::milliseconds expected[] = {3s, 6s, 12s, 24s, 48s};
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.Backoff_before_attempt(k), expected[k - 1]) << k;
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.backoff_before_attempt(k), expected[k - 1]) << k;
 }
 
 TEST(Bc_fetcher, FetchesAPageWithExactlyTheHeadersItShould) {
@@ -249,7 +249,7 @@ TEST(Bc_fetcher, ADeadlineThatPassesDuringAWaitEndsTheCallAtOnce) {
   rig.server.set_rows("item", {});
   rig.server.script("item", std::vector<Step>(6, Step::reply(503, "busy")));
   // Attempts at about 0, 0.2 and 0.6 s; the deadline at 1 s falls in the 0.8 s wait before attempt 3.
-  rig.fetcher->Set_backoff_base_for_testing(200ms);
+  rig.fetcher->set_backoff_base_for_testing(200ms);
   auto [ctx, cancel] = Context::with_timeout(Context::background(), 1000ms);
   std::string uri = uri_of(rig, "item");
   auto page = rig.fetcher->Fetch_clean_json_data(ctx, uri);
@@ -372,7 +372,7 @@ TEST(Bc_fetcher, FollowsPagesWithTheFilterAndPageSize) {
     }
     EXPECT_EQ(pages, c.pages) << c.uri;
   }
-  EXPECT_EQ(rig.fetcher->Connections_opened(), 1);
+  EXPECT_EQ(rig.fetcher->connections_opened(), 1);
   EXPECT_EQ(rig.server.issued_tokens().size(), 1u);
 }
 

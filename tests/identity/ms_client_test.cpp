@@ -144,7 +144,7 @@ TEST_F(Ms_client_test, TheScopeFollowsTheUsage) {
                {"graph", "https://graph.microsoft.com/.default"}};
   for (const Case& c : cases) {
     auto client = holder(c.usage);
-    EXPECT_EQ(client->Scope(), c.scope) << c.usage;
+    EXPECT_EQ(client->scope(), c.scope) << c.usage;
     ASSERT_TRUE(client->Acquire_token());
     EXPECT_EQ(endpoint.last().get_param_value("scope"), c.scope) << c.usage;
   }

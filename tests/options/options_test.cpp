@@ -67,9 +67,9 @@ TEST(To_aliases, SplitsTrimsAndKeepsOrder) {
 
 TEST(List_option, HintsOfTheProgramsLists) {
   Options options = Runtime_options();
-  EXPECT_EQ(options.All()[0]->Valid_hint(), action_hint);
-  EXPECT_EQ(options.All()[1]->Valid_hint(), env_hint);
-  EXPECT_EQ(options.All()[2]->Valid_hint(), load_scope_hint);
+  EXPECT_EQ(options.all()[0]->Valid_hint(), action_hint);
+  EXPECT_EQ(options.all()[1]->Valid_hint(), env_hint);
+  EXPECT_EQ(options.all()[2]->Valid_hint(), load_scope_hint);
 }
 
 TEST(List_option, ShortValuesInTheirCaseVerboseNamesInAnyCase) {
@@ -218,11 +218,11 @@ TEST(Flag_parser, ReadsBothFormsStopsAtTheFirstNonOptionAndKeepsTheLastValue) {
   };
   for (const Case& c : cases) {
     Flag_parser parser("p");
-    parser.Define("a", "A", "first");
-    parser.Define("b", "B", "second");
-    EXPECT_EQ(parser.Parse(c.args), Flag_parser::Outcome::parsed) << ::testing::PrintToString(c.args);
-    EXPECT_EQ(parser.Value("a"), c.a) << ::testing::PrintToString(c.args);
-    EXPECT_EQ(parser.Value("b"), c.b) << ::testing::PrintToString(c.args);
+    parser.define("a", "A", "first");
+    parser.define("b", "B", "second");
+    EXPECT_EQ(parser.parse(c.args), Flag_parser::Outcome::parsed) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(parser.value("a"), c.a) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(parser.value("b"), c.b) << ::testing::PrintToString(c.args);
   }
 }
 
@@ -241,14 +241,14 @@ TEST(Flag_parser, UndefinedMissingAndHelp) {
   };
   for (const Case& c : cases) {
     Flag_parser parser("p");
-    parser.Define("a", "", "first");
-    EXPECT_EQ(parser.Parse(c.args), c.outcome) << c.args[0];
+    parser.define("a", "", "first");
+    EXPECT_EQ(parser.parse(c.args), c.outcome) << c.args[0];
     EXPECT_EQ(parser.error_text(), c.error);
   }
   Flag_parser parser("bc2pg");
-  parser.Define("env", "prod", "Environment to use");
-  parser.Define("copiers", "", "Only sync specified copiers (comma-separated)");
-  EXPECT_EQ(parser.Usage(),
+  parser.define("env", "prod", "Environment to use");
+  parser.define("copiers", "", "Only sync specified copiers (comma-separated)");
+  EXPECT_EQ(parser.usage(),
             "Usage of bc2pg:\n  -env string\n    \tEnvironment to use (default \"prod\")\n  -copiers "
             "string\n    \tOnly "
             "sync specified copiers (comma-separated)\n");
