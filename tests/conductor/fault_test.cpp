@@ -409,32 +409,12 @@ TEST_F(Fault_test, ALogPipeWithoutAReaderNeitherEndsNorStopsTheRun) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   ::close(fds[0]);  // the reader is gone before the first line
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    // As from a shell: the test's own process ignores SIGPIPE (its HTTP server does), and an
-    // ignored signal would stay ignored across exec.
-    ::signal(SIGPIPE, SIG_DFL);
-    if (::chdir(dir.path().c_str()) != 0) _exit(127);
-    ::dup2(fds[1], 1);
-    ::dup2(fds[1], 2);
-    std::vector<std::string> args{BC2PG_BINARY, "-action",  "sync_concurrent",    "-env",
-                                  "test",       "-copiers", "gl_entry,gl_account"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_s;
-    for (auto& [k, v] : env) env_s.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& e : env_s) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    ::execve(BC2PG_BINARY, argv.data(), envp.data());
-    _exit(127);
-  }
+  auto run = testing::run_process(
+      dir.path(), BC2PG_BINARY,
+      {"-action", "sync_concurrent", "-env", "test", "-copiers", "gl_entry,gl_account"}, env, fds[1]);
   ::close(fds[1]);
-  int wstatus = 0;
-  ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
-  EXPECT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0);
-  EXPECT_EQ(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, 0);
+  EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM etl.load WHERE sink_table_id IS NOT NULL AND execution_result = "
                       "'Success'"),
             "2");

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,17 +29,22 @@ struct Run_result {
   std::string log;         // standard error and standard output
   long max_rss_kb = 0;     // the process's peak resident set
   double cpu_seconds = 0;  // the process's user and system time
+  int signal = 0;          // the signal that ended the process, when one did
 };
 
-// Runs `binary args...` in `dir` with exactly `env` as its environment.
+// Runs `binary args...` in `dir` with exactly `env` as its environment, its standard output and
+// error going to `out_fd` when one is given (the result's log is then empty), else to a log file.
 inline Run_result run_process(const std::filesystem::path& dir, const std::string& binary,
                               const std::vector<std::string>& args,
-                              const std::map<std::string, std::string>& env) {
+                              const std::map<std::string, std::string>& env, int out_fd = -1) {
   std::filesystem::path out_path = dir / "run.log";
   pid_t pid = fork();
   if (pid == 0) {
+    // As from a shell: the test process ignores SIGPIPE (its HTTP server does), and an ignored
+    // signal would stay ignored across exec.
+    signal(SIGPIPE, SIG_DFL);
     if (chdir(dir.c_str()) != 0) _exit(127);
-    int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = out_fd >= 0 ? out_fd : open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) _exit(127);
     dup2(fd, 1);
     dup2(fd, 2);
@@ -60,6 +66,7 @@ inline Run_result run_process(const std::filesystem::path& dir, const std::strin
   struct rusage usage {};
   if (pid > 0 && wait4(pid, &wstatus, 0, &usage) == pid) {
     if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
+    if (WIFSIGNALED(wstatus)) r.signal = WTERMSIG(wstatus);
     r.max_rss_kb = usage.ru_maxrss;
     r.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
