@@ -77,6 +77,9 @@ class Page_values {
   std::vector<Entry> entries_;
   std::vector<size_t> ends_;
   std::string arena_;
+  // end_record's memory for a record whose members come out of field order.
+  std::vector<uint32_t> last_of_;  // per field given, its last pending entry
+  std::vector<uint64_t> given_;    // the fields given, one bit each (all clear between records)
 };
 
 // A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of
