@@ -42,8 +42,8 @@ struct Table_copier_base::Key_index {
   bool unique = false;  // no two fields share an API key
 
   explicit Key_index(const Table_def& table) {
-    for (const Field_def& f : table.Fields) {
-      keys.push_back(f.Api_key());
+    for (const Field_def& f : table.fields) {
+      keys.push_back(f.api_key());
       fold_into(folded.emplace_back(), keys.back());
     }
     for (uint32_t i = 0; i < keys.size(); ++i) {
@@ -197,7 +197,7 @@ class Record_decoder {
  public:
   Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean,
                  std::string& error)
-      : table_(table), keys_(keys), clean_(clean), error_(error), filled_exactly_(table.Fields.size()) {}
+      : table_(table), keys_(keys), clean_(clean), error_(error), filled_exactly_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
     for (uint32_t i : touched_) filled_exactly_[i] = 0;
@@ -227,11 +227,11 @@ class Record_decoder {
     error_ = "cannot decode ";
     error_ += what.empty() ? std::string_view(json_type_name(value.type())) : what;
     error_ += " into field \"";
-    error_ += f.Api_key();
+    error_ += f.api_key();
     error_ += "\" (";
-    error_ += Kind_name(f.Kind);
+    error_ += kind_name(f.kind);
     error_ += ") of ";
-    error_ += table_.Record_name;
+    error_ += table_.record_name;
     return false;
   }
 
@@ -242,28 +242,28 @@ class Record_decoder {
 
   bool decode_value(const Member& member, uint32_t i, Page_values& page) {
     using T = simdjson::dom::element_type;
-    const Field_def& f = table_.Fields[i];
+    const Field_def& f = table_.fields[i];
     simdjson::dom::element value = member.value;
     T type = value.type();
     if (type == T::NULL_VALUE) {
       put(i, Page_values::absent, 0);
       return true;
     }
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
-      case Field_kind::Common_text:
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
+      case Field_kind::common_text:
         if (type != T::STRING) return mismatch(value, f);
         put_text(i, page, member.text);
         return true;
-      case Field_kind::Number: {
+      case Field_kind::number: {
         Number n = number_of(value, clean_);
         if (n.type != T::INT64 && n.type != T::UINT64 && n.type != T::DOUBLE) return mismatch(value, f);
         put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
         return true;
       }
-      case Field_kind::Integer: {
+      case Field_kind::integer: {
         Number n = number_of(value, clean_);
         if (n.type == T::INT64) {
           put(i, 0, static_cast<uint64_t>(n.i));
@@ -279,25 +279,25 @@ class Record_decoder {
         }
         return mismatch(value, f);
       }
-      case Field_kind::Boolean:
+      case Field_kind::boolean:
         if (type != T::BOOL) return mismatch(value, f);
         put(i, 0, value.get_bool().value_unsafe() ? 1 : 0);
         return true;
-      case Field_kind::Date_time:
-      case Field_kind::Common_date_time: {
+      case Field_kind::date_time:
+      case Field_kind::common_date_time: {
         if (type != T::STRING) return mismatch(value, f);
         auto t = Timestamp::parse_rfc3339(member.text);
         if (!t) {
-          error_ = t.error().message() + " in field \"" + f.Api_key() + "\" of " + table_.Record_name;
+          error_ = t.error().message() + " in field \"" + f.api_key() + "\" of " + table_.record_name;
           return false;
         }
         put(i, sizeof(Timestamp), page.put_time(*t));
         return true;
       }
-      case Field_kind::Bytes: {
+      case Field_kind::bytes: {
         if (type != T::STRING) return mismatch(value, f);
         if (!table_engine::decode_base64(member.text, bytes_)) {
-          error_ = "illegal base64 data in field \"" + f.Api_key() + "\" of " + table_.Record_name;
+          error_ = "illegal base64 data in field \"" + f.api_key() + "\" of " + table_.record_name;
           return false;
         }
         put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
@@ -501,7 +501,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       decoder(c).decode_empty(values_);
     } else if (element.type() != T::OBJECT) {
       c.error = std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
-                owner_.table_->Record_name + " record";
+                owner_.table_->record_name + " record";
       return;
     } else if (!decoder(c).decode(element.get_object().value_unsafe(), values_)) {
       c.error = std::move(reason_);
@@ -672,7 +672,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     }
     if (value->type != T::ARRAY)
       return decode_failure(std::string("cannot decode ") + json_type_name(value->type) +
-                            " into \"value\" (a list of " + owner_.table_->Record_name + ")");
+                            " into \"value\" (a list of " + owner_.table_->record_name + ")");
     Candidate& c = candidates_[value->candidate];
     if (c.error) return decode_failure(*c.error);
     if (c.page != &owner_.ahead_) std::swap(owner_.ahead_, *c.page);
@@ -741,7 +741,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
       return clean_failure(std::string("json: cannot unmarshal ") + clean_kind_name(doc.type()) +
                            " into a JSON object");
     return decode_failure(std::string("cannot decode ") + json_type_name(doc.type()) + " into a page of " +
-                          table_->Record_name);
+                          table_->record_name);
   }
 
   Envelope envelope;
@@ -763,7 +763,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
   if (envelope.value && envelope.value->value.type() != T::NULL_VALUE) {
     if (envelope.value->value.type() != T::ARRAY)
       return decode_failure(std::string("cannot decode ") + json_type_name(envelope.value->value.type()) +
-                            " into \"value\" (a list of " + table_->Record_name + ")");
+                            " into \"value\" (a list of " + table_->record_name + ")");
     simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
     Record_decoder decoder(*table_, *keys_, clean, reason);
@@ -782,7 +782,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
         into.clear();
         if (element.type() != T::OBJECT)
           return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
-                                table_->Record_name + " record");
+                                table_->record_name + " record");
         return decode_failure(reason);
       }
     }
