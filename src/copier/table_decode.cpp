@@ -349,9 +349,9 @@ struct Envelope {
   }
 };
 
-Load_rows_result decode_failure(std::string reason) {
+Load_rows_result decode_failure(std::string_view reason) {
   Load_rows_result r;
-  r.error = Error("failed to parse JSON response: " + reason);
+  r.error = Error("failed to parse JSON response: " + std::string(reason));
   return r;
 }
 
@@ -526,7 +526,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     Member& m = member_for(key);
     m.type = value.type();
     m.text.clear();
-    m.candidate = -1;
+    m.candidate = no_candidate;
     if (m.type == simdjson::dom::element_type::STRING) {
       std::string scratch;
       std::string_view text = page_rules::clean_text(value.get_string().value_unsafe(), scratch);
@@ -538,6 +538,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
  private:
+  static constexpr size_t no_candidate = SIZE_MAX;
   // A member of the envelope as the clean-up leaves it: the last of its name, dropped when its
   // text was left empty.
   struct Member {
@@ -546,7 +547,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     bool dropped = false;
     simdjson::dom::element_type type = simdjson::dom::element_type::NULL_VALUE;
     std::string text;
-    int candidate = -1;  // for a value list: its records
+    size_t candidate = no_candidate;  // for a value list: its records
   };
   // The records of one value list.
   struct Candidate {
@@ -600,15 +601,15 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
   // The records of a value list: those of the list of the same name that this one replaced go.
-  int candidate_for(const Member& m) {
-    int index = m.candidate;
-    if (index < 0) {
-      index = static_cast<int>(used_++);
+  size_t candidate_for(const Member& m) {
+    size_t index = m.candidate;
+    if (index == no_candidate) {
+      index = used_++;
       if (candidates_.size() < used_) candidates_.emplace_back();
       if (index == 0) {
         candidates_[0].page = &owner_.ahead_;
       } else {
-        if (extra_pages_.size() < static_cast<size_t>(index)) extra_pages_.resize(index);
+        if (extra_pages_.size() < index) extra_pages_.resize(index);
         candidates_[index].page = &extra_pages_[index - 1];
       }
     }
@@ -688,7 +689,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
   Page_values values_;                 // the record being decoded
   size_t used_ = 0;
-  int current_ = 0;
+  size_t current_ = 0;
   uint32_t position_ = 0;
   std::string buffer_;  // the text being parsed, with the parser's padding
   std::string reason_;  // a record's decode error
