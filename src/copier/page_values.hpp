@@ -65,6 +65,8 @@ class Page_values {
     arena_.append(bytes);
     return at;
   }
+  // Drops the arena's bytes from `size` on (put since the arena held `size` bytes).
+  void drop_bytes_after(size_t size) { arena_.resize(size); }
   uint64_t put_time(const Timestamp& t) {
     return put_bytes(std::string_view(reinterpret_cast<const char*>(&t), sizeof t));
   }

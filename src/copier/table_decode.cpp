@@ -197,20 +197,25 @@ class Record_decoder {
  public:
   Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean,
                  std::string& error)
-      : table_(table), keys_(keys), clean_(clean), error_(error), filled_exactly_(table.fields.size()) {}
+      : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
-    for (uint32_t i : touched_) filled_exactly_[i] = 0;
-    touched_.clear();
+    if (clean_ && keys_.unique) {
+      const size_t arena = page.bytes();
+      if (decode_in_one_pass(object, page)) return true;
+      // What the one pass took of this record goes; the members are read again in full.
+      page.drop_bytes_after(arena);
+      pending_.clear();
+    }
+    clear_marks();
     uint32_t next = 0;
     for (const Member& member : members_.read(object, clean_)) {
       bool exact = true;
       uint32_t i = keys_.find(member.key, next, folded_, exact);
       if (i == no_field) continue;
       if (exact) {
-        filled_exactly_[i] = 1;
-        touched_.push_back(i);
-      } else if (filled_exactly_[i]) {
+        mark(i, filled_exactly);
+      } else if (marks_[i] & filled_exactly) {
         continue;  // the member under the exact key fills the field, wherever it stands
       }
       if (!decode_value(member, i, page)) return false;
@@ -223,6 +228,54 @@ class Record_decoder {
   void decode_empty(Page_values& page) { page.end_record(pending_); }
 
  private:
+  // Per field, what this record's members did to it.
+  static constexpr uint8_t filled_exactly = 1;  // a member under its exact key filled it
+  static constexpr uint8_t named_exactly = 2;   // a member under its exact key was met
+  static constexpr uint8_t named_folded = 4;    // a case variant of its key was met
+
+  void mark(uint32_t i, uint8_t what) {
+    if (marks_[i] == 0) touched_.push_back(i);
+    marks_[i] |= what;
+  }
+  void clear_marks() {
+    for (uint32_t i : touched_) marks_[i] = 0;
+    touched_.clear();
+  }
+
+  // A page as fetched, read in one pass over the record's members, as the clean-up would leave
+  // them, while no name comes twice: members that name no field are passed over before their
+  // texts are cleaned, and no search for repeated names is made. False, with nothing of the
+  // record kept, when a name may come twice (the clean-up keeps only the last of equal names)
+  // or a value does not decode (the full reading gives the error); each member goes through the
+  // same field choice and decoding as in the full reading.
+  bool decode_in_one_pass(simdjson::dom::object object, Page_values& page) {
+    clear_marks();
+    uint32_t next = 0;
+    for (auto field_member : object) {
+      bool exact = true;
+      uint32_t i = keys_.find(field_member.key, next, folded_, exact);
+      if (i == no_field) continue;
+      const uint8_t named = exact ? named_exactly : named_folded;
+      if (marks_[i] & named) return false;
+      mark(i, named);
+      Member member{field_member.key, field_member.value, {}};
+      if (field_member.value.type() == simdjson::dom::element_type::STRING) {
+        scratch_.clear();
+        member.text = page_rules::clean_text(field_member.value.get_string().value_unsafe(), scratch_);
+        if (member.text.empty()) continue;  // no member once cleaned
+      }
+      if (exact) {
+        mark(i, filled_exactly);
+      } else if (marks_[i] & filled_exactly) {
+        continue;
+      }
+      if (!decode_value(member, i, page)) return false;
+      next = i + 1;
+    }
+    page.end_record(pending_);
+    return true;
+  }
+
   bool mismatch(simdjson::dom::element value, const Field_def& f, std::string_view what = {}) {
     error_ = "cannot decode ";
     error_ += what.empty() ? std::string_view(json_type_name(value.type())) : what;
@@ -311,8 +364,9 @@ class Record_decoder {
   const Table_copier_base::Key_index& keys_;
   const bool clean_;
   std::string& error_;
-  std::vector<uint8_t> filled_exactly_;
-  std::vector<uint32_t> touched_;
+  std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
+  std::vector<uint32_t> touched_;  // the fields whose marks are set
+  std::string scratch_;            // a text cleaned in the one pass
   std::vector<Page_values::Entry> pending_;
   Member_reader members_;
   std::string folded_;
