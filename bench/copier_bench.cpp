@@ -35,59 +35,59 @@ double seconds_since(Clock::time_point t0) {
 
 // One cleaned gl_entry page with every member present, values shaped like a real ledger's.
 std::string gl_entry_page(int page) {
-  const bc2pg::Table_def& table = bc2pg::Table_def_of<bc2pg::Gl_entry>();
+  const bc2pg::Table_def& table = bc2pg::table_def_of<bc2pg::Gl_entry>();
   std::string out = "{\"@odata.context\":\"https://api/$metadata#gl_entry\",\"value\":[";
   char buf[128];
   for (int r = 0; r < rows_per_page; ++r) {
     long n = static_cast<long>(page) * rows_per_page + r;
     out += r ? ",{" : "{";
     bool first = true;
-    for (const bc2pg::Field_def& f : table.Fields) {
+    for (const bc2pg::Field_def& f : table.fields) {
       if (!first) out += ',';
       first = false;
       out += '"';
-      out += f.Api_key();
+      out += f.api_key();
       out += "\":";
-      switch (f.Kind) {
-        case Field_kind::Common_text:
-          if (f.Api_key() == "@odata.etag")
+      switch (f.kind) {
+        case Field_kind::common_text:
+          if (f.api_key() == "@odata.etag")
             std::snprintf(buf, sizeof buf, "\"W/\\\"JzE5OzEyMzQ1Njc4OTAxMjM0NTY3ODkwMTsn\\\"\"");
           else
             std::snprintf(buf, sizeof buf, "\"%08lx-1a2b-4c3d-8e9f-%012lx\"", n, n * 7919);
           out += buf;
           break;
-        case Field_kind::Text:
-          if (f.Column().find("description") != std::string::npos ||
-              f.Column().find("name") != std::string::npos)
+        case Field_kind::text:
+          if (f.column().find("description") != std::string::npos ||
+              f.column().find("name") != std::string::npos)
             std::snprintf(buf, sizeof buf, "\"Invoice %ld for services, period 2024-%02ld\"", n, n % 12 + 1);
           else
             std::snprintf(buf, sizeof buf, "\"C%ld\"", n % 100000);
           out += buf;
           break;
-        case Field_kind::Number:
+        case Field_kind::number:
           std::snprintf(buf, sizeof buf, "%ld.%02ld", (n * 37) % 1000000 - 500000, n % 100);
           out += buf;
           break;
-        case Field_kind::Integer:
+        case Field_kind::integer:
           out += std::to_string(n);
           break;
-        case Field_kind::Boolean:
+        case Field_kind::boolean:
           out += (n % 3 == 0) ? "true" : "false";
           break;
-        case Field_kind::Date_time:
-        case Field_kind::Common_date_time:
+        case Field_kind::date_time:
+        case Field_kind::common_date_time:
           std::snprintf(buf, sizeof buf, "\"2024-%02ld-%02ldT%02ld:%02ld:%02ld.%03ldZ\"", n % 12 + 1,
                         n % 28 + 1, n % 24, n % 60, (n / 60) % 60, n % 1000);
           out += buf;
           break;
-        case Field_kind::Date_only:
+        case Field_kind::date_only:
           std::snprintf(buf, sizeof buf, "\"2024-%02ld-%02ld\"", n % 12 + 1, n % 28 + 1);
           out += buf;
           break;
-        case Field_kind::Time_only:
+        case Field_kind::time_only:
           out += "\"10:20:30\"";
           break;
-        case Field_kind::Bytes:
+        case Field_kind::bytes:
           out += "\"AAECAwQFBgc=\"";
           break;
       }
@@ -106,16 +106,16 @@ long peak_rss_kb() {
 
 // Heap bytes held by the records' texts beyond the record itself (short texts live inline).
 size_t text_heap_bytes(const bc2pg::Record_list<bc2pg::Gl_entry>& rows) {
-  const bc2pg::Table_def& table = bc2pg::Table_def_of<bc2pg::Gl_entry>();
+  const bc2pg::Table_def& table = bc2pg::table_def_of<bc2pg::Gl_entry>();
   size_t bytes = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::byte* record = rows.store().at(i);
-    for (const bc2pg::Field_def& f : table.Fields) {
+    for (const bc2pg::Field_def& f : table.fields) {
       const std::string* s = nullptr;
-      if (f.Kind == Field_kind::Common_text) {
+      if (f.kind == Field_kind::common_text) {
         s = &bc2pg::table_engine::field<std::string>(record, f);
-      } else if (f.Kind == Field_kind::Text || f.Kind == Field_kind::Date_only ||
-                 f.Kind == Field_kind::Time_only) {
+      } else if (f.kind == Field_kind::text || f.kind == Field_kind::date_only ||
+                 f.kind == Field_kind::time_only) {
         const auto& v = bc2pg::table_engine::field<std::optional<std::string>>(record, f);
         if (v) s = &*v;
       }
@@ -126,7 +126,7 @@ size_t text_heap_bytes(const bc2pg::Record_list<bc2pg::Gl_entry>& rows) {
 }
 
 std::string psql_copy_command(const std::string& conn, const std::string& file) {
-  const bc2pg::Table_def& table = bc2pg::Table_def_of<bc2pg::Gl_entry>();
+  const bc2pg::Table_def& table = bc2pg::table_def_of<bc2pg::Gl_entry>();
   std::string columns;
   for (const std::string& c : table.Column_names()) columns += (columns.empty() ? "" : ", ") + c;
   return "psql -q -X -v ON_ERROR_STOP=1 \"" + conn + "\" -c \"\\copy q.bc_gl_entry (" + columns + ") from '" +
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   bc2pg::testing::Fresh_database db;
-  db.exec(bc2pg::staging_ddl(bc2pg::Table_def_of<bc2pg::Gl_entry>()));
+  db.exec(bc2pg::staging_ddl(bc2pg::table_def_of<bc2pg::Gl_entry>()));
   auto pool = bc2pg::pg::Pool::create(bc2pg::Context::background(), db.conn_str());
   if (!pool) {
     std::fprintf(stderr, "%s\n", pool.error().message().c_str());
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
       text.clear();
       auto t0 = Clock::now();
-      bc2pg::table_engine::append_copy_rows(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(), *copier->Page(), 0,
+      bc2pg::table_engine::append_copy_rows(text, bc2pg::table_def_of<bc2pg::Gl_entry>(), *copier->page(), 0,
                                             copier->Load_id, SIZE_MAX);
       best_encode = std::min(best_encode, seconds_since(t0));
     }
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     for (const std::string& page : page_texts) {
       if (copier->Load_rows(page).error) return 1;
       std::string text;
-      bc2pg::table_engine::append_copy_rows(text, bc2pg::Table_def_of<bc2pg::Gl_entry>(), *copier->Page(), 0,
+      bc2pg::table_engine::append_copy_rows(text, bc2pg::table_def_of<bc2pg::Gl_entry>(), *copier->page(), 0,
                                             copier->Load_id, SIZE_MAX);
       out << text;
     }

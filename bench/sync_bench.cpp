@@ -47,7 +47,7 @@ struct Bench_table {
 std::vector<Bench_table> pick_tables() {
   std::vector<Bench_table> gl_entry, others;
   for (auto& copier : available_copiers(nullptr)) {
-    const Table_def* def = Table_def_of(*copier);
+    const Table_def* def = table_def_of(*copier);
     if (!def) continue;
     Bench_table t{def->Api_name, server_fields(*def)};
     if (t.api_name == "gl_entry")

@@ -9,7 +9,7 @@ set(bc2pg_slow_tests
   "E2e_all_tables.ConcurrentSyncStagesEveryRowOfEveryTableAsSent" 9
   "Pool_faults.AReplyThatArrivesAfterTheDeadlineIsTheStatementsOutcome" 6
   "Pool_faults.EveryWaitOnAFrozenServerEnds" 6
-  "Staging.a_context_ending_during_an_insert_ends_the_list" 5.5
+  "Staging.AContextEndingDuringAnInsertEndsTheList" 5.5
   "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/FrozenPastTheTablesDeadline" 5
   "Pool_faults.AConnectToAServerThatNeverAnswersHasALimit" 5
   "Cases/Held_reply_test.LeavesOneEndedTableLoad/WhileTheTableLoadIsOpened" 3

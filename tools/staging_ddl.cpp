@@ -6,9 +6,9 @@ std::string staging_ddl(const Table_def& table) {
   // The names come from the tables' fixed declarations, never from outside input.
   const std::string name = table.Db_table_name;
   std::string sql = "CREATE TABLE IF NOT EXISTS q.bc_" + name + " (\n";
-  for (const Field_def& f : table.Fields) {
-    sql += "  " + f.Column() + ' ';
-    sql += Sql_type(f.Kind);
+  for (const Field_def& f : table.fields) {
+    sql += "  " + f.column() + ' ';
+    sql += sql_type(f.kind);
     sql += ",\n";
   }
   sql += "  load_id bigint\n);\n";

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   bc2pg::log::set_min_level(bc2pg::log::Level::warn);
   std::string sql;
   for (const auto& copier : bc2pg::available_copiers(nullptr)) {
-    const bc2pg::Table_def* table = bc2pg::Table_def_of(*copier);
+    const bc2pg::Table_def* table = bc2pg::table_def_of(*copier);
     if (!table) {
       std::cerr << "copier " << copier->Pg_copier_get().Api_name << " has no table definition\n";
       return 1;

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_AAD_APPLICATION(TABLE, F, K)                   \
   TABLE(Aad_application, aad_application, 9012, "aad_application") \
-  F(Client_id, Text)                                               \
-  F(State, Text)                                                   \
-  F(App_id, Text)                                                  \
-  F(App_name, Text)                                                \
-  F(Description, Text)                                             \
-  F(Contact_information, Text)                                     \
-  F(Permission_granted, Boolean)                                   \
-  F(User_id, Text)
+  F(Client_id, text)                                               \
+  F(State, text)                                                   \
+  F(App_id, text)                                                  \
+  F(App_name, text)                                                \
+  F(Description, text)                                             \
+  F(Contact_information, text)                                     \
+  F(Permission_granted, boolean)                                   \
+  F(User_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AAD_APPLICATION)

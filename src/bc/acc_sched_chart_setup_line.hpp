@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_ACC_SCHED_CHART_SETUP_LINE(TABLE, F, K)                                        \
   TABLE(Acc_sched_chart_setup_line, acc_sched_chart_setup_line, 763, "acc_sched_chart_setup_line") \
-  F(User_id, Text)                                                                                 \
-  F(Name, Text)                                                                                    \
-  F(Account_schedule_name, Text)                                                                   \
-  F(Account_schedule_line_no, Integer)                                                             \
-  F(Column_layout_name, Text)                                                                      \
-  F(Column_layout_line_no, Integer)                                                                \
-  F(Original_measure_name, Text)                                                                   \
-  F(Measure_name, Text)                                                                            \
-  F(Measure_value, Text)                                                                           \
-  F(Chart_type, Text)
+  F(User_id, text)                                                                                 \
+  F(Name, text)                                                                                    \
+  F(Account_schedule_name, text)                                                                   \
+  F(Account_schedule_line_no, integer)                                                             \
+  F(Column_layout_name, text)                                                                      \
+  F(Column_layout_line_no, integer)                                                                \
+  F(Original_measure_name, text)                                                                   \
+  F(Measure_name, text)                                                                            \
+  F(Measure_value, text)                                                                           \
+  F(Chart_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACC_SCHED_CHART_SETUP_LINE)

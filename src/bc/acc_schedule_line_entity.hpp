@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_ACC_SCHEDULE_LINE_ENTITY(TABLE, F, K)                                     \
   TABLE(Acc_schedule_line_entity, acc_schedule_line_entity, 5503, "acc_schedule_line_entity") \
-  F(Line_no, Integer)                                                                         \
-  F(Description, Text)                                                                        \
-  F(Net_change, Number)                                                                       \
-  F(Date_filter, Date_only)                                                                   \
-  F(Line_type, Text)                                                                          \
-  F(Indentation, Integer)                                                                     \
-  F(Id, Text)
+  F(Line_no, integer)                                                                         \
+  F(Description, text)                                                                        \
+  F(Net_change, number)                                                                       \
+  F(Date_filter, date_only)                                                                   \
+  F(Line_type, text)                                                                          \
+  F(Indentation, integer)                                                                     \
+  F(Id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACC_SCHEDULE_LINE_ENTITY)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_ACC_SCHEDULE_NAME(TABLE, F, K)                     \
   TABLE(Acc_schedule_name, acc_schedule_name, 84, "acc_schedule_name") \
-  F(Name, Text)                                                        \
-  F(Description, Text)                                                 \
-  F(Default_column_layout, Text)                                       \
-  F(Analysis_view_name, Text)                                          \
-  F(Internal_description, Text)                                        \
-  F(Financial_period_description, Text)
+  F(Name, text)                                                        \
+  F(Description, text)                                                 \
+  F(Default_column_layout, text)                                       \
+  F(Analysis_view_name, text)                                          \
+  F(Internal_description, text)                                        \
+  F(Financial_period_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACC_SCHEDULE_NAME)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_ACCESS_CONTROL(TABLE, F, K)                       \
   TABLE(Access_control, access_control, 2000000053, "access_control") \
-  F(User_security_id, Text)                                           \
-  F(Role_id, Text)                                                    \
-  F(Company_name, Text)                                               \
-  F(User_name, Text)                                                  \
-  F(Role_name, Text)                                                  \
-  F(Scope, Text)                                                      \
-  F(App_id, Text)                                                     \
-  F(App_name, Text)
+  F(User_security_id, text)                                           \
+  F(Role_id, text)                                                    \
+  F(Company_name, text)                                               \
+  F(User_name, text)                                                  \
+  F(Role_name, text)                                                  \
+  F(Scope, text)                                                      \
+  F(App_id, text)                                                     \
+  F(App_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACCESS_CONTROL)

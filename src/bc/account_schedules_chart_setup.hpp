@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_ACCOUNT_SCHEDULES_CHART_SETUP(TABLE, F, K)                                              \
   TABLE(Account_schedules_chart_setup, account_schedules_chart_setup, 762, "account_schedules_chart_setup") \
-  F(User_id, Text)                                                                                          \
-  F(Name, Text)                                                                                             \
-  F(Description, Text)                                                                                      \
-  F(Account_schedule_name, Text)                                                                            \
-  F(Column_layout_name, Text)                                                                               \
-  F(Base_x_axis_on, Text)                                                                                   \
-  F(Start_date, Date_only)                                                                                  \
-  F(End_date, Date_only)                                                                                    \
-  F(Period_length, Text)                                                                                    \
-  F(No_of_periods, Integer)                                                                                 \
-  F(Last_viewed, Boolean)                                                                                   \
-  F(Look_ahead, Boolean)
+  F(User_id, text)                                                                                          \
+  F(Name, text)                                                                                             \
+  F(Description, text)                                                                                      \
+  F(Account_schedule_name, text)                                                                            \
+  F(Column_layout_name, text)                                                                               \
+  F(Base_x_axis_on, text)                                                                                   \
+  F(Start_date, date_only)                                                                                  \
+  F(End_date, date_only)                                                                                    \
+  F(Period_length, text)                                                                                    \
+  F(No_of_periods, integer)                                                                                 \
+  F(Last_viewed, boolean)                                                                                   \
+  F(Look_ahead, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACCOUNT_SCHEDULES_CHART_SETUP)

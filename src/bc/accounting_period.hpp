@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_ACCOUNTING_PERIOD(TABLE, F, K)                     \
   TABLE(Accounting_period, accounting_period, 50, "accounting_period") \
-  F(Starting_date, Date_only)                                          \
-  F(Name, Text)                                                        \
-  F(New_fiscal_year, Boolean)                                          \
-  F(Closed, Boolean)                                                   \
-  F(Date_locked, Boolean)                                              \
-  F(Average_cost_calc_type, Text)                                      \
-  F(Average_cost_period, Text)
+  F(Starting_date, date_only)                                          \
+  F(Name, text)                                                        \
+  F(New_fiscal_year, boolean)                                          \
+  F(Closed, boolean)                                                   \
+  F(Date_locked, boolean)                                              \
+  F(Average_cost_calc_type, text)                                      \
+  F(Average_cost_period, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACCOUNTING_PERIOD)

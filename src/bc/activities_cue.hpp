@@ -6,57 +6,57 @@
 
 #define BC2PG_TABLE_ACTIVITIES_CUE(TABLE, F, K)                                   \
   TABLE(Activities_cue, activities_cue, 1313, "activities_cue")                   \
-  F(Primary_key, Text)                                                            \
-  F(Due_date_filter, Date_only)                                                   \
-  F(Overdue_date_filter, Date_only)                                               \
-  F(Ongoing_sales_invoices, Integer)                                              \
-  F(Ongoing_purchase_invoices, Integer)                                           \
-  F(Sales_this_month, Number)                                                     \
-  F(Top_10_customer_sales_ytd, Number)                                            \
-  F(Overdue_purch_invoice_amount, Number)                                         \
-  F(Overdue_sales_invoice_amount, Number)                                         \
-  F(Average_collection_days, Number)                                              \
-  F(Ongoing_sales_quotes, Integer)                                                \
-  F(Sales_inv_pending_doc_exch, Integer)                                          \
-  F(Sales_cr_m_pending_doc_exch, Integer)                                         \
-  F(Due_next_week_filter, Date_only)                                              \
-  F(My_incoming_documents, Integer)                                               \
-  F(Non_applied_payments, Integer)                                                \
-  F(Purch_invoices_due_next_week, Integer)                                        \
-  F(Sales_invoices_due_next_week, Integer)                                        \
-  F(Ongoing_sales_orders, Integer)                                                \
-  F(Inc_doc_awaiting_verfication, Integer)                                        \
-  F(Purchase_orders, Integer)                                                     \
-  F(Uninvoiced_bookings, Integer)                                                 \
-  F(Ic_inbox_transactions, Integer)                                               \
-  F(Ic_outbox_transactions, Integer)                                              \
-  F(Outstanding_vendor_invoices, Integer)                                         \
-  F(Coupled_data_synch_errors, Integer)                                           \
-  F(Cds_integration_errors, Integer)                                              \
-  F(S_ord_reserved_from_stock, Integer)                                           \
-  F(Last_date_time_modified, Date_time)                                           \
-  F(Replication_success_rate, Number)                                             \
-  F(Bssi_ongoing_sales_invoices, Integer)                                         \
-  F(Bssi_ongoing_purchase_invoices, Integer)                                      \
-  F(Bssi_ongoing_sales_quotes, Integer)                                           \
-  K(Bssi_sales_inv_pending_doc_exch, Integer, "bssi_sales_inv_pending_doc_exc")   \
-  K(Bssi_sales_cr_mpending_doc_exch, Integer, "bssi_sales_cr_mpending_doc_exc")   \
-  F(Bssi_my_incoming_documents, Integer)                                          \
-  F(Bssi_non_applied_payments, Integer)                                           \
-  K(Bssi_purch_invoices_due_next_week, Integer, "bssi_purch_invoices_due_next_w") \
-  K(Bssi_sales_invoices_due_next_week, Integer, "bssi_sales_invoices_due_next_w") \
-  F(Bssi_ongoing_sales_orders, Integer)                                           \
-  K(Bssi_inc_doc_awaiting_verfication, Integer, "bssi_inc_doc_awaiting_verficat") \
-  F(Bssi_purchase_orders, Integer)                                                \
-  F(Bssi_icinbox_transactions, Integer)                                           \
-  F(Bssi_icoutbox_transactions, Integer)                                          \
-  K(Bssi_outstanding_vendor_invoices, Integer, "bssi_outstanding_vendor_invoic")  \
-  F(Bssi_global_dimension1_filter, Text)                                          \
-  F(Bssi_global_dimension2_filter, Text)                                          \
-  F(Bssi_entity_filter, Text)                                                     \
-  K(Bssi_icglobal_dimension1_filter, Text, "bssi_icglobal_dimension1_filte")      \
-  K(Bssi_icglobal_dimension2_filter, Text, "bssi_icglobal_dimension2_filte")      \
-  F(Bssi_user_id, Text)
+  F(Primary_key, text)                                                            \
+  F(Due_date_filter, date_only)                                                   \
+  F(Overdue_date_filter, date_only)                                               \
+  F(Ongoing_sales_invoices, integer)                                              \
+  F(Ongoing_purchase_invoices, integer)                                           \
+  F(Sales_this_month, number)                                                     \
+  F(Top_10_customer_sales_ytd, number)                                            \
+  F(Overdue_purch_invoice_amount, number)                                         \
+  F(Overdue_sales_invoice_amount, number)                                         \
+  F(Average_collection_days, number)                                              \
+  F(Ongoing_sales_quotes, integer)                                                \
+  F(Sales_inv_pending_doc_exch, integer)                                          \
+  F(Sales_cr_m_pending_doc_exch, integer)                                         \
+  F(Due_next_week_filter, date_only)                                              \
+  F(My_incoming_documents, integer)                                               \
+  F(Non_applied_payments, integer)                                                \
+  F(Purch_invoices_due_next_week, integer)                                        \
+  F(Sales_invoices_due_next_week, integer)                                        \
+  F(Ongoing_sales_orders, integer)                                                \
+  F(Inc_doc_awaiting_verfication, integer)                                        \
+  F(Purchase_orders, integer)                                                     \
+  F(Uninvoiced_bookings, integer)                                                 \
+  F(Ic_inbox_transactions, integer)                                               \
+  F(Ic_outbox_transactions, integer)                                              \
+  F(Outstanding_vendor_invoices, integer)                                         \
+  F(Coupled_data_synch_errors, integer)                                           \
+  F(Cds_integration_errors, integer)                                              \
+  F(S_ord_reserved_from_stock, integer)                                           \
+  F(Last_date_time_modified, date_time)                                           \
+  F(Replication_success_rate, number)                                             \
+  F(Bssi_ongoing_sales_invoices, integer)                                         \
+  F(Bssi_ongoing_purchase_invoices, integer)                                      \
+  F(Bssi_ongoing_sales_quotes, integer)                                           \
+  K(Bssi_sales_inv_pending_doc_exch, integer, "bssi_sales_inv_pending_doc_exc")   \
+  K(Bssi_sales_cr_mpending_doc_exch, integer, "bssi_sales_cr_mpending_doc_exc")   \
+  F(Bssi_my_incoming_documents, integer)                                          \
+  F(Bssi_non_applied_payments, integer)                                           \
+  K(Bssi_purch_invoices_due_next_week, integer, "bssi_purch_invoices_due_next_w") \
+  K(Bssi_sales_invoices_due_next_week, integer, "bssi_sales_invoices_due_next_w") \
+  F(Bssi_ongoing_sales_orders, integer)                                           \
+  K(Bssi_inc_doc_awaiting_verfication, integer, "bssi_inc_doc_awaiting_verficat") \
+  F(Bssi_purchase_orders, integer)                                                \
+  F(Bssi_icinbox_transactions, integer)                                           \
+  F(Bssi_icoutbox_transactions, integer)                                          \
+  K(Bssi_outstanding_vendor_invoices, integer, "bssi_outstanding_vendor_invoic")  \
+  F(Bssi_global_dimension1_filter, text)                                          \
+  F(Bssi_global_dimension2_filter, text)                                          \
+  F(Bssi_entity_filter, text)                                                     \
+  K(Bssi_icglobal_dimension1_filter, text, "bssi_icglobal_dimension1_filte")      \
+  K(Bssi_icglobal_dimension2_filter, text, "bssi_icglobal_dimension2_filte")      \
+  F(Bssi_user_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACTIVITIES_CUE)

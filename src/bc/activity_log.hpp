@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_ACTIVITY_LOG(TABLE, F, K)            \
   TABLE(Activity_log, activity_log, 710, "activity_log") \
-  F(Id, Integer)                                         \
-  F(Record_id, Text)                                     \
-  F(Activity_date, Date_time)                            \
-  F(User_id, Text)                                       \
-  F(Status, Text)                                        \
-  F(Context, Text)                                       \
-  F(Description, Text)                                   \
-  F(Activity_message, Text)                              \
-  F(Detailed_info, Bytes)                                \
-  F(Table_no_filter, Integer)                            \
-  F(Amc_bank_web_log_status, Text)
+  F(Id, integer)                                         \
+  F(Record_id, text)                                     \
+  F(Activity_date, date_time)                            \
+  F(User_id, text)                                       \
+  F(Status, text)                                        \
+  F(Context, text)                                       \
+  F(Description, text)                                   \
+  F(Activity_message, text)                              \
+  F(Detailed_info, bytes)                                \
+  F(Table_no_filter, integer)                            \
+  F(Amc_bank_web_log_status, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ACTIVITY_LOG)

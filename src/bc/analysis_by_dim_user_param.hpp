@@ -6,30 +6,30 @@
 
 #define BC2PG_TABLE_ANALYSIS_BY_DIM_USER_PARAM(TABLE, F, K)                                        \
   TABLE(Analysis_by_dim_user_param, analysis_by_dim_user_param, 727, "analysis_by_dim_user_param") \
-  F(Analysis_view_code, Text)                                                                      \
-  F(Line_dim_option, Text)                                                                         \
-  F(Column_dim_option, Text)                                                                       \
-  F(Date_filter, Text)                                                                             \
-  F(Account_filter, Text)                                                                          \
-  F(Bus_unit_filter, Text)                                                                         \
-  F(Cash_flow_forecast_filter, Text)                                                               \
-  F(Budget_filter, Text)                                                                           \
-  F(Dimension_1_filter, Text)                                                                      \
-  F(Dimension_2_filter, Text)                                                                      \
-  F(Dimension_3_filter, Text)                                                                      \
-  F(Dimension_4_filter, Text)                                                                      \
-  F(Show_actual_budgets, Text)                                                                     \
-  F(Show_amount_field, Text)                                                                       \
-  F(Closing_entries, Text)                                                                         \
-  F(Rounding_factor, Text)                                                                         \
-  F(Show_in_add_currency, Boolean)                                                                 \
-  F(Show_column_name, Boolean)                                                                     \
-  F(Show_opposite_sign, Boolean)                                                                   \
-  F(Period_type, Text)                                                                             \
-  F(Column_set, Text)                                                                              \
-  F(Amount_type, Text)                                                                             \
-  F(User_id, Text)                                                                                 \
-  F(Page_id, Integer)
+  F(Analysis_view_code, text)                                                                      \
+  F(Line_dim_option, text)                                                                         \
+  F(Column_dim_option, text)                                                                       \
+  F(Date_filter, text)                                                                             \
+  F(Account_filter, text)                                                                          \
+  F(Bus_unit_filter, text)                                                                         \
+  F(Cash_flow_forecast_filter, text)                                                               \
+  F(Budget_filter, text)                                                                           \
+  F(Dimension_1_filter, text)                                                                      \
+  F(Dimension_2_filter, text)                                                                      \
+  F(Dimension_3_filter, text)                                                                      \
+  F(Dimension_4_filter, text)                                                                      \
+  F(Show_actual_budgets, text)                                                                     \
+  F(Show_amount_field, text)                                                                       \
+  F(Closing_entries, text)                                                                         \
+  F(Rounding_factor, text)                                                                         \
+  F(Show_in_add_currency, boolean)                                                                 \
+  F(Show_column_name, boolean)                                                                     \
+  F(Show_opposite_sign, boolean)                                                                   \
+  F(Period_type, text)                                                                             \
+  F(Column_set, text)                                                                              \
+  F(Amount_type, text)                                                                             \
+  F(User_id, text)                                                                                 \
+  F(Page_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ANALYSIS_BY_DIM_USER_PARAM)

@@ -6,26 +6,26 @@
 
 #define BC2PG_TABLE_ANALYSIS_VIEW(TABLE, F, K)              \
   TABLE(Analysis_view, analysis_view, 363, "analysis_view") \
-  F(Code, Text)                                             \
-  F(Name, Text)                                             \
-  F(Account_source, Text)                                   \
-  F(Last_entry_no, Integer)                                 \
-  F(Last_budget_entry_no, Integer)                          \
-  F(Last_date_updated, Date_only)                           \
-  F(Update_on_posting, Boolean)                             \
-  F(Blocked, Boolean)                                       \
-  F(Account_filter, Text)                                   \
-  F(Business_unit_filter, Text)                             \
-  F(Starting_date, Date_only)                               \
-  F(Date_compression, Text)                                 \
-  F(Dimension_1_code, Text)                                 \
-  F(Dimension_2_code, Text)                                 \
-  F(Dimension_3_code, Text)                                 \
-  F(Dimension_4_code, Text)                                 \
-  F(Include_budgets, Boolean)                               \
-  F(Refresh_when_unblocked, Boolean)                        \
-  F(Reset_needed, Boolean)                                  \
-  F(Statistical_account_filter, Text)
+  F(Code, text)                                             \
+  F(Name, text)                                             \
+  F(Account_source, text)                                   \
+  F(Last_entry_no, integer)                                 \
+  F(Last_budget_entry_no, integer)                          \
+  F(Last_date_updated, date_only)                           \
+  F(Update_on_posting, boolean)                             \
+  F(Blocked, boolean)                                       \
+  F(Account_filter, text)                                   \
+  F(Business_unit_filter, text)                             \
+  F(Starting_date, date_only)                               \
+  F(Date_compression, text)                                 \
+  F(Dimension_1_code, text)                                 \
+  F(Dimension_2_code, text)                                 \
+  F(Dimension_3_code, text)                                 \
+  F(Dimension_4_code, text)                                 \
+  F(Include_budgets, boolean)                               \
+  F(Refresh_when_unblocked, boolean)                        \
+  F(Reset_needed, boolean)                                  \
+  F(Statistical_account_filter, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ANALYSIS_VIEW)

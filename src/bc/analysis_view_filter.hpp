@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_ANALYSIS_VIEW_FILTER(TABLE, F, K)                            \
   TABLE(Analysis_view_filter, analysis_view_filter, 364, "analysis_view_filter") \
-  F(Analysis_view_code, Text)                                                    \
-  F(Dimension_code, Text)                                                        \
-  F(Dimension_value_filter, Text)
+  F(Analysis_view_code, text)                                                    \
+  F(Dimension_code, text)                                                        \
+  F(Dimension_value_filter, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ANALYSIS_VIEW_FILTER)

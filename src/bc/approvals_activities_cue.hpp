@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_APPROVALS_ACTIVITIES_CUE(TABLE, F, K)                                     \
   TABLE(Approvals_activities_cue, approvals_activities_cue, 9144, "approvals_activities_cue") \
-  F(Primary_key, Text)                                                                        \
-  F(User_id_filter, Text)                                                                     \
-  F(Requests_to_approve, Integer)                                                             \
-  F(Requests_sent_for_approval, Integer)
+  F(Primary_key, text)                                                                        \
+  F(User_id_filter, text)                                                                     \
+  F(Requests_to_approve, integer)                                                             \
+  F(Requests_sent_for_approval, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_APPROVALS_ACTIVITIES_CUE)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_ASSEMBLY_COMMENT_LINE(TABLE, F, K)                              \
   TABLE(Assembly_comment_line, assembly_comment_line, 906, "assembly_comment_line") \
-  F(Document_type, Text)                                                            \
-  F(Document_no, Text)                                                              \
-  F(Document_line_no, Integer)                                                      \
-  F(Line_no, Integer)                                                               \
-  F(Date, Date_only)                                                                \
-  F(Code, Text)                                                                     \
-  F(Comment, Text)
+  F(Document_type, text)                                                            \
+  F(Document_no, text)                                                              \
+  F(Document_line_no, integer)                                                      \
+  F(Line_no, integer)                                                               \
+  F(Date, date_only)                                                                \
+  F(Code, text)                                                                     \
+  F(Comment, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ASSEMBLY_COMMENT_LINE)

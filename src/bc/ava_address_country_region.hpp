@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_AVA_ADDRESS_COUNTRY_REGION(TABLE, F, K)                                             \
   TABLE(Ava_address_country_region, ava_address_country_region, 70004803, "ava_address_country_region") \
-  F(Code, Text)                                                                                         \
-  F(Name, Text)                                                                                         \
-  F(Mapped_for_address_validation, Boolean)
+  F(Code, text)                                                                                         \
+  F(Name, text)                                                                                         \
+  F(Mapped_for_address_validation, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_ADDRESS_COUNTRY_REGION)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_AVA_ADDRESS_VALIDATED(TABLE, F, K)                                   \
   TABLE(Ava_address_validated, ava_address_validated, 70004815, "ava_address_validated") \
-  F(Source, Text)                                                                        \
-  F(No, Text)                                                                            \
-  F(Ship_to_code, Text)                                                                  \
-  F(Name, Text)                                                                          \
-  F(Address, Text)                                                                       \
-  F(Address_2, Text)                                                                     \
-  F(City, Text)                                                                          \
-  F(County, Text)                                                                        \
-  F(Post_code, Text)                                                                     \
-  F(Country_code, Text)                                                                  \
-  F(Validated_on, Date_only)                                                             \
-  F(Latitude, Number)                                                                    \
-  F(Longitude, Number)                                                                   \
-  F(Region_id, Integer)
+  F(Source, text)                                                                        \
+  F(No, text)                                                                            \
+  F(Ship_to_code, text)                                                                  \
+  F(Name, text)                                                                          \
+  F(Address, text)                                                                       \
+  F(Address_2, text)                                                                     \
+  F(City, text)                                                                          \
+  F(County, text)                                                                        \
+  F(Post_code, text)                                                                     \
+  F(Country_code, text)                                                                  \
+  F(Validated_on, date_only)                                                             \
+  F(Latitude, number)                                                                    \
+  F(Longitude, number)                                                                   \
+  F(Region_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_ADDRESS_VALIDATED)

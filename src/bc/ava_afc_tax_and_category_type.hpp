@@ -8,10 +8,10 @@
 #define BC2PG_TABLE_AVA_AFC_TAX_AND_CATEGORY_TYPE(TABLE, F, K)                  \
   TABLE(Ava_afc_tax_and_category_type, ava_afc_tax_and_category_type, 70004954, \
         "ava_afc_tax_and_category_type")                                        \
-  F(Tax_type, Integer)                                                          \
-  F(Category_type, Text)                                                        \
-  F(Tax_description, Text)                                                      \
-  F(Custom, Boolean)
+  F(Tax_type, integer)                                                          \
+  F(Category_type, text)                                                        \
+  F(Tax_description, text)                                                      \
+  F(Custom, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_AFC_TAX_AND_CATEGORY_TYPE)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_AVA_COMPANY_LIST(TABLE, F, K)                         \
   TABLE(Ava_company_list, ava_company_list, 70004802, "ava_company_list") \
-  F(Company_code, Text)                                                   \
-  F(Company_name, Text)                                                   \
-  F(Is_selected, Boolean)                                                 \
-  F(Erpto_ava_tax, Boolean)                                               \
-  F(Sign_up_company, Boolean)                                             \
-  F(Company_id, Integer)
+  F(Company_code, text)                                                   \
+  F(Company_name, text)                                                   \
+  F(Is_selected, boolean)                                                 \
+  F(Erpto_ava_tax, boolean)                                               \
+  F(Sign_up_company, boolean)                                             \
+  F(Company_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_COMPANY_LIST)

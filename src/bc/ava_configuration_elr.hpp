@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_AVA_CONFIGURATION_ELR(TABLE, F, K)                                   \
   TABLE(Ava_configuration_elr, ava_configuration_elr, 70004870, "ava_configuration_elr") \
-  F(Primary_key, Text)                                                                   \
-  F(Client_id, Text)                                                                     \
-  F(Client_secret, Text)                                                                 \
-  F(Company_code, Text)                                                                  \
-  F(Company_name, Text)                                                                  \
-  F(Tax_url_option, Text)                                                                \
-  F(Bearer_token, Bytes)                                                                 \
-  F(Is_elr_valid, Boolean)                                                               \
-  F(Account_number, Text)                                                                \
-  F(Disable_avalara_elr, Boolean)                                                        \
-  F(Enable_logs, Boolean)                                                                \
-  F(Extensive_logging, Boolean)                                                          \
-  F(Disable_auto_download_docs, Boolean)                                                 \
-  F(Credentials_summary, Text)                                                           \
-  F(License_key_encrypted, Boolean)                                                      \
-  F(Ccs_config_id, Text)                                                                 \
-  F(Token_expiration_time, Date_time)                                                    \
-  F(Connector_version, Text)
+  F(Primary_key, text)                                                                   \
+  F(Client_id, text)                                                                     \
+  F(Client_secret, text)                                                                 \
+  F(Company_code, text)                                                                  \
+  F(Company_name, text)                                                                  \
+  F(Tax_url_option, text)                                                                \
+  F(Bearer_token, bytes)                                                                 \
+  F(Is_elr_valid, boolean)                                                               \
+  F(Account_number, text)                                                                \
+  F(Disable_avalara_elr, boolean)                                                        \
+  F(Enable_logs, boolean)                                                                \
+  F(Extensive_logging, boolean)                                                          \
+  F(Disable_auto_download_docs, boolean)                                                 \
+  F(Credentials_summary, text)                                                           \
+  F(License_key_encrypted, boolean)                                                      \
+  F(Ccs_config_id, text)                                                                 \
+  F(Token_expiration_time, date_time)                                                    \
+  F(Connector_version, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_CONFIGURATION_ELR)

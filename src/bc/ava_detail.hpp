@@ -6,26 +6,26 @@
 
 #define BC2PG_TABLE_AVA_DETAIL(TABLE, F, K)                                   \
   TABLE(Ava_detail, ava_detail, 70004810, "ava_detail")                       \
-  F(Module, Text)                                                             \
-  F(Document_type, Text)                                                      \
-  F(Document_no, Text)                                                        \
-  F(Document_line_no, Integer)                                                \
-  F(Juris_code, Text)                                                         \
-  F(Juris_name, Text)                                                         \
-  F(Juris_type, Text)                                                         \
-  F(Tax_type, Integer)                                                        \
-  F(Tax_name, Text)                                                           \
-  F(Tax_base, Number)                                                         \
-  F(Tax_exempt_amount, Number)                                                \
-  F(Rate, Number)                                                             \
-  F(Rate_type, Number)                                                        \
-  F(Tax, Number)                                                              \
-  F(Ava_taxable_amount, Number)                                               \
-  F(Exempt_amount, Number)                                                    \
-  F(Details_tax_type, Text)                                                   \
-  F(Details_tax_sub_type_id, Text)                                            \
-  K(Details_reporting_tax_calculated, Text, "details_reporting_tax_calculat") \
-  F(Details_liability_type, Text)
+  F(Module, text)                                                             \
+  F(Document_type, text)                                                      \
+  F(Document_no, text)                                                        \
+  F(Document_line_no, integer)                                                \
+  F(Juris_code, text)                                                         \
+  F(Juris_name, text)                                                         \
+  F(Juris_type, text)                                                         \
+  F(Tax_type, integer)                                                        \
+  F(Tax_name, text)                                                           \
+  F(Tax_base, number)                                                         \
+  F(Tax_exempt_amount, number)                                                \
+  F(Rate, number)                                                             \
+  F(Rate_type, number)                                                        \
+  F(Tax, number)                                                              \
+  F(Ava_taxable_amount, number)                                               \
+  F(Exempt_amount, number)                                                    \
+  F(Details_tax_type, text)                                                   \
+  F(Details_tax_sub_type_id, text)                                            \
+  K(Details_reporting_tax_calculated, text, "details_reporting_tax_calculat") \
+  F(Details_liability_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_DETAIL)

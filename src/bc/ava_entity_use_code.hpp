@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_AVA_ENTITY_USE_CODE(TABLE, F, K)                               \
   TABLE(Ava_entity_use_code, ava_entity_use_code, 70004804, "ava_entity_use_code") \
-  F(No, Text)                                                                      \
-  F(Description, Text)
+  F(No, text)                                                                      \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_ENTITY_USE_CODE)

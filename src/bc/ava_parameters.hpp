@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_AVA_PARAMETERS(TABLE, F, K)                     \
   TABLE(Ava_parameters, ava_parameters, 70004973, "ava_parameters") \
-  F(Parameter_type, Text)                                           \
-  F(Parameter_value, Text)
+  F(Parameter_type, text)                                           \
+  F(Parameter_value, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_PARAMETERS)

@@ -6,7 +6,7 @@
 
 #define BC2PG_TABLE_AVA_STATE(TABLE, F, K)           \
   TABLE(Ava_state, ava_state, 70004814, "ava_state") \
-  F(County, Text)
+  F(County, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_STATE)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_AVA_SUBSCRIPTION(TABLE, F, K)                         \
   TABLE(Ava_subscription, ava_subscription, 70004822, "ava_subscription") \
-  F(Sr_no, Integer)                                                       \
-  F(Id, Integer)                                                          \
-  F(Description, Text)                                                    \
-  F(Effective_date, Date_only)                                            \
-  F(End_date, Date_only)
+  F(Sr_no, integer)                                                       \
+  F(Id, integer)                                                          \
+  F(Description, text)                                                    \
+  F(Effective_date, date_only)                                            \
+  F(End_date, date_only)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_SUBSCRIPTION)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_AVA_TAX_CODE_MAPPING(TABLE, F, K)                                 \
   TABLE(Ava_tax_code_mapping, ava_tax_code_mapping, 70004836, "ava_tax_code_mapping") \
-  F(Type, Text)                                                                       \
-  F(No, Text)                                                                         \
-  F(Ava_taxability_code, Text)
+  F(Type, text)                                                                       \
+  F(No, text)                                                                         \
+  F(Ava_taxability_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_TAX_CODE_MAPPING)

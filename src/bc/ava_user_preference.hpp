@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_AVA_USER_PREFERENCE(TABLE, F, K)                               \
   TABLE(Ava_user_preference, ava_user_preference, 70004823, "ava_user_preference") \
-  F(User_name, Text)                                                               \
-  F(Warnings, Boolean)                                                             \
-  F(Disable_tax_calculation, Boolean)                                              \
-  F(Disable_address_validation, Boolean)                                           \
-  F(Show_statistics, Boolean)
+  F(User_name, text)                                                               \
+  F(Warnings, boolean)                                                             \
+  F(Disable_tax_calculation, boolean)                                              \
+  F(Disable_address_validation, boolean)                                           \
+  F(Show_statistics, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVA_USER_PREFERENCE)

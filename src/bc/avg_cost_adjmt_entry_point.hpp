@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_AVG_COST_ADJMT_ENTRY_POINT(TABLE, F, K)                                         \
   TABLE(Avg_cost_adjmt_entry_point, avg_cost_adjmt_entry_point, 5804, "avg_cost_adjmt_entry_point") \
-  F(Item_no, Text)                                                                                  \
-  F(Variant_code, Text)                                                                             \
-  F(Location_code, Text)                                                                            \
-  F(Valuation_date, Date_only)                                                                      \
-  F(Cost_is_adjusted, Boolean)
+  F(Item_no, text)                                                                                  \
+  F(Variant_code, text)                                                                             \
+  F(Location_code, text)                                                                            \
+  F(Valuation_date, date_only)                                                                      \
+  F(Cost_is_adjusted, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AVG_COST_ADJMT_ENTRY_POINT)

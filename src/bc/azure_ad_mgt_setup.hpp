@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_AZURE_AD_MGT_SETUP(TABLE, F, K)                         \
   TABLE(Azure_ad_mgt_setup, azure_ad_mgt_setup, 6303, "azure_ad_mgt_setup") \
-  F(Primary_key, Text)                                                      \
-  F(Auth_flow_codeunit_id, Integer)                                         \
-  F(Azure_ad_user_mgt_codeunit_id, Integer)
+  F(Primary_key, text)                                                      \
+  F(Auth_flow_codeunit_id, integer)                                         \
+  F(Azure_ad_user_mgt_codeunit_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_AZURE_AD_MGT_SETUP)

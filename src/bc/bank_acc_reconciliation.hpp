@@ -6,33 +6,33 @@
 
 #define BC2PG_TABLE_BANK_ACC_RECONCILIATION(TABLE, F, K)                                  \
   TABLE(Bank_acc_reconciliation, bank_acc_reconciliation, 273, "bank_acc_reconciliation") \
-  F(Bank_account_no, Text)                                                                \
-  F(Statement_no, Text)                                                                   \
-  F(Statement_ending_balance, Number)                                                     \
-  F(Statement_date, Date_only)                                                            \
-  F(Balance_last_statement, Number)                                                       \
-  F(Bank_statement, Bytes)                                                                \
-  F(Total_balance_on_bank_account, Number)                                                \
-  F(Total_applied_amount, Number)                                                         \
-  F(Total_transaction_amount, Number)                                                     \
-  F(Total_unposted_applied_amount, Number)                                                \
-  F(Total_difference, Number)                                                             \
-  F(Total_paid_amount, Number)                                                            \
-  F(Total_received_amount, Number)                                                        \
-  F(Statement_type, Text)                                                                 \
-  F(Shortcut_dimension_1_code, Text)                                                      \
-  F(Shortcut_dimension_2_code, Text)                                                      \
-  F(Post_payments_only, Boolean)                                                          \
-  F(Import_posted_transactions, Text)                                                     \
-  F(Total_outstd_bank_transactions, Number)                                               \
-  F(Total_outstd_payments, Number)                                                        \
-  F(Bank_account_balance_lcy, Number)                                                     \
-  F(Total_positive_adjustments, Number)                                                   \
-  F(Total_negative_adjustments, Number)                                                   \
-  F(Copy_vat_setup_to_jnl_line, Boolean)                                                  \
-  F(Bank_account_name, Text)                                                              \
-  F(Allow_duplicated_transactions, Boolean)                                               \
-  F(Dimension_set_id, Integer)
+  F(Bank_account_no, text)                                                                \
+  F(Statement_no, text)                                                                   \
+  F(Statement_ending_balance, number)                                                     \
+  F(Statement_date, date_only)                                                            \
+  F(Balance_last_statement, number)                                                       \
+  F(Bank_statement, bytes)                                                                \
+  F(Total_balance_on_bank_account, number)                                                \
+  F(Total_applied_amount, number)                                                         \
+  F(Total_transaction_amount, number)                                                     \
+  F(Total_unposted_applied_amount, number)                                                \
+  F(Total_difference, number)                                                             \
+  F(Total_paid_amount, number)                                                            \
+  F(Total_received_amount, number)                                                        \
+  F(Statement_type, text)                                                                 \
+  F(Shortcut_dimension_1_code, text)                                                      \
+  F(Shortcut_dimension_2_code, text)                                                      \
+  F(Post_payments_only, boolean)                                                          \
+  F(Import_posted_transactions, text)                                                     \
+  F(Total_outstd_bank_transactions, number)                                               \
+  F(Total_outstd_payments, number)                                                        \
+  F(Bank_account_balance_lcy, number)                                                     \
+  F(Total_positive_adjustments, number)                                                   \
+  F(Total_negative_adjustments, number)                                                   \
+  F(Copy_vat_setup_to_jnl_line, boolean)                                                  \
+  F(Bank_account_name, text)                                                              \
+  F(Allow_duplicated_transactions, boolean)                                               \
+  F(Dimension_set_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_ACC_RECONCILIATION)

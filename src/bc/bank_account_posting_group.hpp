@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BANK_ACCOUNT_POSTING_GROUP(TABLE, F, K)                                        \
   TABLE(Bank_account_posting_group, bank_account_posting_group, 277, "bank_account_posting_group") \
-  F(Code, Text)                                                                                    \
-  F(G_l_account_no, Text)
+  F(Code, text)                                                                                    \
+  F(G_l_account_no, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_ACCOUNT_POSTING_GROUP)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_BANK_ACCOUNT_STATEMENT_LINE(TABLE, F, K)                                          \
   TABLE(Bank_account_statement_line, bank_account_statement_line, 276, "bank_account_statement_line") \
-  F(Bank_account_no, Text)                                                                            \
-  F(Statement_no, Text)                                                                               \
-  F(Statement_line_no, Integer)                                                                       \
-  F(Document_no, Text)                                                                                \
-  F(Transaction_date, Date_only)                                                                      \
-  F(Description, Text)                                                                                \
-  F(Statement_amount, Number)                                                                         \
-  F(Difference, Number)                                                                               \
-  F(Applied_amount, Number)                                                                           \
-  F(Type, Text)                                                                                       \
-  F(Applied_entries, Integer)                                                                         \
-  F(Value_date, Date_only)                                                                            \
-  F(Check_no, Text)                                                                                   \
-  F(Transaction_id, Text)
+  F(Bank_account_no, text)                                                                            \
+  F(Statement_no, text)                                                                               \
+  F(Statement_line_no, integer)                                                                       \
+  F(Document_no, text)                                                                                \
+  F(Transaction_date, date_only)                                                                      \
+  F(Description, text)                                                                                \
+  F(Statement_amount, number)                                                                         \
+  F(Difference, number)                                                                               \
+  F(Applied_amount, number)                                                                           \
+  F(Type, text)                                                                                       \
+  F(Applied_entries, integer)                                                                         \
+  F(Value_date, date_only)                                                                            \
+  F(Check_no, text)                                                                                   \
+  F(Transaction_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_ACCOUNT_STATEMENT_LINE)

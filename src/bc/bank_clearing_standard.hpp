@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BANK_CLEARING_STANDARD(TABLE, F, K)                                 \
   TABLE(Bank_clearing_standard, bank_clearing_standard, 1280, "bank_clearing_standard") \
-  F(Code, Text)                                                                         \
-  F(Description, Text)
+  F(Code, text)                                                                         \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_CLEARING_STANDARD)

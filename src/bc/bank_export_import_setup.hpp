@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_BANK_EXPORT_IMPORT_SETUP(TABLE, F, K)                                     \
   TABLE(Bank_export_import_setup, bank_export_import_setup, 1200, "bank_export_import_setup") \
-  F(Code, Text)                                                                               \
-  F(Name, Text)                                                                               \
-  F(Direction, Text)                                                                          \
-  F(Processing_codeunit_id, Integer)                                                          \
-  F(Processing_codeunit_name, Text)                                                           \
-  F(Processing_xmlport_id, Integer)                                                           \
-  F(Processing_xmlport_name, Text)                                                            \
-  F(Data_exch_def_code, Text)                                                                 \
-  F(Data_exch_def_name, Text)                                                                 \
-  F(Preserve_non_latin_characters, Boolean)                                                   \
-  F(Check_export_codeunit, Integer)                                                           \
-  F(Check_export_codeunit_name, Text)
+  F(Code, text)                                                                               \
+  F(Name, text)                                                                               \
+  F(Direction, text)                                                                          \
+  F(Processing_codeunit_id, integer)                                                          \
+  F(Processing_codeunit_name, text)                                                           \
+  F(Processing_xmlport_id, integer)                                                           \
+  F(Processing_xmlport_name, text)                                                            \
+  F(Data_exch_def_code, text)                                                                 \
+  F(Data_exch_def_name, text)                                                                 \
+  F(Preserve_non_latin_characters, boolean)                                                   \
+  F(Check_export_codeunit, integer)                                                           \
+  F(Check_export_codeunit_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_EXPORT_IMPORT_SETUP)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_BANK_PMT_APPL_RULE(TABLE, F, K)                         \
   TABLE(Bank_pmt_appl_rule, bank_pmt_appl_rule, 1252, "bank_pmt_appl_rule") \
-  F(Match_confidence, Text)                                                 \
-  F(Priority, Integer)                                                      \
-  F(Related_party_matched, Text)                                            \
-  F(Doc_no_ext_doc_no_matched, Text)                                        \
-  F(Amount_incl_tolerance_matched, Text)                                    \
-  F(Direct_debit_collect_matched, Text)                                     \
-  F(Score, Integer)                                                         \
-  F(Review_required, Boolean)                                               \
-  F(Apply_immediatelly, Boolean)
+  F(Match_confidence, text)                                                 \
+  F(Priority, integer)                                                      \
+  F(Related_party_matched, text)                                            \
+  F(Doc_no_ext_doc_no_matched, text)                                        \
+  F(Amount_incl_tolerance_matched, text)                                    \
+  F(Direct_debit_collect_matched, text)                                     \
+  F(Score, integer)                                                         \
+  F(Review_required, boolean)                                               \
+  F(Apply_immediatelly, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BANK_PMT_APPL_RULE)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_BASE_CALENDAR(TABLE, F, K)               \
   TABLE(Base_calendar, base_calendar, 7600, "base_calendar") \
-  F(Code, Text)                                              \
-  F(Name, Text)                                              \
-  F(Customized_changes_exist, Boolean)
+  F(Code, text)                                              \
+  F(Name, text)                                              \
+  F(Customized_changes_exist, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BASE_CALENDAR)

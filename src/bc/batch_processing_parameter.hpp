@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_BATCH_PROCESSING_PARAMETER(TABLE, F, K)                                       \
   TABLE(Batch_processing_parameter, batch_processing_parameter, 52, "batch_processing_parameter") \
-  F(Batch_id, Text)                                                                               \
-  F(Parameter_id, Integer)                                                                        \
-  F(Parameter_value, Text)
+  F(Batch_id, text)                                                                               \
+  F(Parameter_id, integer)                                                                        \
+  F(Parameter_value, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BATCH_PROCESSING_PARAMETER)

@@ -8,16 +8,16 @@
 #define BC2PG_TABLE_BSS_IMEMICTRADE_ELIMINATE_RPT(TABLE, F, K)                  \
   TABLE(Bss_imemictrade_eliminate_rpt, bss_imemictrade_eliminate_rpt, 70211012, \
         "bss_imemictrade_eliminate_rpt")                                        \
-  F(Bssi_entry_no, Integer)                                                     \
-  F(Bssi_buyer, Text)                                                           \
-  F(Bssi_seller, Text)                                                          \
-  F(Bssi_date, Date_only)                                                       \
-  F(Bssi_transaction, Text)                                                     \
-  F(Bssi_gross_sale, Number)                                                    \
-  F(Bssi_discount, Number)                                                      \
-  F(Bssi_net_sale, Number)                                                      \
-  F(Bssi_cogs, Number)                                                          \
-  F(Bssi_vat, Number)
+  F(Bssi_entry_no, integer)                                                     \
+  F(Bssi_buyer, text)                                                           \
+  F(Bssi_seller, text)                                                          \
+  F(Bssi_date, date_only)                                                       \
+  F(Bssi_transaction, text)                                                     \
+  F(Bssi_gross_sale, number)                                                    \
+  F(Bssi_discount, number)                                                      \
+  F(Bssi_net_sale, number)                                                      \
+  F(Bssi_cogs, number)                                                          \
+  F(Bssi_vat, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSS_IMEMICTRADE_ELIMINATE_RPT)

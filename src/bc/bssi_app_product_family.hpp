@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BSSI_APP_PRODUCT_FAMILY(TABLE, F, K)                                       \
   TABLE(Bssi_app_product_family, bssi_app_product_family, 23065652, "bssi_app_product_family") \
-  F(Bssi_app_id, Text)                                                                         \
-  F(Bssi_product_family, Text)
+  F(Bssi_app_id, text)                                                                         \
+  F(Bssi_product_family, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_APP_PRODUCT_FAMILY)

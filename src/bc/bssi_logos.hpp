@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_BSSI_LOGOS(TABLE, F, K)             \
   TABLE(Bssi_logos, bssi_logos, 23065648, "bssi_logos") \
-  F(Bssi_primary_key, Text)                             \
-  F(Bssi_image1, Text)                                  \
-  F(Bssi_image2, Text)                                  \
-  F(Bssi_image3, Text)                                  \
-  F(Bssi_image4, Text)                                  \
-  F(Bssi_image5, Text)                                  \
-  F(Bssi_image6, Text)                                  \
-  F(Bssi_image7, Text)
+  F(Bssi_primary_key, text)                             \
+  F(Bssi_image1, text)                                  \
+  F(Bssi_image2, text)                                  \
+  F(Bssi_image3, text)                                  \
+  F(Bssi_image4, text)                                  \
+  F(Bssi_image5, text)                                  \
+  F(Bssi_image6, text)                                  \
+  F(Bssi_image7, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_LOGOS)

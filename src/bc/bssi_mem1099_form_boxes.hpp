@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_BSSI_MEM1099_FORM_BOXES(TABLE, F, K)                                       \
   TABLE(Bssi_mem1099_form_boxes, bssi_mem1099_form_boxes, 70210886, "bssi_mem1099_form_boxes") \
-  F(Bssientity, Text)                                                                          \
-  F(Bssicode, Text)                                                                            \
-  F(Bssidescription, Text)                                                                     \
-  F(Bssiminimum_reportable, Number)                                                            \
-  F(Bssilast_modified_date_time, Date_time)                                                    \
-  F(Bssiid, Text)                                                                              \
-  F(Bssi_adjustment_exists, Integer)
+  F(Bssientity, text)                                                                          \
+  F(Bssicode, text)                                                                            \
+  F(Bssidescription, text)                                                                     \
+  F(Bssiminimum_reportable, number)                                                            \
+  F(Bssilast_modified_date_time, date_time)                                                    \
+  F(Bssiid, text)                                                                              \
+  F(Bssi_adjustment_exists, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEM1099_FORM_BOXES)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BSSI_MEMDEFAULT_ENTITY(TABLE, F, K)                                     \
   TABLE(Bssi_memdefault_entity, bssi_memdefault_entity, 70210831, "bssi_memdefault_entity") \
-  F(Bssi_user_sid, Text)                                                                    \
-  F(Bssi_default_entity_id, Text)
+  F(Bssi_user_sid, text)                                                                    \
+  F(Bssi_default_entity_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMDEFAULT_ENTITY)

@@ -8,19 +8,19 @@
 #define BC2PG_TABLE_BSSI_MEMELIM_CALCULATED_AMOUNT(TABLE, F, K)                   \
   TABLE(Bssi_memelim_calculated_amount, bssi_memelim_calculated_amount, 70211247, \
         "bssi_memelim_calculated_amount")                                         \
-  F(Journal_template_name, Text)                                                  \
-  F(Journal_batch_name, Text)                                                     \
-  F(Line_no, Integer)                                                             \
-  F(Gl_entry_no, Integer)                                                         \
-  F(Elimination_entity, Text)                                                     \
-  F(Amount, Number)                                                               \
-  F(As_of_date, Date_only)                                                        \
-  F(Document_type, Text)                                                          \
-  F(Document_no, Text)                                                            \
-  F(Posting_date, Date_only)                                                      \
-  F(Glentity, Text)                                                               \
-  F(Account_no, Text)                                                             \
-  F(Entity_percentage, Number)
+  F(Journal_template_name, text)                                                  \
+  F(Journal_batch_name, text)                                                     \
+  F(Line_no, integer)                                                             \
+  F(Gl_entry_no, integer)                                                         \
+  F(Elimination_entity, text)                                                     \
+  F(Amount, number)                                                               \
+  F(As_of_date, date_only)                                                        \
+  F(Document_type, text)                                                          \
+  F(Document_no, text)                                                            \
+  F(Posting_date, date_only)                                                      \
+  F(Glentity, text)                                                               \
+  F(Account_no, text)                                                             \
+  F(Entity_percentage, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMELIM_CALCULATED_AMOUNT)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_BSSI_MEMENTITY_LOCATION_NEW(TABLE, F, K)                                               \
   TABLE(Bssi_mementity_location_new, bssi_mementity_location_new, 70210907, "bssi_mementity_location_new") \
-  F(Bssi_entity_id, Text)                                                                                  \
-  F(Bssi_location, Text)                                                                                   \
-  F(Bssi_location_name, Text)                                                                              \
-  F(Bssi_entity_description, Text)                                                                         \
-  F(Bssi_default_entity, Boolean)
+  F(Bssi_entity_id, text)                                                                                  \
+  F(Bssi_location, text)                                                                                   \
+  F(Bssi_location_name, text)                                                                              \
+  F(Bssi_entity_description, text)                                                                         \
+  F(Bssi_default_entity, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMENTITY_LOCATION_NEW)

@@ -8,10 +8,10 @@
 #define BC2PG_TABLE_BSSI_MEMENTITY_PAYMENT_METHOD(TABLE, F, K)                  \
   TABLE(Bssi_mementity_payment_method, bssi_mementity_payment_method, 70211063, \
         "bssi_mementity_payment_method")                                        \
-  F(Bssi_entity_id, Text)                                                       \
-  F(Bssi_payment_method_code, Text)                                             \
-  K(Bssi_payment_method_description, Text, "bssi_payment_method_descriptio")    \
-  F(Bssi_entity_description, Text)
+  F(Bssi_entity_id, text)                                                       \
+  F(Bssi_payment_method_code, text)                                             \
+  K(Bssi_payment_method_description, text, "bssi_payment_method_descriptio")    \
+  F(Bssi_entity_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMENTITY_PAYMENT_METHOD)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_BSSI_MEMENTITY_RESOURCES(TABLE, F, K)                                         \
   TABLE(Bssi_mementity_resources, bssi_mementity_resources, 70210925, "bssi_mementity_resources") \
-  F(Bssi_entity_id, Text)                                                                         \
-  F(Bssi_resources, Text)                                                                         \
-  F(Bssi_resource_name, Text)                                                                     \
-  F(Bssi_entity_description, Text)                                                                \
-  F(Bssi_default_entity, Boolean)
+  F(Bssi_entity_id, text)                                                                         \
+  F(Bssi_resources, text)                                                                         \
+  F(Bssi_resource_name, text)                                                                     \
+  F(Bssi_entity_description, text)                                                                \
+  F(Bssi_default_entity, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMENTITY_RESOURCES)

@@ -7,10 +7,10 @@
 #define BC2PG_TABLE_BSSI_MEMHDR_ENTITY_FOR_EXCEL(TABLE, F, K)                 \
   TABLE(Bssi_memhdr_entity_for_excel, bssi_memhdr_entity_for_excel, 70211019, \
         "bssi_memhdr_entity_for_excel")                                       \
-  F(User_id, Text)                                                            \
-  F(Page_id, Integer)                                                         \
-  F(Bssi_entity_id, Text)                                                     \
-  F(Bssi_entity_idfilter, Text)
+  F(User_id, text)                                                            \
+  F(Page_id, integer)                                                         \
+  F(Bssi_entity_id, text)                                                     \
+  F(Bssi_entity_idfilter, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMHDR_ENTITY_FOR_EXCEL)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_BSSI_MEMINSTALLATION_WIZARD(TABLE, F, K)                                               \
   TABLE(Bssi_meminstallation_wizard, bssi_meminstallation_wizard, 70210843, "bssi_meminstallation_wizard") \
-  F(Bssi_primary_key, Text)                                                                                \
-  F(Bssi_entity_dimension, Text)                                                                           \
-  F(Bssi_entity_label, Text)                                                                               \
-  F(Bssi_access_to_all_entities, Boolean)                                                                  \
-  F(Bssi_disable_intercompany, Boolean)                                                                    \
-  K(Bssi_stop_postingwo_inter_cmpy_acc, Boolean, "bssi_stop_postingwo_inter_cmpy")                         \
-  F(Bssi_setup_complete, Boolean)
+  F(Bssi_primary_key, text)                                                                                \
+  F(Bssi_entity_dimension, text)                                                                           \
+  F(Bssi_entity_label, text)                                                                               \
+  F(Bssi_access_to_all_entities, boolean)                                                                  \
+  F(Bssi_disable_intercompany, boolean)                                                                    \
+  K(Bssi_stop_postingwo_inter_cmpy_acc, boolean, "bssi_stop_postingwo_inter_cmpy")                         \
+  F(Bssi_setup_complete, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMINSTALLATION_WIZARD)

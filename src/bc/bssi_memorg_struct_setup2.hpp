@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_BSSI_MEMORG_STRUCT_SETUP2(TABLE, F, K)                                           \
   TABLE(Bssi_memorg_struct_setup2, bssi_memorg_struct_setup2, 70211004, "bssi_memorg_struct_setup2") \
-  F(Bssi_entry_no, Integer)                                                                          \
-  F(Bssi_parent_entry_no, Integer)                                                                   \
-  F(Bssi_sibling_sequence_no, Integer)                                                               \
-  F(Bssi_presentation_order, Text)                                                                   \
-  F(Bssi_indentation, Integer)                                                                       \
-  F(Bssi_entity_id, Text)                                                                            \
-  F(Bssi_intercompany, Boolean)                                                                      \
-  F(Bssi_has_children, Boolean)                                                                      \
-  F(Bssi_icthorugh, Text)                                                                            \
-  F(Bssi_follow_path, Boolean)                                                                       \
-  F(Bssi_through_p_to_p, Boolean)
+  F(Bssi_entry_no, integer)                                                                          \
+  F(Bssi_parent_entry_no, integer)                                                                   \
+  F(Bssi_sibling_sequence_no, integer)                                                               \
+  F(Bssi_presentation_order, text)                                                                   \
+  F(Bssi_indentation, integer)                                                                       \
+  F(Bssi_entity_id, text)                                                                            \
+  F(Bssi_intercompany, boolean)                                                                      \
+  F(Bssi_has_children, boolean)                                                                      \
+  F(Bssi_icthorugh, text)                                                                            \
+  F(Bssi_follow_path, boolean)                                                                       \
+  F(Bssi_through_p_to_p, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMORG_STRUCT_SETUP2)

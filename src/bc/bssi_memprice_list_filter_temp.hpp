@@ -8,8 +8,8 @@
 #define BC2PG_TABLE_BSSI_MEMPRICE_LIST_FILTER_TEMP(TABLE, F, K)                   \
   TABLE(Bssi_memprice_list_filter_temp, bssi_memprice_list_filter_temp, 70210844, \
         "bssi_memprice_list_filter_temp")                                         \
-  F(Bssi_entity_id, Text)                                                         \
-  F(Bssi_user_id, Text)
+  F(Bssi_entity_id, text)                                                         \
+  F(Bssi_user_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMPRICE_LIST_FILTER_TEMP)

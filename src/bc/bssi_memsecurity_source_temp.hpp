@@ -7,10 +7,10 @@
 #define BC2PG_TABLE_BSSI_MEMSECURITY_SOURCE_TEMP(TABLE, F, K)                 \
   TABLE(Bssi_memsecurity_source_temp, bssi_memsecurity_source_temp, 70210832, \
         "bssi_memsecurity_source_temp")                                       \
-  F(Bssi_source_id, Text)                                                     \
-  F(Bssi_source_name, Text)                                                   \
-  F(Bssi_display_name, Text)                                                  \
-  F(Bssi_dim, Text)
+  F(Bssi_source_id, text)                                                     \
+  F(Bssi_source_name, text)                                                   \
+  F(Bssi_display_name, text)                                                  \
+  F(Bssi_dim, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMSECURITY_SOURCE_TEMP)

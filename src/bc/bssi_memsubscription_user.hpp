@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BSSI_MEMSUBSCRIPTION_USER(TABLE, F, K)                                           \
   TABLE(Bssi_memsubscription_user, bssi_memsubscription_user, 70210878, "bssi_memsubscription_user") \
-  F(Bssi_user_sid, Text)                                                                             \
-  F(Bssi_user_id, Text)
+  F(Bssi_user_sid, text)                                                                             \
+  F(Bssi_user_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMSUBSCRIPTION_USER)

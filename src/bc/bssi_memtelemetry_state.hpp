@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_BSSI_MEMTELEMETRY_STATE(TABLE, F, K)                                       \
   TABLE(Bssi_memtelemetry_state, bssi_memtelemetry_state, 70210836, "bssi_memtelemetry_state") \
-  F(Bssi_primary_key, Text)                                                                    \
-  F(Last_login, Date_time)
+  F(Bssi_primary_key, text)                                                                    \
+  F(Last_login, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMTELEMETRY_STATE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_BSSI_MEMUSER_SECURITY(TABLE, F, K)                                   \
   TABLE(Bssi_memuser_security, bssi_memuser_security, 70210833, "bssi_memuser_security") \
-  F(Bssi_user_security_id, Text)                                                         \
-  F(Bssi_entity_id, Text)                                                                \
-  F(Bssi_user_name, Text)                                                                \
-  F(Bssi_entity_code, Text)
+  F(Bssi_user_security_id, text)                                                         \
+  F(Bssi_entity_id, text)                                                                \
+  F(Bssi_user_name, text)                                                                \
+  F(Bssi_entity_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMUSER_SECURITY)

@@ -8,10 +8,10 @@
 #define BC2PG_TABLE_BSSI_MEMUSER_SECURITY_NEW_API(TABLE, F, K)                  \
   TABLE(Bssi_memuser_security_new_api, bssi_memuser_security_new_api, 70210849, \
         "bssi_memuser_security_new_api")                                        \
-  F(Bssi_user_security_id, Text)                                                \
-  F(Bssi_entity_id, Text)                                                       \
-  F(Bssi_user_name, Text)                                                       \
-  F(Bssi_entity_access, Boolean)
+  F(Bssi_user_security_id, text)                                                \
+  F(Bssi_entity_id, text)                                                       \
+  F(Bssi_user_name, text)                                                       \
+  F(Bssi_entity_access, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_MEMUSER_SECURITY_NEW_API)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_BSSI_STRIPE_COUPON(TABLE, F, K)                             \
   TABLE(Bssi_stripe_coupon, bssi_stripe_coupon, 23065641, "bssi_stripe_coupon") \
-  F(Bssiid, Text)                                                               \
-  F(Bssi_amount_off, Number)                                                    \
-  F(Bssi_currency, Text)                                                        \
-  F(Bssi_percent_off, Integer)                                                  \
-  F(Bssi_percent_off_precise, Number)                                           \
-  F(Bssi_valid, Boolean)
+  F(Bssiid, text)                                                               \
+  F(Bssi_amount_off, number)                                                    \
+  F(Bssi_currency, text)                                                        \
+  F(Bssi_percent_off, integer)                                                  \
+  F(Bssi_percent_off_precise, number)                                           \
+  F(Bssi_valid, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_STRIPE_COUPON)

@@ -6,7 +6,7 @@
 
 #define BC2PG_TABLE_BSSI_STRIPE_CURRENCY_NEW(TABLE, F, K)                                         \
   TABLE(Bssi_stripe_currency_new, bssi_stripe_currency_new, 23065662, "bssi_stripe_currency_new") \
-  F(Bssi_code, Text)
+  F(Bssi_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_STRIPE_CURRENCY_NEW)

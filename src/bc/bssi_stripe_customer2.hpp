@@ -6,23 +6,23 @@
 
 #define BC2PG_TABLE_BSSI_STRIPE_CUSTOMER2(TABLE, F, K)                                   \
   TABLE(Bssi_stripe_customer2, bssi_stripe_customer2, 23065650, "bssi_stripe_customer2") \
-  F(Bssi_id, Text)                                                                       \
-  F(Bssi_account_balance, Integer)                                                       \
-  F(Bssi_vat_id, Text)                                                                   \
-  F(Bssi_currency, Text)                                                                 \
-  F(Bssi_delinquent, Boolean)                                                            \
-  F(Bssi_email, Text)                                                                    \
-  F(Bssi_name, Text)                                                                     \
-  F(Bssi_address, Text)                                                                  \
-  F(Bssi_address_2, Text)                                                                \
-  F(Bssi_postal_code, Text)                                                              \
-  F(Bssi_city, Text)                                                                     \
-  F(Bssi_state, Text)                                                                    \
-  F(Bssi_country, Text)                                                                  \
-  F(Bssi_phone, Text)                                                                    \
-  F(Bssi_token_id, Text)                                                                 \
-  F(Bssi_partner_name, Text)                                                             \
-  F(Bssi_microsoft_acc_no, Text)
+  F(Bssi_id, text)                                                                       \
+  F(Bssi_account_balance, integer)                                                       \
+  F(Bssi_vat_id, text)                                                                   \
+  F(Bssi_currency, text)                                                                 \
+  F(Bssi_delinquent, boolean)                                                            \
+  F(Bssi_email, text)                                                                    \
+  F(Bssi_name, text)                                                                     \
+  F(Bssi_address, text)                                                                  \
+  F(Bssi_address_2, text)                                                                \
+  F(Bssi_postal_code, text)                                                              \
+  F(Bssi_city, text)                                                                     \
+  F(Bssi_state, text)                                                                    \
+  F(Bssi_country, text)                                                                  \
+  F(Bssi_phone, text)                                                                    \
+  F(Bssi_token_id, text)                                                                 \
+  F(Bssi_partner_name, text)                                                             \
+  F(Bssi_microsoft_acc_no, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_STRIPE_CUSTOMER2)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_BSSI_STRIPE_PLAN_TIERS(TABLE, F, K)                                     \
   TABLE(Bssi_stripe_plan_tiers, bssi_stripe_plan_tiers, 23065665, "bssi_stripe_plan_tiers") \
-  F(Bssi_id, Text)                                                                          \
-  F(Bssi_tiers_index, Integer)                                                              \
-  F(Bssi_product_family, Text)                                                              \
-  F(Bssi_product_id, Text)                                                                  \
-  F(Bssi_product_name, Text)                                                                \
-  F(Bssi_up_to_qty, Integer)                                                                \
-  F(Bssi_per_unit_amount, Number)                                                           \
-  F(Bssi_flat_fee_amount, Number)
+  F(Bssi_id, text)                                                                          \
+  F(Bssi_tiers_index, integer)                                                              \
+  F(Bssi_product_family, text)                                                              \
+  F(Bssi_product_id, text)                                                                  \
+  F(Bssi_product_name, text)                                                                \
+  F(Bssi_up_to_qty, integer)                                                                \
+  F(Bssi_per_unit_amount, number)                                                           \
+  F(Bssi_flat_fee_amount, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BSSI_STRIPE_PLAN_TIERS)

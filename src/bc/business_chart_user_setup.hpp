@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_BUSINESS_CHART_USER_SETUP(TABLE, F, K)                                      \
   TABLE(Business_chart_user_setup, business_chart_user_setup, 487, "business_chart_user_setup") \
-  F(User_id, Text)                                                                              \
-  F(Object_type, Text)                                                                          \
-  F(Object_id, Integer)                                                                         \
-  F(Period_length, Text)
+  F(User_id, text)                                                                              \
+  F(Object_type, text)                                                                          \
+  F(Object_id, integer)                                                                         \
+  F(Period_length, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BUSINESS_CHART_USER_SETUP)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_BUSINESS_RELATION(TABLE, F, K)                       \
   TABLE(Business_relation, business_relation, 5053, "business_relation") \
-  F(Code, Text)                                                          \
-  F(Description, Text)                                                   \
-  F(No_of_contacts, Integer)
+  F(Code, text)                                                          \
+  F(Description, text)                                                   \
+  F(No_of_contacts, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_BUSINESS_RELATION)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_CANCELLED_DOCUMENT(TABLE, F, K)                         \
   TABLE(Cancelled_document, cancelled_document, 1900, "cancelled_document") \
-  F(Source_id, Integer)                                                     \
-  F(Cancelled_doc_no, Text)                                                 \
-  F(Cancelled_by_doc_no, Text)
+  F(Source_id, integer)                                                     \
+  F(Cancelled_doc_no, text)                                                 \
+  F(Cancelled_by_doc_no, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CANCELLED_DOCUMENT)

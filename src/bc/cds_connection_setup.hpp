@@ -6,29 +6,29 @@
 
 #define BC2PG_TABLE_CDS_CONNECTION_SETUP(TABLE, F, K)                             \
   TABLE(Cds_connection_setup, cds_connection_setup, 7200, "cds_connection_setup") \
-  F(Primary_key, Text)                                                            \
-  F(Server_address, Text)                                                         \
-  F(User_name, Text)                                                              \
-  F(User_password_key, Text)                                                      \
-  F(Is_enabled, Boolean)                                                          \
-  F(Business_events_enabled, Boolean)                                             \
-  F(Proxy_version, Integer)                                                       \
-  F(Currency_decimal_precision, Integer)                                          \
-  F(Base_currency_id, Text)                                                       \
-  F(Base_currency_precision, Integer)                                             \
-  F(Base_currency_symbol, Text)                                                   \
-  F(Authentication_type, Text)                                                    \
-  F(Connection_string, Text)                                                      \
-  F(Domain, Text)                                                                 \
-  F(Disable_reason, Text)                                                         \
-  F(Ownership_model, Text)                                                        \
-  F(Business_unit_id, Text)                                                       \
-  F(Business_unit_name, Text)                                                     \
-  F(Client_id, Text)                                                              \
-  F(Client_secret_key, Text)                                                      \
-  F(Redirect_url, Text)                                                           \
-  F(Virtual_tables_config_id, Text)                                               \
-  F(Base_currency_code, Text)
+  F(Primary_key, text)                                                            \
+  F(Server_address, text)                                                         \
+  F(User_name, text)                                                              \
+  F(User_password_key, text)                                                      \
+  F(Is_enabled, boolean)                                                          \
+  F(Business_events_enabled, boolean)                                             \
+  F(Proxy_version, integer)                                                       \
+  F(Currency_decimal_precision, integer)                                          \
+  F(Base_currency_id, text)                                                       \
+  F(Base_currency_precision, integer)                                             \
+  F(Base_currency_symbol, text)                                                   \
+  F(Authentication_type, text)                                                    \
+  F(Connection_string, text)                                                      \
+  F(Domain, text)                                                                 \
+  F(Disable_reason, text)                                                         \
+  F(Ownership_model, text)                                                        \
+  F(Business_unit_id, text)                                                       \
+  F(Business_unit_name, text)                                                     \
+  F(Client_id, text)                                                              \
+  F(Client_secret_key, text)                                                      \
+  F(Redirect_url, text)                                                           \
+  F(Virtual_tables_config_id, text)                                               \
+  F(Base_currency_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CDS_CONNECTION_SETUP)

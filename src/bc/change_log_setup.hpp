@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_CHANGE_LOG_SETUP(TABLE, F, K)                    \
   TABLE(Change_log_setup, change_log_setup, 402, "change_log_setup") \
-  F(Primary_key, Text)                                               \
-  F(Change_log_activated, Boolean)
+  F(Primary_key, text)                                               \
+  F(Change_log_activated, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CHANGE_LOG_SETUP)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_CHART_DEFINITION(TABLE, F, K)                     \
   TABLE(Chart_definition, chart_definition, 1310, "chart_definition") \
-  F(Code_unit_id, Integer)                                            \
-  F(Chart_name, Text)                                                 \
-  K(Enabled, Boolean, "enabled_1")
+  F(Code_unit_id, integer)                                            \
+  F(Chart_name, text)                                                 \
+  K(Enabled, boolean, "enabled_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CHART_DEFINITION)

@@ -6,33 +6,33 @@
 
 #define BC2PG_TABLE_COLUMN_LAYOUT(TABLE, F, K)              \
   TABLE(Column_layout, column_layout, 334, "column_layout") \
-  F(Column_layout_name, Text)                               \
-  F(Line_no, Integer)                                       \
-  F(Column_no, Text)                                        \
-  F(Column_header, Text)                                    \
-  F(Column_type, Text)                                      \
-  F(Ledger_entry_type, Text)                                \
-  F(Amount_type, Text)                                      \
-  F(Formula, Text)                                          \
-  F(Comparison_date_formula, Text)                          \
-  F(Show_opposite_sign, Boolean)                            \
-  F(Show, Text)                                             \
-  F(Rounding_factor, Text)                                  \
-  F(Show_indented_lines, Text)                              \
-  F(Comparison_period_formula, Text)                        \
-  F(Business_unit_totaling, Text)                           \
-  F(Dimension_1_totaling, Text)                             \
-  F(Dimension_2_totaling, Text)                             \
-  F(Dimension_3_totaling, Text)                             \
-  F(Dimension_4_totaling, Text)                             \
-  F(Cost_center_totaling, Text)                             \
-  F(Cost_object_totaling, Text)                             \
-  F(Comparison_period_formula_lcid, Integer)                \
-  F(Budget_name, Text)                                      \
-  F(Hide_currency_symbol, Boolean)                          \
-  F(Include_date_in_header, Text)                           \
-  F(G_l_account_totaling, Text)                             \
-  F(Show_in_acy, Boolean)
+  F(Column_layout_name, text)                               \
+  F(Line_no, integer)                                       \
+  F(Column_no, text)                                        \
+  F(Column_header, text)                                    \
+  F(Column_type, text)                                      \
+  F(Ledger_entry_type, text)                                \
+  F(Amount_type, text)                                      \
+  F(Formula, text)                                          \
+  F(Comparison_date_formula, text)                          \
+  F(Show_opposite_sign, boolean)                            \
+  F(Show, text)                                             \
+  F(Rounding_factor, text)                                  \
+  F(Show_indented_lines, text)                              \
+  F(Comparison_period_formula, text)                        \
+  F(Business_unit_totaling, text)                           \
+  F(Dimension_1_totaling, text)                             \
+  F(Dimension_2_totaling, text)                             \
+  F(Dimension_3_totaling, text)                             \
+  F(Dimension_4_totaling, text)                             \
+  F(Cost_center_totaling, text)                             \
+  F(Cost_object_totaling, text)                             \
+  F(Comparison_period_formula_lcid, integer)                \
+  F(Budget_name, text)                                      \
+  F(Hide_currency_symbol, boolean)                          \
+  F(Include_date_in_header, text)                           \
+  F(G_l_account_totaling, text)                             \
+  F(Show_in_acy, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COLUMN_LAYOUT)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_COLUMN_LAYOUT_NAME(TABLE, F, K)                        \
   TABLE(Column_layout_name, column_layout_name, 333, "column_layout_name") \
-  F(Name, Text)                                                            \
-  F(Description, Text)                                                     \
-  F(Analysis_view_name, Text)                                              \
-  F(Internal_description, Text)
+  F(Name, text)                                                            \
+  F(Description, text)                                                     \
+  F(Analysis_view_name, text)                                              \
+  F(Internal_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COLUMN_LAYOUT_NAME)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_CONFIG_MEDIA_BUFFER(TABLE, F, K)                           \
   TABLE(Config_media_buffer, config_media_buffer, 8630, "config_media_buffer") \
-  F(Package_code, Text)                                                        \
-  F(Media_set_id, Text)                                                        \
-  F(Media_id, Text)                                                            \
-  F(No, Integer)                                                               \
-  F(Media_blob, Bytes)                                                         \
-  F(Media_set, Text)                                                           \
-  F(Media, Text)
+  F(Package_code, text)                                                        \
+  F(Media_set_id, text)                                                        \
+  F(Media_id, text)                                                            \
+  F(No, integer)                                                               \
+  F(Media_blob, bytes)                                                         \
+  F(Media_set, text)                                                           \
+  F(Media, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_MEDIA_BUFFER)

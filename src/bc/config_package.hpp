@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE(TABLE, F, K)                 \
   TABLE(Config_package, config_package, 8623, "config_package") \
-  F(Code, Text)                                                 \
-  F(Package_name, Text)                                         \
-  F(Language_id, Integer)                                       \
-  F(No_of_tables, Integer)                                      \
-  F(Product_version, Text)                                      \
-  F(Exclude_config_tables, Boolean)                             \
-  F(Processing_order, Integer)                                  \
-  F(No_of_records, Integer)                                     \
-  F(No_of_errors, Integer)                                      \
-  F(Import_status, Text)                                        \
-  F(Apply_status, Text)                                         \
-  F(Min_count_for_async_import, Integer)                        \
-  F(Import_error, Text)                                         \
-  F(Apply_error, Text)
+  F(Code, text)                                                 \
+  F(Package_name, text)                                         \
+  F(Language_id, integer)                                       \
+  F(No_of_tables, integer)                                      \
+  F(Product_version, text)                                      \
+  F(Exclude_config_tables, boolean)                             \
+  F(Processing_order, integer)                                  \
+  F(No_of_records, integer)                                     \
+  F(No_of_errors, integer)                                      \
+  F(Import_status, text)                                        \
+  F(Apply_status, text)                                         \
+  F(Min_count_for_async_import, integer)                        \
+  F(Import_error, text)                                         \
+  F(Apply_error, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_DATA(TABLE, F, K)                           \
   TABLE(Config_package_data, config_package_data, 8615, "config_package_data") \
-  F(Package_code, Text)                                                        \
-  F(Table_id, Integer)                                                         \
-  F(No, Integer)                                                               \
-  F(Field_id, Integer)                                                         \
-  F(Value, Text)                                                               \
-  F(Invalid, Boolean)                                                          \
-  F(Blob_value, Bytes)
+  F(Package_code, text)                                                        \
+  F(Table_id, integer)                                                         \
+  F(No, integer)                                                               \
+  F(Field_id, integer)                                                         \
+  F(Value, text)                                                               \
+  F(Invalid, boolean)                                                          \
+  F(Blob_value, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_DATA)

@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_ERROR(TABLE, F, K)                             \
   TABLE(Config_package_error, config_package_error, 8617, "config_package_error") \
-  F(Package_code, Text)                                                           \
-  F(Table_id, Integer)                                                            \
-  F(Record_no, Integer)                                                           \
-  F(Field_id, Integer)                                                            \
-  F(Field_name, Text)                                                             \
-  F(Error_text, Text)                                                             \
-  F(Field_caption, Text)                                                          \
-  F(Error_type, Text)                                                             \
-  F(Record_id, Text)                                                              \
-  F(Table_caption, Text)
+  F(Package_code, text)                                                           \
+  F(Table_id, integer)                                                            \
+  F(Record_no, integer)                                                           \
+  F(Field_id, integer)                                                            \
+  F(Field_name, text)                                                             \
+  F(Error_text, text)                                                             \
+  F(Field_caption, text)                                                          \
+  F(Error_type, text)                                                             \
+  F(Record_id, text)                                                              \
+  F(Table_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_ERROR)

@@ -6,23 +6,23 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_FIELD(TABLE, F, K)                             \
   TABLE(Config_package_field, config_package_field, 8616, "config_package_field") \
-  F(Package_code, Text)                                                           \
-  F(Table_id, Integer)                                                            \
-  F(Field_id, Integer)                                                            \
-  F(Field_name, Text)                                                             \
-  F(Field_caption, Text)                                                          \
-  F(Validate_field, Boolean)                                                      \
-  F(Include_field, Boolean)                                                       \
-  F(Localize_field, Boolean)                                                      \
-  F(Relation_table_id, Integer)                                                   \
-  F(Relation_table_caption, Text)                                                 \
-  F(Dimension, Boolean)                                                           \
-  F(Primary_key, Boolean)                                                         \
-  F(Processing_order, Integer)                                                    \
-  F(Create_missing_codes, Boolean)                                                \
-  F(Mapping_exists, Boolean)                                                      \
-  F(Auto_increment, Boolean)                                                      \
-  F(Xml_field_name, Text)
+  F(Package_code, text)                                                           \
+  F(Table_id, integer)                                                            \
+  F(Field_id, integer)                                                            \
+  F(Field_name, text)                                                             \
+  F(Field_caption, text)                                                          \
+  F(Validate_field, boolean)                                                      \
+  F(Include_field, boolean)                                                       \
+  F(Localize_field, boolean)                                                      \
+  F(Relation_table_id, integer)                                                   \
+  F(Relation_table_caption, text)                                                 \
+  F(Dimension, boolean)                                                           \
+  F(Primary_key, boolean)                                                         \
+  F(Processing_order, integer)                                                    \
+  F(Create_missing_codes, boolean)                                                \
+  F(Mapping_exists, boolean)                                                      \
+  F(Auto_increment, boolean)                                                      \
+  F(Xml_field_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_FIELD)

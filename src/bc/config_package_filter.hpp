@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_FILTER(TABLE, F, K)                               \
   TABLE(Config_package_filter, config_package_filter, 8626, "config_package_filter") \
-  F(Package_code, Text)                                                              \
-  F(Table_id, Integer)                                                               \
-  F(Processing_rule_no, Integer)                                                     \
-  F(Field_id, Integer)                                                               \
-  F(Field_name, Text)                                                                \
-  F(Field_caption, Text)                                                             \
-  F(Field_filter, Text)
+  F(Package_code, text)                                                              \
+  F(Table_id, integer)                                                               \
+  F(Processing_rule_no, integer)                                                     \
+  F(Field_id, integer)                                                               \
+  F(Field_name, text)                                                                \
+  F(Field_caption, text)                                                             \
+  F(Field_filter, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_FILTER)

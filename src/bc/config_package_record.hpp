@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_RECORD(TABLE, F, K)                               \
   TABLE(Config_package_record, config_package_record, 8614, "config_package_record") \
-  F(Package_code, Text)                                                              \
-  F(Table_id, Integer)                                                               \
-  F(No, Integer)                                                                     \
-  F(Invalid, Boolean)                                                                \
-  F(Parent_record_no, Integer)
+  F(Package_code, text)                                                              \
+  F(Table_id, integer)                                                               \
+  F(No, integer)                                                                     \
+  F(Invalid, boolean)                                                                \
+  F(Parent_record_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_RECORD)

@@ -6,36 +6,36 @@
 
 #define BC2PG_TABLE_CONFIG_PACKAGE_TABLE(TABLE, F, K)                             \
   TABLE(Config_package_table, config_package_table, 8613, "config_package_table") \
-  F(Package_code, Text)                                                           \
-  F(Table_id, Integer)                                                            \
-  F(Table_name, Text)                                                             \
-  F(No_of_package_records, Integer)                                               \
-  F(No_of_package_errors, Integer)                                                \
-  F(Imported_date_and_time, Date_time)                                            \
-  F(Exported_date_and_time, Date_time)                                            \
-  F(Comments, Text)                                                               \
-  F(Created_date_and_time, Date_time)                                             \
-  F(Company_filter_source_table, Text)                                            \
-  F(Table_caption, Text)                                                          \
-  F(Data_template, Text)                                                          \
-  F(Package_processing_order, Integer)                                            \
-  F(Page_id, Integer)                                                             \
-  F(Processing_order, Integer)                                                    \
-  F(No_of_fields_included, Integer)                                               \
-  F(No_of_fields_available, Integer)                                              \
-  F(No_of_fields_to_validate, Integer)                                            \
-  F(Package_caption, Text)                                                        \
-  F(Imported_by_user_id, Text)                                                    \
-  F(Created_by_user_id, Text)                                                     \
-  F(Dimensions_as_columns, Boolean)                                               \
-  F(Filtered, Boolean)                                                            \
-  F(Skip_table_triggers, Boolean)                                                 \
-  F(Delete_recs_before_processing, Boolean)                                       \
-  F(Processing_report_id, Integer)                                                \
-  F(Parent_table_id, Integer)                                                     \
-  F(Validated, Boolean)                                                           \
-  F(Delayed_insert, Boolean)                                                      \
-  F(Cross_column_filter, Boolean)
+  F(Package_code, text)                                                           \
+  F(Table_id, integer)                                                            \
+  F(Table_name, text)                                                             \
+  F(No_of_package_records, integer)                                               \
+  F(No_of_package_errors, integer)                                                \
+  F(Imported_date_and_time, date_time)                                            \
+  F(Exported_date_and_time, date_time)                                            \
+  F(Comments, text)                                                               \
+  F(Created_date_and_time, date_time)                                             \
+  F(Company_filter_source_table, text)                                            \
+  F(Table_caption, text)                                                          \
+  F(Data_template, text)                                                          \
+  F(Package_processing_order, integer)                                            \
+  F(Page_id, integer)                                                             \
+  F(Processing_order, integer)                                                    \
+  F(No_of_fields_included, integer)                                               \
+  F(No_of_fields_available, integer)                                              \
+  F(No_of_fields_to_validate, integer)                                            \
+  F(Package_caption, text)                                                        \
+  F(Imported_by_user_id, text)                                                    \
+  F(Created_by_user_id, text)                                                     \
+  F(Dimensions_as_columns, boolean)                                               \
+  F(Filtered, boolean)                                                            \
+  F(Skip_table_triggers, boolean)                                                 \
+  F(Delete_recs_before_processing, boolean)                                       \
+  F(Processing_report_id, integer)                                                \
+  F(Parent_table_id, integer)                                                     \
+  F(Validated, boolean)                                                           \
+  F(Delayed_insert, boolean)                                                      \
+  F(Cross_column_filter, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_PACKAGE_TABLE)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_CONFIG_QUESTION(TABLE, F, K)                   \
   TABLE(Config_question, config_question, 8612, "config_question") \
-  F(Questionnaire_code, Text)                                      \
-  F(Question_area_code, Text)                                      \
-  F(No, Integer)                                                   \
-  F(Question, Text)                                                \
-  F(Answer_option, Text)                                           \
-  F(Answer, Text)                                                  \
-  F(Table_id, Integer)                                             \
-  F(Field_id, Integer)                                             \
-  F(Reference, Text)                                               \
-  F(Question_origin, Text)                                         \
-  F(Field_name, Text)                                              \
-  F(Field_caption, Text)
+  F(Questionnaire_code, text)                                      \
+  F(Question_area_code, text)                                      \
+  F(No, integer)                                                   \
+  F(Question, text)                                                \
+  F(Answer_option, text)                                           \
+  F(Answer, text)                                                  \
+  F(Table_id, integer)                                             \
+  F(Field_id, integer)                                             \
+  F(Reference, text)                                               \
+  F(Question_origin, text)                                         \
+  F(Field_name, text)                                              \
+  F(Field_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_QUESTION)

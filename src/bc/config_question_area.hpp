@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_CONFIG_QUESTION_AREA(TABLE, F, K)                             \
   TABLE(Config_question_area, config_question_area, 8611, "config_question_area") \
-  F(Questionnaire_code, Text)                                                     \
-  F(Code, Text)                                                                   \
-  F(Description, Text)                                                            \
-  F(Table_id, Integer)                                                            \
-  F(Table_name, Text)                                                             \
-  F(Table_caption, Text)                                                          \
-  F(No_of_questions, Integer)
+  F(Questionnaire_code, text)                                                     \
+  F(Code, text)                                                                   \
+  F(Description, text)                                                            \
+  F(Table_id, integer)                                                            \
+  F(Table_name, text)                                                             \
+  F(Table_caption, text)                                                          \
+  F(No_of_questions, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_QUESTION_AREA)

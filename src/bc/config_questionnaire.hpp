@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_CONFIG_QUESTIONNAIRE(TABLE, F, K)                             \
   TABLE(Config_questionnaire, config_questionnaire, 8610, "config_questionnaire") \
-  F(Code, Text)                                                                   \
-  F(Description, Text)
+  F(Code, text)                                                                   \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_QUESTIONNAIRE)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_CONFIG_RELATED_FIELD(TABLE, F, K)                             \
   TABLE(Config_related_field, config_related_field, 8624, "config_related_field") \
-  F(Table_id, Integer)                                                            \
-  F(Field_id, Integer)                                                            \
-  F(Field_name, Text)                                                             \
-  F(Field_caption, Text)                                                          \
-  F(Relation_table_id, Integer)                                                   \
-  F(Relation_table_name, Text)
+  F(Table_id, integer)                                                            \
+  F(Field_id, integer)                                                            \
+  F(Field_name, text)                                                             \
+  F(Field_caption, text)                                                          \
+  F(Relation_table_id, integer)                                                   \
+  F(Relation_table_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_RELATED_FIELD)

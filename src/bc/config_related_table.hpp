@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_CONFIG_RELATED_TABLE(TABLE, F, K)                             \
   TABLE(Config_related_table, config_related_table, 8625, "config_related_table") \
-  F(Table_id, Integer)                                                            \
-  F(Relation_table_id, Integer)                                                   \
-  F(Relation_table_name, Text)                                                    \
-  F(Related_fields, Integer)                                                      \
-  F(In_worksheet, Boolean)
+  F(Table_id, integer)                                                            \
+  F(Relation_table_id, integer)                                                   \
+  F(Relation_table_name, text)                                                    \
+  F(Related_fields, integer)                                                      \
+  F(In_worksheet, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_RELATED_TABLE)

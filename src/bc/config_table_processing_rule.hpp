@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_CONFIG_TABLE_PROCESSING_RULE(TABLE, F, K)                                             \
   TABLE(Config_table_processing_rule, config_table_processing_rule, 8631, "config_table_processing_rule") \
-  F(Package_code, Text)                                                                                   \
-  F(Table_id, Integer)                                                                                    \
-  F(Rule_no, Integer)                                                                                     \
-  K(Action, Text, "action_1")                                                                             \
-  F(Custom_processing_codeunit_id, Integer)
+  F(Package_code, text)                                                                                   \
+  F(Table_id, integer)                                                                                    \
+  F(Rule_no, integer)                                                                                     \
+  K(Action, text, "action_1")                                                                             \
+  F(Custom_processing_codeunit_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_TABLE_PROCESSING_RULE)

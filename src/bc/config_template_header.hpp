@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_CONFIG_TEMPLATE_HEADER(TABLE, F, K)                                 \
   TABLE(Config_template_header, config_template_header, 8618, "config_template_header") \
-  F(Code, Text)                                                                         \
-  F(Description, Text)                                                                  \
-  F(Table_id, Integer)                                                                  \
-  F(Table_name, Text)                                                                   \
-  F(Table_caption, Text)                                                                \
-  F(Used_in_hierarchy, Boolean)                                                         \
-  K(Enabled, Boolean, "enabled_1")                                                      \
-  F(Instance_no_series, Text)
+  F(Code, text)                                                                         \
+  F(Description, text)                                                                  \
+  F(Table_id, integer)                                                                  \
+  F(Table_name, text)                                                                   \
+  F(Table_caption, text)                                                                \
+  F(Used_in_hierarchy, boolean)                                                         \
+  K(Enabled, boolean, "enabled_1")                                                      \
+  F(Instance_no_series, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_TEMPLATE_HEADER)

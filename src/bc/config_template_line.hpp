@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_CONFIG_TEMPLATE_LINE(TABLE, F, K)                             \
   TABLE(Config_template_line, config_template_line, 8619, "config_template_line") \
-  F(Data_template_code, Text)                                                     \
-  F(Line_no, Integer)                                                             \
-  F(Type, Text)                                                                   \
-  F(Field_id, Integer)                                                            \
-  F(Field_name, Text)                                                             \
-  F(Table_id, Integer)                                                            \
-  F(Table_name, Text)                                                             \
-  F(Template_code, Text)                                                          \
-  F(Template_description, Text)                                                   \
-  F(Mandatory, Boolean)                                                           \
-  F(Reference, Text)                                                              \
-  F(Default_value, Text)                                                          \
-  F(Table_caption, Text)                                                          \
-  F(Field_caption, Text)                                                          \
-  F(Skip_relation_check, Boolean)                                                 \
-  F(Language_id, Integer)
+  F(Data_template_code, text)                                                     \
+  F(Line_no, integer)                                                             \
+  F(Type, text)                                                                   \
+  F(Field_id, integer)                                                            \
+  F(Field_name, text)                                                             \
+  F(Table_id, integer)                                                            \
+  F(Table_name, text)                                                             \
+  F(Template_code, text)                                                          \
+  F(Template_description, text)                                                   \
+  F(Mandatory, boolean)                                                           \
+  F(Reference, text)                                                              \
+  F(Default_value, text)                                                          \
+  F(Table_caption, text)                                                          \
+  F(Field_caption, text)                                                          \
+  F(Skip_relation_check, boolean)                                                 \
+  F(Language_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_TEMPLATE_LINE)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_CONFIG_TMPL_SELECTION_RULES(TABLE, F, K)                                           \
   TABLE(Config_tmpl_selection_rules, config_tmpl_selection_rules, 8620, "config_tmpl_selection_rules") \
-  F(Table_id, Integer)                                                                                 \
-  F(Template_code, Text)                                                                               \
-  F(Selection_criteria, Bytes)                                                                         \
-  F(Description, Text)                                                                                 \
-  K(Order_1, Integer, "order")                                                                         \
-  F(Page_id, Integer)
+  F(Table_id, integer)                                                                                 \
+  F(Template_code, text)                                                                               \
+  F(Selection_criteria, bytes)                                                                         \
+  F(Description, text)                                                                                 \
+  K(Order_1, integer, "order")                                                                         \
+  F(Page_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONFIG_TMPL_SELECTION_RULES)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_CONTACT_BUSINESS_RELATION(TABLE, F, K)                                       \
   TABLE(Contact_business_relation, contact_business_relation, 5054, "contact_business_relation") \
-  F(Contact_no, Text)                                                                            \
-  F(Business_relation_code, Text)                                                                \
-  F(Link_to_table, Text)                                                                         \
-  F(No, Text)                                                                                    \
-  F(Business_relation_description, Text)                                                         \
-  F(Contact_name, Text)
+  F(Contact_no, text)                                                                            \
+  F(Business_relation_code, text)                                                                \
+  F(Link_to_table, text)                                                                         \
+  F(No, text)                                                                                    \
+  F(Business_relation_description, text)                                                         \
+  F(Contact_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CONTACT_BUSINESS_RELATION)

@@ -6,29 +6,29 @@
 
 #define BC2PG_TABLE_COPY_ITEM_PARAMETERS(TABLE, F, K)                            \
   TABLE(Copy_item_parameters, copy_item_parameters, 728, "copy_item_parameters") \
-  F(Source_item_no, Text)                                                        \
-  F(Target_item_no, Text)                                                        \
-  F(Target_no_series, Text)                                                      \
-  F(Number_of_copies, Integer)                                                   \
-  F(General_item_information, Boolean)                                           \
-  F(Units_of_measure, Boolean)                                                   \
-  F(Dimensions, Boolean)                                                         \
-  F(Picture, Boolean)                                                            \
-  F(Comments, Boolean)                                                           \
-  F(Sales_prices, Boolean)                                                       \
-  F(Sales_line_discounts, Boolean)                                               \
-  F(Purchase_prices, Boolean)                                                    \
-  F(Purchase_line_discounts, Boolean)                                            \
-  F(Troubleshooting, Boolean)                                                    \
-  F(Resource_skills, Boolean)                                                    \
-  F(Item_variants, Boolean)                                                      \
-  F(Translations, Boolean)                                                       \
-  F(Extended_texts, Boolean)                                                     \
-  F(Bom_components, Boolean)                                                     \
-  F(Item_vendors, Boolean)                                                       \
-  F(Attributes, Boolean)                                                         \
-  F(Item_references, Boolean)                                                    \
-  F(User_id, Text)
+  F(Source_item_no, text)                                                        \
+  F(Target_item_no, text)                                                        \
+  F(Target_no_series, text)                                                      \
+  F(Number_of_copies, integer)                                                   \
+  F(General_item_information, boolean)                                           \
+  F(Units_of_measure, boolean)                                                   \
+  F(Dimensions, boolean)                                                         \
+  F(Picture, boolean)                                                            \
+  F(Comments, boolean)                                                           \
+  F(Sales_prices, boolean)                                                       \
+  F(Sales_line_discounts, boolean)                                               \
+  F(Purchase_prices, boolean)                                                    \
+  F(Purchase_line_discounts, boolean)                                            \
+  F(Troubleshooting, boolean)                                                    \
+  F(Resource_skills, boolean)                                                    \
+  F(Item_variants, boolean)                                                      \
+  F(Translations, boolean)                                                       \
+  F(Extended_texts, boolean)                                                     \
+  F(Bom_components, boolean)                                                     \
+  F(Item_vendors, boolean)                                                       \
+  F(Attributes, boolean)                                                         \
+  F(Item_references, boolean)                                                    \
+  F(User_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COPY_ITEM_PARAMETERS)

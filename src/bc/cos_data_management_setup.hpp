@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_COS_DATA_MANAGEMENT_SETUP(TABLE, F, K)                                           \
   TABLE(Cos_data_management_setup, cos_data_management_setup, 71134575, "cos_data_management_setup") \
-  F(Cos_primary_key, Text)                                                                           \
-  F(Cos_company_logo, Text)                                                                          \
-  F(Cos_setup_complete, Boolean)
+  F(Cos_primary_key, text)                                                                           \
+  F(Cos_company_logo, text)                                                                          \
+  F(Cos_setup_complete, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COS_DATA_MANAGEMENT_SETUP)

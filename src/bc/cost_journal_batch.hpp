@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_COST_JOURNAL_BATCH(TABLE, F, K)                         \
   TABLE(Cost_journal_batch, cost_journal_batch, 1102, "cost_journal_batch") \
-  F(Journal_template_name, Text)                                            \
-  F(Name, Text)                                                             \
-  F(Description, Text)                                                      \
-  F(Reason_code, Text)                                                      \
-  F(Bal_cost_type_no, Text)                                                 \
-  F(Bal_cost_center_code, Text)                                             \
-  F(Bal_cost_object_code, Text)                                             \
-  F(Delete_after_posting, Boolean)
+  F(Journal_template_name, text)                                            \
+  F(Name, text)                                                             \
+  F(Description, text)                                                      \
+  F(Reason_code, text)                                                      \
+  F(Bal_cost_type_no, text)                                                 \
+  F(Bal_cost_center_code, text)                                             \
+  F(Bal_cost_object_code, text)                                             \
+  F(Delete_after_posting, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COST_JOURNAL_BATCH)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_COST_JOURNAL_TEMPLATE(TABLE, F, K)                               \
   TABLE(Cost_journal_template, cost_journal_template, 1100, "cost_journal_template") \
-  F(Name, Text)                                                                      \
-  F(Description, Text)                                                               \
-  F(Reason_code, Text)                                                               \
-  F(Source_code, Text)                                                               \
-  F(Posting_report_id, Integer)                                                      \
-  F(Posting_report_caption, Text)
+  F(Name, text)                                                                      \
+  F(Description, text)                                                               \
+  F(Reason_code, text)                                                               \
+  F(Source_code, text)                                                               \
+  F(Posting_report_id, integer)                                                      \
+  F(Posting_report_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COST_JOURNAL_TEMPLATE)

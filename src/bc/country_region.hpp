@@ -6,19 +6,19 @@
 
 #define BC2PG_TABLE_COUNTRY_REGION(TABLE, F, K)              \
   TABLE(Country_region, country_region, 9, "country_region") \
-  F(Code, Text)                                              \
-  F(Name, Text)                                              \
-  F(Iso_code, Text)                                          \
-  F(Iso_numeric_code, Text)                                  \
-  F(Eu_country_region_code, Text)                            \
-  F(Intrastat_code, Text)                                    \
-  F(Address_format, Text)                                    \
-  F(Contact_address_format, Text)                            \
-  F(Vat_scheme, Text)                                        \
-  F(Last_modified_date_time, Date_time)                      \
-  F(County_name, Text)                                       \
-  F(Irs_country_code, Text)                                  \
-  F(Sat_country_code, Text)
+  F(Code, text)                                              \
+  F(Name, text)                                              \
+  F(Iso_code, text)                                          \
+  F(Iso_numeric_code, text)                                  \
+  F(Eu_country_region_code, text)                            \
+  F(Intrastat_code, text)                                    \
+  F(Address_format, text)                                    \
+  F(Contact_address_format, text)                            \
+  F(Vat_scheme, text)                                        \
+  F(Last_modified_date_time, date_time)                      \
+  F(County_name, text)                                       \
+  F(Irs_country_code, text)                                  \
+  F(Sat_country_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COUNTRY_REGION)

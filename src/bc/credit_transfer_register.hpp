@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_CREDIT_TRANSFER_REGISTER(TABLE, F, K)                                     \
   TABLE(Credit_transfer_register, credit_transfer_register, 1205, "credit_transfer_register") \
-  F(No, Integer)                                                                              \
-  F(Identifier, Text)                                                                         \
-  F(Created_date_time, Date_time)                                                             \
-  F(Created_by_user, Text)                                                                    \
-  F(Status, Text)                                                                             \
-  F(No_of_transfers, Integer)                                                                 \
-  F(From_bank_account_no, Text)                                                               \
-  F(From_bank_account_name, Text)                                                             \
-  F(Exported_file, Bytes)                                                                     \
-  F(Data_exch_entry_no, Integer)                                                              \
-  F(Amc_bank_xtl_journal, Text)
+  F(No, integer)                                                                              \
+  F(Identifier, text)                                                                         \
+  F(Created_date_time, date_time)                                                             \
+  F(Created_by_user, text)                                                                    \
+  F(Status, text)                                                                             \
+  F(No_of_transfers, integer)                                                                 \
+  F(From_bank_account_no, text)                                                               \
+  F(From_bank_account_name, text)                                                             \
+  F(Exported_file, bytes)                                                                     \
+  F(Data_exch_entry_no, integer)                                                              \
+  F(Amc_bank_xtl_journal, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CREDIT_TRANSFER_REGISTER)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_CUSTOM_ADDRESS_FORMAT(TABLE, F, K)                              \
   TABLE(Custom_address_format, custom_address_format, 725, "custom_address_format") \
-  F(Country_region_code, Text)                                                      \
-  F(Line_position, Text)                                                            \
-  F(Line_format, Text)                                                              \
-  F(Line_no, Integer)                                                               \
-  F(Field_id, Integer)
+  F(Country_region_code, text)                                                      \
+  F(Line_position, text)                                                            \
+  F(Line_format, text)                                                              \
+  F(Line_no, integer)                                                               \
+  F(Field_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOM_ADDRESS_FORMAT)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_CUSTOM_ADDRESS_FORMAT_LINE(TABLE, F, K)                                        \
   TABLE(Custom_address_format_line, custom_address_format_line, 726, "custom_address_format_line") \
-  F(Country_region_code, Text)                                                                     \
-  F(Field_position, Text)                                                                          \
-  K(Separator, Text, "separator_1")                                                                \
-  F(Field_id, Integer)                                                                             \
-  F(Field_name, Text)                                                                              \
-  F(Line_no, Integer)
+  F(Country_region_code, text)                                                                     \
+  F(Field_position, text)                                                                          \
+  K(Separator, text, "separator_1")                                                                \
+  F(Field_id, integer)                                                                             \
+  F(Field_name, text)                                                                              \
+  F(Line_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOM_ADDRESS_FORMAT_LINE)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_CUSTOM_REPORT_LAYOUT(TABLE, F, K)                             \
   TABLE(Custom_report_layout, custom_report_layout, 9650, "custom_report_layout") \
-  F(Code, Text)                                                                   \
-  F(Report_id, Integer)                                                           \
-  F(Report_name, Text)                                                            \
-  F(Company_name, Text)                                                           \
-  F(Type, Text)                                                                   \
-  K(Layout, Bytes, "layout_1")                                                    \
-  F(Last_modified, Date_time)                                                     \
-  F(Last_modified_by_user, Text)                                                  \
-  F(File_extension, Text)                                                         \
-  F(Description, Text)                                                            \
-  F(Custom_xml_part, Bytes)                                                       \
-  F(App_id, Text)                                                                 \
-  F(Built_in, Boolean)                                                            \
-  F(Layout_last_updated, Date_time)
+  F(Code, text)                                                                   \
+  F(Report_id, integer)                                                           \
+  F(Report_name, text)                                                            \
+  F(Company_name, text)                                                           \
+  F(Type, text)                                                                   \
+  K(Layout, bytes, "layout_1")                                                    \
+  F(Last_modified, date_time)                                                     \
+  F(Last_modified_by_user, text)                                                  \
+  F(File_extension, text)                                                         \
+  F(Description, text)                                                            \
+  F(Custom_xml_part, bytes)                                                       \
+  F(App_id, text)                                                                 \
+  F(Built_in, boolean)                                                            \
+  F(Layout_last_updated, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOM_REPORT_LAYOUT)

@@ -6,27 +6,27 @@
 
 #define BC2PG_TABLE_CUSTOM_REPORT_SELECTION(TABLE, F, K)                                   \
   TABLE(Custom_report_selection, custom_report_selection, 9657, "custom_report_selection") \
-  F(Source_type, Integer)                                                                  \
-  F(Source_no, Text)                                                                       \
-  F(Usage, Text)                                                                           \
-  F(Sequence, Integer)                                                                     \
-  F(Report_id, Integer)                                                                    \
-  F(Report_caption, Text)                                                                  \
-  F(Custom_report_layout_code, Text)                                                       \
-  F(Custom_report_description, Text)                                                       \
-  F(Send_to_email, Text)                                                                   \
-  F(Use_for_email_attachment, Boolean)                                                     \
-  F(Use_for_email_body, Boolean)                                                           \
-  F(Email_body_layout_code, Text)                                                          \
-  F(Email_body_layout_description, Text)                                                   \
-  F(Use_email_from_contact, Boolean)                                                       \
-  F(Selected_contacts_filter, Bytes)                                                       \
-  F(Email_attachment_layout_name, Text)                                                    \
-  F(Email_attachment_layout_app_id, Text)                                                  \
-  F(Email_body_layout_name, Text)                                                          \
-  F(Email_body_layout_app_id, Text)                                                        \
-  F(Email_body_layout_caption, Text)                                                       \
-  F(Bssi_entity_idfilter, Text)
+  F(Source_type, integer)                                                                  \
+  F(Source_no, text)                                                                       \
+  F(Usage, text)                                                                           \
+  F(Sequence, integer)                                                                     \
+  F(Report_id, integer)                                                                    \
+  F(Report_caption, text)                                                                  \
+  F(Custom_report_layout_code, text)                                                       \
+  F(Custom_report_description, text)                                                       \
+  F(Send_to_email, text)                                                                   \
+  F(Use_for_email_attachment, boolean)                                                     \
+  F(Use_for_email_body, boolean)                                                           \
+  F(Email_body_layout_code, text)                                                          \
+  F(Email_body_layout_description, text)                                                   \
+  F(Use_email_from_contact, boolean)                                                       \
+  F(Selected_contacts_filter, bytes)                                                       \
+  F(Email_attachment_layout_name, text)                                                    \
+  F(Email_attachment_layout_app_id, text)                                                  \
+  F(Email_body_layout_name, text)                                                          \
+  F(Email_body_layout_app_id, text)                                                        \
+  F(Email_body_layout_caption, text)                                                       \
+  F(Bssi_entity_idfilter, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOM_REPORT_SELECTION)

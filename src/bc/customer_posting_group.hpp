@@ -6,23 +6,23 @@
 
 #define BC2PG_TABLE_CUSTOMER_POSTING_GROUP(TABLE, F, K)                               \
   TABLE(Customer_posting_group, customer_posting_group, 92, "customer_posting_group") \
-  F(Code, Text)                                                                       \
-  F(Receivables_account, Text)                                                        \
-  F(Service_charge_acc, Text)                                                         \
-  F(Payment_disc_debit_acc, Text)                                                     \
-  F(Invoice_rounding_account, Text)                                                   \
-  F(Additional_fee_account, Text)                                                     \
-  F(Interest_account, Text)                                                           \
-  F(Debit_curr_appln_rndg_acc, Text)                                                  \
-  F(Credit_curr_appln_rndg_acc, Text)                                                 \
-  F(Debit_rounding_account, Text)                                                     \
-  F(Credit_rounding_account, Text)                                                    \
-  F(Payment_disc_credit_acc, Text)                                                    \
-  F(Payment_tolerance_debit_acc, Text)                                                \
-  F(Payment_tolerance_credit_acc, Text)                                               \
-  F(Add_fee_per_line_account, Text)                                                   \
-  F(Description, Text)                                                                \
-  F(View_all_accounts_on_lookup, Boolean)
+  F(Code, text)                                                                       \
+  F(Receivables_account, text)                                                        \
+  F(Service_charge_acc, text)                                                         \
+  F(Payment_disc_debit_acc, text)                                                     \
+  F(Invoice_rounding_account, text)                                                   \
+  F(Additional_fee_account, text)                                                     \
+  F(Interest_account, text)                                                           \
+  F(Debit_curr_appln_rndg_acc, text)                                                  \
+  F(Credit_curr_appln_rndg_acc, text)                                                 \
+  F(Debit_rounding_account, text)                                                     \
+  F(Credit_rounding_account, text)                                                    \
+  F(Payment_disc_credit_acc, text)                                                    \
+  F(Payment_tolerance_debit_acc, text)                                                \
+  F(Payment_tolerance_credit_acc, text)                                               \
+  F(Add_fee_per_line_account, text)                                                   \
+  F(Description, text)                                                                \
+  F(View_all_accounts_on_lookup, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOMER_POSTING_GROUP)

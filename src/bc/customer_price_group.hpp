@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_CUSTOMER_PRICE_GROUP(TABLE, F, K)                          \
   TABLE(Customer_price_group, customer_price_group, 6, "customer_price_group") \
-  F(Code, Text)                                                                \
-  F(Price_includes_vat, Boolean)                                               \
-  F(Allow_invoice_disc, Boolean)                                               \
-  F(Vat_bus_posting_gr_price, Text)                                            \
-  F(Description, Text)                                                         \
-  F(Coupled_to_crm, Boolean)                                                   \
-  F(Coupled_to_dataverse, Boolean)                                             \
-  F(Price_calculation_method, Text)                                            \
-  F(Allow_line_disc, Boolean)
+  F(Code, text)                                                                \
+  F(Price_includes_vat, boolean)                                               \
+  F(Allow_invoice_disc, boolean)                                               \
+  F(Vat_bus_posting_gr_price, text)                                            \
+  F(Description, text)                                                         \
+  F(Coupled_to_crm, boolean)                                                   \
+  F(Coupled_to_dataverse, boolean)                                             \
+  F(Price_calculation_method, text)                                            \
+  F(Allow_line_disc, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_CUSTOMER_PRICE_GROUP)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_DATA_EXCH(TABLE, F, K)       \
   TABLE(Data_exch, data_exch, 1220, "data_exch") \
-  F(Entry_no, Integer)                           \
-  F(File_name, Text)                             \
-  F(File_content, Bytes)                         \
-  F(Data_exch_def_code, Text)                    \
-  F(Data_exch_line_def_code, Text)               \
-  F(Table_filters, Bytes)                        \
-  F(Incoming_entry_no, Integer)                  \
-  F(Related_record, Text)
+  F(Entry_no, integer)                           \
+  F(File_name, text)                             \
+  F(File_content, bytes)                         \
+  F(Data_exch_def_code, text)                    \
+  F(Data_exch_line_def_code, text)               \
+  F(Table_filters, bytes)                        \
+  F(Incoming_entry_no, integer)                  \
+  F(Related_record, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH)

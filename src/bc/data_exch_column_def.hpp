@@ -6,25 +6,25 @@
 
 #define BC2PG_TABLE_DATA_EXCH_COLUMN_DEF(TABLE, F, K)                             \
   TABLE(Data_exch_column_def, data_exch_column_def, 1223, "data_exch_column_def") \
-  F(Data_exch_def_code, Text)                                                     \
-  F(Column_no, Integer)                                                           \
-  F(Name, Text)                                                                   \
-  F(Show, Boolean)                                                                \
-  F(Data_type, Text)                                                              \
-  F(Data_format, Text)                                                            \
-  F(Data_formatting_culture, Text)                                                \
-  F(Description, Text)                                                            \
-  F(Data_exch_line_def_code, Text)                                                \
-  F(Length, Integer)                                                              \
-  F(Constant, Text)                                                               \
-  F(Path, Text)                                                                   \
-  F(Negative_sign_identifier, Text)                                               \
-  F(Text_padding_required, Boolean)                                               \
-  F(Pad_character, Text)                                                          \
-  F(Justification, Text)                                                          \
-  F(Use_node_name_as_value, Boolean)                                              \
-  F(Blank_zero, Boolean)                                                          \
-  F(Export_if_not_blank, Boolean)
+  F(Data_exch_def_code, text)                                                     \
+  F(Column_no, integer)                                                           \
+  F(Name, text)                                                                   \
+  F(Show, boolean)                                                                \
+  F(Data_type, text)                                                              \
+  F(Data_format, text)                                                            \
+  F(Data_formatting_culture, text)                                                \
+  F(Description, text)                                                            \
+  F(Data_exch_line_def_code, text)                                                \
+  F(Length, integer)                                                              \
+  F(Constant, text)                                                               \
+  F(Path, text)                                                                   \
+  F(Negative_sign_identifier, text)                                               \
+  F(Text_padding_required, boolean)                                               \
+  F(Pad_character, text)                                                          \
+  F(Justification, text)                                                          \
+  F(Use_node_name_as_value, boolean)                                              \
+  F(Blank_zero, boolean)                                                          \
+  F(Export_if_not_blank, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_COLUMN_DEF)

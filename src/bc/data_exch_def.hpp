@@ -6,23 +6,23 @@
 
 #define BC2PG_TABLE_DATA_EXCH_DEF(TABLE, F, K)               \
   TABLE(Data_exch_def, data_exch_def, 1222, "data_exch_def") \
-  F(Code, Text)                                              \
-  F(Name, Text)                                              \
-  F(Type, Text)                                              \
-  F(Reading_writing_xmlport, Integer)                        \
-  F(Header_lines, Integer)                                   \
-  F(Header_tag, Text)                                        \
-  F(Footer_tag, Text)                                        \
-  F(Column_separator, Text)                                  \
-  F(File_encoding, Text)                                     \
-  F(File_type, Text)                                         \
-  F(Ext_data_handling_codeunit, Integer)                     \
-  F(Reading_writing_codeunit, Integer)                       \
-  F(Validation_codeunit, Integer)                            \
-  F(Data_handling_codeunit, Integer)                         \
-  F(User_feedback_codeunit, Integer)                         \
-  F(Custom_column_separator, Text)                           \
-  F(Line_separator, Text)
+  F(Code, text)                                              \
+  F(Name, text)                                              \
+  F(Type, text)                                              \
+  F(Reading_writing_xmlport, integer)                        \
+  F(Header_lines, integer)                                   \
+  F(Header_tag, text)                                        \
+  F(Footer_tag, text)                                        \
+  F(Column_separator, text)                                  \
+  F(File_encoding, text)                                     \
+  F(File_type, text)                                         \
+  F(Ext_data_handling_codeunit, integer)                     \
+  F(Reading_writing_codeunit, integer)                       \
+  F(Validation_codeunit, integer)                            \
+  F(Data_handling_codeunit, integer)                         \
+  F(User_feedback_codeunit, integer)                         \
+  F(Custom_column_separator, text)                           \
+  F(Line_separator, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_DEF)

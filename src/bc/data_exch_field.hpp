@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_DATA_EXCH_FIELD(TABLE, F, K)                   \
   TABLE(Data_exch_field, data_exch_field, 1221, "data_exch_field") \
-  F(Data_exch_no, Integer)                                         \
-  F(Line_no, Integer)                                              \
-  F(Column_no, Integer)                                            \
-  F(Value, Text)                                                   \
-  F(Node_id, Text)                                                 \
-  F(Data_exch_line_def_code, Text)                                 \
-  F(Parent_node_id, Text)                                          \
-  F(Data_exch_def_code, Text)                                      \
-  F(Value_blob, Bytes)
+  F(Data_exch_no, integer)                                         \
+  F(Line_no, integer)                                              \
+  F(Column_no, integer)                                            \
+  F(Value, text)                                                   \
+  F(Node_id, text)                                                 \
+  F(Data_exch_line_def_code, text)                                 \
+  F(Parent_node_id, text)                                          \
+  F(Data_exch_def_code, text)                                      \
+  F(Value_blob, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_FIELD)

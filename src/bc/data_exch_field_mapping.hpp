@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_DATA_EXCH_FIELD_MAPPING(TABLE, F, K)                                   \
   TABLE(Data_exch_field_mapping, data_exch_field_mapping, 1225, "data_exch_field_mapping") \
-  F(Data_exch_def_code, Text)                                                              \
-  F(Table_id, Integer)                                                                     \
-  F(Column_no, Integer)                                                                    \
-  F(Field_id, Integer)                                                                     \
-  F(Optional, Boolean)                                                                     \
-  F(Use_default_value, Boolean)                                                            \
-  F(Default_value, Text)                                                                   \
-  F(Data_exch_line_def_code, Text)                                                         \
-  F(Multiplier, Number)                                                                    \
-  F(Target_table_id, Integer)                                                              \
-  F(Target_field_id, Integer)                                                              \
-  F(Target_table_caption, Text)                                                            \
-  F(Target_table_field_caption, Text)                                                      \
-  F(Transformation_rule, Text)                                                             \
-  F(Overwrite_value, Boolean)                                                              \
-  F(Priority, Integer)
+  F(Data_exch_def_code, text)                                                              \
+  F(Table_id, integer)                                                                     \
+  F(Column_no, integer)                                                                    \
+  F(Field_id, integer)                                                                     \
+  F(Optional, boolean)                                                                     \
+  F(Use_default_value, boolean)                                                            \
+  F(Default_value, text)                                                                   \
+  F(Data_exch_line_def_code, text)                                                         \
+  F(Multiplier, number)                                                                    \
+  F(Target_table_id, integer)                                                              \
+  F(Target_field_id, integer)                                                              \
+  F(Target_table_caption, text)                                                            \
+  F(Target_table_field_caption, text)                                                      \
+  F(Transformation_rule, text)                                                             \
+  F(Overwrite_value, boolean)                                                              \
+  F(Priority, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_FIELD_MAPPING)

@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_DATA_EXCH_FIELD_MAPPING_BUF(TABLE, F, K)                                           \
   TABLE(Data_exch_field_mapping_buf, data_exch_field_mapping_buf, 1265, "data_exch_field_mapping_buf") \
-  F(Data_exchange_def_code, Text)                                                                      \
-  F(Data_exchange_line_def_code, Text)                                                                 \
-  F(Table_id, Integer)                                                                                 \
-  F(Column_no, Integer)                                                                                \
-  F(Type, Text)                                                                                        \
-  F(Field_id, Integer)                                                                                 \
-  F(Default_value, Text)                                                                               \
-  F(Source, Text)                                                                                      \
-  K(Caption, Text, "caption_1")                                                                        \
-  F(Depth, Integer)                                                                                    \
-  F(Transformation_rule, Text)
+  F(Data_exchange_def_code, text)                                                                      \
+  F(Data_exchange_line_def_code, text)                                                                 \
+  F(Table_id, integer)                                                                                 \
+  F(Column_no, integer)                                                                                \
+  F(Type, text)                                                                                        \
+  F(Field_id, integer)                                                                                 \
+  F(Default_value, text)                                                                               \
+  F(Source, text)                                                                                      \
+  K(Caption, text, "caption_1")                                                                        \
+  F(Depth, integer)                                                                                    \
+  F(Transformation_rule, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_FIELD_MAPPING_BUF)

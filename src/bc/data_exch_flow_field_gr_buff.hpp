@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_DATA_EXCH_FLOW_FIELD_GR_BUFF(TABLE, F, K)                                             \
   TABLE(Data_exch_flow_field_gr_buff, data_exch_flow_field_gr_buff, 1239, "data_exch_flow_field_gr_buff") \
-  F(Record_id, Text)                                                                                      \
-  F(Field_id, Integer)                                                                                    \
-  F(Value, Number)
+  F(Record_id, text)                                                                                      \
+  F(Field_id, integer)                                                                                    \
+  F(Value, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_FLOW_FIELD_GR_BUFF)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_DATA_EXCH_LINE_DEF(TABLE, F, K)                         \
   TABLE(Data_exch_line_def, data_exch_line_def, 1227, "data_exch_line_def") \
-  F(Data_exch_def_code, Text)                                               \
-  F(Code, Text)                                                             \
-  F(Name, Text)                                                             \
-  F(Column_count, Integer)                                                  \
-  F(Data_line_tag, Text)                                                    \
-  K(Namespace, Text, "namespace_1")                                         \
-  F(Parent_code, Text)                                                      \
-  F(Line_type, Text)
+  F(Data_exch_def_code, text)                                               \
+  F(Code, text)                                                             \
+  F(Name, text)                                                             \
+  F(Column_count, integer)                                                  \
+  F(Data_line_tag, text)                                                    \
+  K(Namespace, text, "namespace_1")                                         \
+  F(Parent_code, text)                                                      \
+  F(Line_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_LINE_DEF)

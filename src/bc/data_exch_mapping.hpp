@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_DATA_EXCH_MAPPING(TABLE, F, K)                       \
   TABLE(Data_exch_mapping, data_exch_mapping, 1224, "data_exch_mapping") \
-  F(Data_exch_def_code, Text)                                            \
-  F(Table_id, Integer)                                                   \
-  F(Name, Text)                                                          \
-  F(Mapping_codeunit, Integer)                                           \
-  F(Data_exch_no_field_id, Integer)                                      \
-  F(Data_exch_line_field_id, Integer)                                    \
-  F(Data_exch_line_def_code, Text)                                       \
-  F(Pre_mapping_codeunit, Integer)                                       \
-  F(Post_mapping_codeunit, Integer)                                      \
-  F(Use_as_intermediate_table, Boolean)                                  \
-  F(Key_index, Integer)                                                  \
-  K(Key, Text, "key_1")
+  F(Data_exch_def_code, text)                                            \
+  F(Table_id, integer)                                                   \
+  F(Name, text)                                                          \
+  F(Mapping_codeunit, integer)                                           \
+  F(Data_exch_no_field_id, integer)                                      \
+  F(Data_exch_line_field_id, integer)                                    \
+  F(Data_exch_line_def_code, text)                                       \
+  F(Pre_mapping_codeunit, integer)                                       \
+  F(Post_mapping_codeunit, integer)                                      \
+  F(Use_as_intermediate_table, boolean)                                  \
+  F(Key_index, integer)                                                  \
+  K(Key, text, "key_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_MAPPING)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_DATA_EXCH_TABLE_FILTER(TABLE, F, K)                                 \
   TABLE(Data_exch_table_filter, data_exch_table_filter, 1233, "data_exch_table_filter") \
-  F(Data_exch_no, Integer)                                                              \
-  F(Table_id, Integer)                                                                  \
-  F(Table_filters, Bytes)
+  F(Data_exch_no, integer)                                                              \
+  F(Table_id, integer)                                                                  \
+  F(Table_filters, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCH_TABLE_FILTER)

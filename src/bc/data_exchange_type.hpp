@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_DATA_EXCHANGE_TYPE(TABLE, F, K)                         \
   TABLE(Data_exchange_type, data_exchange_type, 1213, "data_exchange_type") \
-  F(Code, Text)                                                             \
-  F(Description, Text)                                                      \
-  F(Data_exch_def_code, Text)                                               \
-  F(Entity_type, Text)
+  F(Code, text)                                                             \
+  F(Description, text)                                                      \
+  F(Data_exch_def_code, text)                                               \
+  F(Entity_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_EXCHANGE_TYPE)

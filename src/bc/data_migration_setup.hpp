@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_DATA_MIGRATION_SETUP(TABLE, F, K)                             \
   TABLE(Data_migration_setup, data_migration_setup, 1806, "data_migration_setup") \
-  F(Primary_key, Text)                                                            \
-  F(Default_customer_template, Text)                                              \
-  F(Default_vendor_template, Text)                                                \
-  F(Default_item_template, Text)                                                  \
-  F(Default_account_template, Text)                                               \
-  F(Default_posting_group_template, Text)                                         \
-  F(Default_cust_posting_template, Text)                                          \
-  F(Default_vend_posting_template, Text)
+  F(Primary_key, text)                                                            \
+  F(Default_customer_template, text)                                              \
+  F(Default_vendor_template, text)                                                \
+  F(Default_item_template, text)                                                  \
+  F(Default_account_template, text)                                               \
+  F(Default_posting_group_template, text)                                         \
+  F(Default_cust_posting_template, text)                                          \
+  F(Default_vend_posting_template, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DATA_MIGRATION_SETUP)

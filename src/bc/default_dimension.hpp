@@ -6,19 +6,19 @@
 
 #define BC2PG_TABLE_DEFAULT_DIMENSION(TABLE, F, K)                      \
   TABLE(Default_dimension, default_dimension, 352, "default_dimension") \
-  F(Table_id, Integer)                                                  \
-  F(No, Text)                                                           \
-  F(Dimension_code, Text)                                               \
-  F(Dimension_value_code, Text)                                         \
-  F(Value_posting, Text)                                                \
-  F(Table_caption, Text)                                                \
-  F(Multi_selection_action, Text)                                       \
-  F(Parent_type, Text)                                                  \
-  F(Allowed_values_filter, Text)                                        \
-  F(Dimension_value_name, Text)                                         \
-  F(Parent_id, Text)                                                    \
-  F(Dimension_id, Text)                                                 \
-  F(Dimension_value_id, Text)
+  F(Table_id, integer)                                                  \
+  F(No, text)                                                           \
+  F(Dimension_code, text)                                               \
+  F(Dimension_value_code, text)                                         \
+  F(Value_posting, text)                                                \
+  F(Table_caption, text)                                                \
+  F(Multi_selection_action, text)                                       \
+  F(Parent_type, text)                                                  \
+  F(Allowed_values_filter, text)                                        \
+  F(Dimension_value_name, text)                                         \
+  F(Parent_id, text)                                                    \
+  F(Dimension_id, text)                                                 \
+  F(Dimension_value_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DEFAULT_DIMENSION)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_DEFAULT_DIMENSION_PRIORITY(TABLE, F, K)                                        \
   TABLE(Default_dimension_priority, default_dimension_priority, 354, "default_dimension_priority") \
-  F(Source_code, Text)                                                                             \
-  F(Table_id, Integer)                                                                             \
-  F(Table_caption, Text)                                                                           \
-  F(Priority, Integer)
+  F(Source_code, text)                                                                             \
+  F(Table_id, integer)                                                                             \
+  F(Table_caption, text)                                                                           \
+  F(Priority, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DEFAULT_DIMENSION_PRIORITY)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_DESIGNER_DIAGNOSTIC(TABLE, F, K)                           \
   TABLE(Designer_diagnostic, designer_diagnostic, 9175, "designer_diagnostic") \
-  F(Operation_id, Text)                                                        \
-  F(Diagnostics_id, Integer)                                                   \
-  F(Severity, Text)                                                            \
-  K(Message, Text, "message_1")
+  F(Operation_id, text)                                                        \
+  F(Diagnostics_id, integer)                                                   \
+  F(Severity, text)                                                            \
+  K(Message, text, "message_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DESIGNER_DIAGNOSTIC)

@@ -8,14 +8,14 @@
 #define BC2PG_TABLE_DIM_CORRECT_SELECTION_CRITERIA(TABLE, F, K)               \
   TABLE(Dim_correct_selection_criteria, dim_correct_selection_criteria, 2585, \
         "dim_correct_selection_criteria")                                     \
-  F(Entry_no, Integer)                                                        \
-  F(Dimension_correction_entry_no, Integer)                                   \
-  F(Selection_filter, Bytes)                                                  \
-  F(Filter_type, Text)                                                        \
-  F(Dimension_set_ids, Bytes)                                                 \
-  F(Last_entry_no, Integer)                                                   \
-  F(Language_id, Integer)                                                     \
-  F(Utf16_encoding, Boolean)
+  F(Entry_no, integer)                                                        \
+  F(Dimension_correction_entry_no, integer)                                   \
+  F(Selection_filter, bytes)                                                  \
+  F(Filter_type, text)                                                        \
+  F(Dimension_set_ids, bytes)                                                 \
+  F(Last_entry_no, integer)                                                   \
+  F(Language_id, integer)                                                     \
+  F(Utf16_encoding, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_CORRECT_SELECTION_CRITERIA)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_DIM_CORRECTION_CHANGE(TABLE, F, K)                               \
   TABLE(Dim_correction_change, dim_correction_change, 2581, "dim_correction_change") \
-  F(Dimension_correction_entry_no, Integer)                                          \
-  F(Dimension_code, Text)                                                            \
-  F(Dimension_value, Text)                                                           \
-  F(New_value, Text)                                                                 \
-  F(New_value_id, Integer)                                                           \
-  K(Change_type_1, Text, "change_type")                                              \
-  F(Dimension_values, Bytes)                                                         \
-  F(Dimension_value_count, Integer)
+  F(Dimension_correction_entry_no, integer)                                          \
+  F(Dimension_code, text)                                                            \
+  F(Dimension_value, text)                                                           \
+  F(New_value, text)                                                                 \
+  F(New_value_id, integer)                                                           \
+  K(Change_type_1, text, "change_type")                                              \
+  F(Dimension_values, bytes)                                                         \
+  F(Dimension_value_count, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_CORRECTION_CHANGE)

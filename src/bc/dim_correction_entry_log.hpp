@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_DIM_CORRECTION_ENTRY_LOG(TABLE, F, K)                                     \
   TABLE(Dim_correction_entry_log, dim_correction_entry_log, 2583, "dim_correction_entry_log") \
-  F(Dimension_correction_entry_no, Integer)                                                   \
-  F(Start_entry_no, Integer)                                                                  \
-  F(End_entry_no, Integer)
+  F(Dimension_correction_entry_no, integer)                                                   \
+  F(Start_entry_no, integer)                                                                  \
+  F(End_entry_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_CORRECTION_ENTRY_LOG)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_DIM_CORRECTION_SET_BUFFER(TABLE, F, K)                                       \
   TABLE(Dim_correction_set_buffer, dim_correction_set_buffer, 2584, "dim_correction_set_buffer") \
-  F(Dimension_correction_entry_no, Integer)                                                      \
-  F(Dimension_set_id, Integer)                                                                   \
-  F(Target_set_id, Integer)                                                                      \
-  F(Multiple_target_set_id, Boolean)                                                             \
-  F(Ledger_entries, Bytes)
+  F(Dimension_correction_entry_no, integer)                                                      \
+  F(Dimension_set_id, integer)                                                                   \
+  F(Target_set_id, integer)                                                                      \
+  F(Multiple_target_set_id, boolean)                                                             \
+  F(Ledger_entries, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_CORRECTION_SET_BUFFER)

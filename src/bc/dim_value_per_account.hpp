@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_DIM_VALUE_PER_ACCOUNT(TABLE, F, K)                              \
   TABLE(Dim_value_per_account, dim_value_per_account, 356, "dim_value_per_account") \
-  F(Table_id, Integer)                                                              \
-  F(No, Text)                                                                       \
-  F(Dimension_code, Text)                                                           \
-  F(Dimension_value_code, Text)                                                     \
-  F(Dimension_value_name, Text)                                                     \
-  F(Dimension_value_type, Text)                                                     \
-  F(Indentation, Integer)                                                           \
-  F(Allowed, Boolean)
+  F(Table_id, integer)                                                              \
+  F(No, text)                                                                       \
+  F(Dimension_code, text)                                                           \
+  F(Dimension_value_code, text)                                                     \
+  F(Dimension_value_name, text)                                                     \
+  F(Dimension_value_type, text)                                                     \
+  F(Indentation, integer)                                                           \
+  F(Allowed, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIM_VALUE_PER_ACCOUNT)

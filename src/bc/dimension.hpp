@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_DIMENSION(TABLE, F, K)      \
   TABLE(Dimension, dimension, 348, "dimension") \
-  F(Code, Text)                                 \
-  F(Name, Text)                                 \
-  F(Code_caption, Text)                         \
-  F(Filter_caption, Text)                       \
-  F(Description, Text)                          \
-  F(Blocked, Boolean)                           \
-  F(Consolidation_code, Text)                   \
-  F(Map_to_ic_dimension_code, Text)             \
-  F(Last_modified_date_time, Date_time)
+  F(Code, text)                                 \
+  F(Name, text)                                 \
+  F(Code_caption, text)                         \
+  F(Filter_caption, text)                       \
+  F(Description, text)                          \
+  F(Blocked, boolean)                           \
+  F(Consolidation_code, text)                   \
+  F(Map_to_ic_dimension_code, text)             \
+  F(Last_modified_date_time, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIMENSION)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_DIMENSION_BUFFER(TABLE, F, K)                    \
   TABLE(Dimension_buffer, dimension_buffer, 360, "dimension_buffer") \
-  F(Table_id, Integer)                                               \
-  F(Entry_no, Integer)                                               \
-  F(Dimension_code, Text)                                            \
-  F(Dimension_value_code, Text)                                      \
-  F(New_dimension_value_code, Text)                                  \
-  F(Line_no, Integer)                                                \
-  F(No_of_dimensions, Integer)
+  F(Table_id, integer)                                               \
+  F(Entry_no, integer)                                               \
+  F(Dimension_code, text)                                            \
+  F(Dimension_value_code, text)                                      \
+  F(New_dimension_value_code, text)                                  \
+  F(Line_no, integer)                                                \
+  F(No_of_dimensions, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIMENSION_BUFFER)

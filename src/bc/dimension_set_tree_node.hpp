@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_DIMENSION_SET_TREE_NODE(TABLE, F, K)                                  \
   TABLE(Dimension_set_tree_node, dimension_set_tree_node, 481, "dimension_set_tree_node") \
-  F(Parent_dimension_set_id, Integer)                                                     \
-  F(Dimension_value_id, Integer)                                                          \
-  F(Dimension_set_id, Integer)                                                            \
-  F(In_use, Boolean)
+  F(Parent_dimension_set_id, integer)                                                     \
+  F(Dimension_value_id, integer)                                                          \
+  F(Dimension_set_id, integer)                                                            \
+  F(In_use, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DIMENSION_SET_TREE_NODE)

@@ -6,27 +6,27 @@
 
 #define BC2PG_TABLE_DOCUMENT_ATTACHMENT(TABLE, F, K)                           \
   TABLE(Document_attachment, document_attachment, 1173, "document_attachment") \
-  F(Id, Integer)                                                               \
-  F(Table_id, Integer)                                                         \
-  F(No, Text)                                                                  \
-  F(Attached_date, Date_time)                                                  \
-  F(File_name, Text)                                                           \
-  F(File_type, Text)                                                           \
-  F(File_extension, Text)                                                      \
-  F(Document_reference_id, Text)                                               \
-  F(Attached_by, Text)                                                         \
-  K(User_1, Text, "user")                                                      \
-  F(Document_flow_purchase, Boolean)                                           \
-  F(Document_flow_sales, Boolean)                                              \
-  F(Document_type, Text)                                                       \
-  F(Line_no, Integer)                                                          \
-  F(Vat_report_config_code, Text)                                              \
-  F(Document_flow_service, Boolean)                                            \
-  F(Document_flow_production, Boolean)                                         \
-  F(E_document_attachment, Boolean)                                            \
-  F(E_document_entry_no, Integer)                                              \
-  F(Ava_elr_document, Boolean)                                                 \
-  F(Ava_elr_process_id, Text)
+  F(Id, integer)                                                               \
+  F(Table_id, integer)                                                         \
+  F(No, text)                                                                  \
+  F(Attached_date, date_time)                                                  \
+  F(File_name, text)                                                           \
+  F(File_type, text)                                                           \
+  F(File_extension, text)                                                      \
+  F(Document_reference_id, text)                                               \
+  F(Attached_by, text)                                                         \
+  K(User_1, text, "user")                                                      \
+  F(Document_flow_purchase, boolean)                                           \
+  F(Document_flow_sales, boolean)                                              \
+  F(Document_type, text)                                                       \
+  F(Line_no, integer)                                                          \
+  F(Vat_report_config_code, text)                                              \
+  F(Document_flow_service, boolean)                                            \
+  F(Document_flow_production, boolean)                                         \
+  F(E_document_attachment, boolean)                                            \
+  F(E_document_entry_no, integer)                                              \
+  F(Ava_elr_document, boolean)                                                 \
+  F(Ava_elr_process_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DOCUMENT_ATTACHMENT)

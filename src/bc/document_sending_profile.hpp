@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_DOCUMENT_SENDING_PROFILE(TABLE, F, K)                                   \
   TABLE(Document_sending_profile, document_sending_profile, 60, "document_sending_profile") \
-  F(Code, Text)                                                                             \
-  F(Description, Text)                                                                      \
-  F(Printer, Text)                                                                          \
-  F(E_mail, Text)                                                                           \
-  F(E_mail_attachment, Text)                                                                \
-  F(E_mail_format, Text)                                                                    \
-  F(Disk, Text)                                                                             \
-  F(Disk_format, Text)                                                                      \
-  F(Electronic_document, Text)                                                              \
-  F(Electronic_format, Text)                                                                \
-  K(Default_1, Boolean, "default")                                                          \
-  F(Send_to, Text)                                                                          \
-  F(Usage, Text)                                                                            \
-  F(One_related_party_selected, Boolean)                                                    \
-  F(Combine_email_documents, Boolean)                                                       \
-  F(Electronic_service_flow, Text)
+  F(Code, text)                                                                             \
+  F(Description, text)                                                                      \
+  F(Printer, text)                                                                          \
+  F(E_mail, text)                                                                           \
+  F(E_mail_attachment, text)                                                                \
+  F(E_mail_format, text)                                                                    \
+  F(Disk, text)                                                                             \
+  F(Disk_format, text)                                                                      \
+  F(Electronic_document, text)                                                              \
+  F(Electronic_format, text)                                                                \
+  K(Default_1, boolean, "default")                                                          \
+  F(Send_to, text)                                                                          \
+  F(Usage, text)                                                                            \
+  F(One_related_party_selected, boolean)                                                    \
+  F(Combine_email_documents, boolean)                                                       \
+  F(Electronic_service_flow, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DOCUMENT_SENDING_PROFILE)

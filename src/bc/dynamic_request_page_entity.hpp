@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_ENTITY(TABLE, F, K)                                           \
   TABLE(Dynamic_request_page_entity, dynamic_request_page_entity, 1515, "dynamic_request_page_entity") \
-  F(Name, Text)                                                                                        \
-  F(Description, Text)                                                                                 \
-  F(Table_id, Integer)                                                                                 \
-  F(Table_name, Text)                                                                                  \
-  F(Table_caption, Text)                                                                               \
-  F(Related_table_id, Integer)                                                                         \
-  F(Related_table_name, Text)                                                                          \
-  F(Related_table_caption, Text)                                                                       \
-  F(Sequence_no, Integer)
+  F(Name, text)                                                                                        \
+  F(Description, text)                                                                                 \
+  F(Table_id, integer)                                                                                 \
+  F(Table_name, text)                                                                                  \
+  F(Table_caption, text)                                                                               \
+  F(Related_table_id, integer)                                                                         \
+  F(Related_table_name, text)                                                                          \
+  F(Related_table_caption, text)                                                                       \
+  F(Sequence_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_ENTITY)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_FIELD(TABLE, F, K)                                         \
   TABLE(Dynamic_request_page_field, dynamic_request_page_field, 1516, "dynamic_request_page_field") \
-  F(Table_id, Integer)                                                                              \
-  F(Field_id, Integer)                                                                              \
-  F(Table_name, Text)                                                                               \
-  F(Table_caption, Text)                                                                            \
-  F(Field_name, Text)                                                                               \
-  F(Field_caption, Text)
+  F(Table_id, integer)                                                                              \
+  F(Field_id, integer)                                                                              \
+  F(Table_name, text)                                                                               \
+  F(Table_caption, text)                                                                            \
+  F(Field_name, text)                                                                               \
+  F(Field_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_DYNAMIC_REQUEST_PAGE_FIELD)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_ELECTRONIC_DOCUMENT_FORMAT(TABLE, F, K)                                       \
   TABLE(Electronic_document_format, electronic_document_format, 61, "electronic_document_format") \
-  F(Code, Text)                                                                                   \
-  F(Usage, Text)                                                                                  \
-  F(Description, Text)                                                                            \
-  F(Codeunit_id, Integer)                                                                         \
-  F(Codeunit_caption, Text)                                                                       \
-  F(Delivery_codeunit_id, Integer)                                                                \
-  F(Delivery_codeunit_caption, Text)
+  F(Code, text)                                                                                   \
+  F(Usage, text)                                                                                  \
+  F(Description, text)                                                                            \
+  F(Codeunit_id, integer)                                                                         \
+  F(Codeunit_caption, text)                                                                       \
+  F(Delivery_codeunit_id, integer)                                                                \
+  F(Delivery_codeunit_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ELECTRONIC_DOCUMENT_FORMAT)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_ERROR_MESSAGE_REGISTER(TABLE, F, K)                                \
   TABLE(Error_message_register, error_message_register, 701, "error_message_register") \
-  F(Id, Text)                                                                          \
-  F(Created_on, Date_time)                                                             \
-  F(User_id, Text)                                                                     \
-  F(Description, Text)                                                                 \
-  F(Errors, Integer)                                                                   \
-  F(Warnings, Integer)                                                                 \
-  F(Information, Integer)                                                              \
-  K(Message, Text, "message_1")
+  F(Id, text)                                                                          \
+  F(Created_on, date_time)                                                             \
+  F(User_id, text)                                                                     \
+  F(Description, text)                                                                 \
+  F(Errors, integer)                                                                   \
+  F(Warnings, integer)                                                                 \
+  F(Information, integer)                                                              \
+  K(Message, text, "message_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ERROR_MESSAGE_REGISTER)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_EXPERIENCE_TIER_SETUP(TABLE, F, K)                               \
   TABLE(Experience_tier_setup, experience_tier_setup, 9176, "experience_tier_setup") \
-  F(Company_name, Text)                                                              \
-  F(Basic, Boolean)                                                                  \
-  F(Essential, Boolean)                                                              \
-  F(Premium, Boolean)                                                                \
-  F(Preview, Boolean)                                                                \
-  F(Advanced, Boolean)                                                               \
-  F(Custom, Boolean)
+  F(Company_name, text)                                                              \
+  F(Basic, boolean)                                                                  \
+  F(Essential, boolean)                                                              \
+  F(Premium, boolean)                                                                \
+  F(Preview, boolean)                                                                \
+  F(Advanced, boolean)                                                               \
+  F(Custom, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_EXPERIENCE_TIER_SETUP)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_FA_CLASS(TABLE, F, K)     \
   TABLE(Fa_class, fa_class, 5607, "fa_class") \
-  F(Code, Text)                               \
-  F(Name, Text)
+  F(Code, text)                               \
+  F(Name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_CLASS)

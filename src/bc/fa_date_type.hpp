@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_FA_DATE_TYPE(TABLE, F, K)             \
   TABLE(Fa_date_type, fa_date_type, 5645, "fa_date_type") \
-  F(Fa_date_type_no, Integer)                             \
-  F(Fa_date_type_name, Text)                              \
-  F(Fa_entry, Boolean)                                    \
-  F(G_l_entry, Boolean)                                   \
-  F(Entry_no, Integer)
+  F(Fa_date_type_no, integer)                             \
+  F(Fa_date_type_name, text)                              \
+  F(Fa_entry, boolean)                                    \
+  F(G_l_entry, boolean)                                   \
+  F(Entry_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_DATE_TYPE)

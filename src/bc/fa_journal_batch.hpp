@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_FA_JOURNAL_BATCH(TABLE, F, K)                     \
   TABLE(Fa_journal_batch, fa_journal_batch, 5620, "fa_journal_batch") \
-  F(Journal_template_name, Text)                                      \
-  F(Name, Text)                                                       \
-  F(Description, Text)                                                \
-  F(Reason_code, Text)                                                \
-  F(No_series, Text)                                                  \
-  F(Posting_no_series, Text)                                          \
-  F(Recurring, Boolean)
+  F(Journal_template_name, text)                                      \
+  F(Name, text)                                                       \
+  F(Description, text)                                                \
+  F(Reason_code, text)                                                \
+  F(No_series, text)                                                  \
+  F(Posting_no_series, text)                                          \
+  F(Recurring, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_JOURNAL_BATCH)

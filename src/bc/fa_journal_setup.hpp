@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_FA_JOURNAL_SETUP(TABLE, F, K)                     \
   TABLE(Fa_journal_setup, fa_journal_setup, 5605, "fa_journal_setup") \
-  F(Depreciation_book_code, Text)                                     \
-  F(User_id, Text)                                                    \
-  F(Fa_jnl_template_name, Text)                                       \
-  F(Fa_jnl_batch_name, Text)                                          \
-  F(Gen_jnl_template_name, Text)                                      \
-  F(Gen_jnl_batch_name, Text)                                         \
-  F(Insurance_jnl_template_name, Text)                                \
-  F(Insurance_jnl_batch_name, Text)
+  F(Depreciation_book_code, text)                                     \
+  F(User_id, text)                                                    \
+  F(Fa_jnl_template_name, text)                                       \
+  F(Fa_jnl_batch_name, text)                                          \
+  F(Gen_jnl_template_name, text)                                      \
+  F(Gen_jnl_batch_name, text)                                         \
+  F(Insurance_jnl_template_name, text)                                \
+  F(Insurance_jnl_batch_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_JOURNAL_SETUP)

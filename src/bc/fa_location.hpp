@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_FA_LOCATION(TABLE, F, K)           \
   TABLE(Fa_location, fa_location, 5609, "fa_location") \
-  F(Code, Text)                                        \
-  F(Name, Text)
+  F(Code, text)                                        \
+  F(Name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_LOCATION)

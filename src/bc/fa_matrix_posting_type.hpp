@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_FA_MATRIX_POSTING_TYPE(TABLE, F, K)                                 \
   TABLE(Fa_matrix_posting_type, fa_matrix_posting_type, 5647, "fa_matrix_posting_type") \
-  F(Entry_no, Integer)                                                                  \
-  F(Fa_posting_type_name, Text)
+  F(Entry_no, integer)                                                                  \
+  F(Fa_posting_type_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_MATRIX_POSTING_TYPE)

@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_FA_POSTING_TYPE_SETUP(TABLE, F, K)                               \
   TABLE(Fa_posting_type_setup, fa_posting_type_setup, 5604, "fa_posting_type_setup") \
-  F(Fa_posting_type, Text)                                                           \
-  F(Depreciation_book_code, Text)                                                    \
-  F(Part_of_book_value, Boolean)                                                     \
-  F(Part_of_depreciable_basis, Boolean)                                              \
-  F(Include_in_depr_calculation, Boolean)                                            \
-  F(Include_in_gain_loss_calc, Boolean)                                              \
-  F(Reverse_before_disposal, Boolean)                                                \
-  F(Sign, Text)                                                                      \
-  F(Depreciation_type, Boolean)                                                      \
-  F(Acquisition_type, Boolean)
+  F(Fa_posting_type, text)                                                           \
+  F(Depreciation_book_code, text)                                                    \
+  F(Part_of_book_value, boolean)                                                     \
+  F(Part_of_depreciable_basis, boolean)                                              \
+  F(Include_in_depr_calculation, boolean)                                            \
+  F(Include_in_gain_loss_calc, boolean)                                              \
+  F(Reverse_before_disposal, boolean)                                                \
+  F(Sign, text)                                                                      \
+  F(Depreciation_type, boolean)                                                      \
+  F(Acquisition_type, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_POSTING_TYPE_SETUP)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_FA_RECLASS_JOURNAL_BATCH(TABLE, F, K)                                     \
   TABLE(Fa_reclass_journal_batch, fa_reclass_journal_batch, 5623, "fa_reclass_journal_batch") \
-  F(Journal_template_name, Text)                                                              \
-  F(Name, Text)                                                                               \
-  F(Description, Text)
+  F(Journal_template_name, text)                                                              \
+  F(Name, text)                                                                               \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_RECLASS_JOURNAL_BATCH)

@@ -6,28 +6,28 @@
 
 #define BC2PG_TABLE_FA_RECLASS_JOURNAL_LINE(TABLE, F, K)                                   \
   TABLE(Fa_reclass_journal_line, fa_reclass_journal_line, 5624, "fa_reclass_journal_line") \
-  F(Journal_template_name, Text)                                                           \
-  F(Journal_batch_name, Text)                                                              \
-  F(Line_no, Integer)                                                                      \
-  F(Fa_no, Text)                                                                           \
-  F(New_fa_no, Text)                                                                       \
-  F(Fa_posting_date, Date_only)                                                            \
-  F(Posting_date, Date_only)                                                               \
-  F(Depreciation_book_code, Text)                                                          \
-  F(Reclassify_acq_cost_amount, Number)                                                    \
-  F(Reclassify_acq_cost_percent, Number)                                                   \
-  F(Reclassify_acquisition_cost, Boolean)                                                  \
-  F(Reclassify_depreciation, Boolean)                                                      \
-  F(Reclassify_write_down, Boolean)                                                        \
-  F(Reclassify_appreciation, Boolean)                                                      \
-  F(Reclassify_custom_1, Boolean)                                                          \
-  F(Reclassify_custom_2, Boolean)                                                          \
-  F(Reclassify_salvage_value, Boolean)                                                     \
-  F(Insert_bal_account, Boolean)                                                           \
-  F(Description, Text)                                                                     \
-  F(Document_no, Text)                                                                     \
-  F(Calc_db1_depr_amount, Boolean)                                                         \
-  F(Bssi_entity_id, Text)
+  F(Journal_template_name, text)                                                           \
+  F(Journal_batch_name, text)                                                              \
+  F(Line_no, integer)                                                                      \
+  F(Fa_no, text)                                                                           \
+  F(New_fa_no, text)                                                                       \
+  F(Fa_posting_date, date_only)                                                            \
+  F(Posting_date, date_only)                                                               \
+  F(Depreciation_book_code, text)                                                          \
+  F(Reclassify_acq_cost_amount, number)                                                    \
+  F(Reclassify_acq_cost_percent, number)                                                   \
+  F(Reclassify_acquisition_cost, boolean)                                                  \
+  F(Reclassify_depreciation, boolean)                                                      \
+  F(Reclassify_write_down, boolean)                                                        \
+  F(Reclassify_appreciation, boolean)                                                      \
+  F(Reclassify_custom_1, boolean)                                                          \
+  F(Reclassify_custom_2, boolean)                                                          \
+  F(Reclassify_salvage_value, boolean)                                                     \
+  F(Insert_bal_account, boolean)                                                           \
+  F(Description, text)                                                                     \
+  F(Document_no, text)                                                                     \
+  F(Calc_db1_depr_amount, boolean)                                                         \
+  F(Bssi_entity_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_RECLASS_JOURNAL_LINE)

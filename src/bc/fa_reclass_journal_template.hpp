@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_FA_RECLASS_JOURNAL_TEMPLATE(TABLE, F, K)                                           \
   TABLE(Fa_reclass_journal_template, fa_reclass_journal_template, 5622, "fa_reclass_journal_template") \
-  F(Name, Text)                                                                                        \
-  F(Description, Text)                                                                                 \
-  F(Page_id, Integer)                                                                                  \
-  F(Page_caption, Text)                                                                                \
-  F(Increment_batch_name, Boolean)
+  F(Name, text)                                                                                        \
+  F(Description, text)                                                                                 \
+  F(Page_id, integer)                                                                                  \
+  F(Page_caption, text)                                                                                \
+  F(Increment_batch_name, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_RECLASS_JOURNAL_TEMPLATE)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_FA_REGISTER(TABLE, F, K)           \
   TABLE(Fa_register, fa_register, 5617, "fa_register") \
-  F(No, Integer)                                       \
-  F(From_entry_no, Integer)                            \
-  F(To_entry_no, Integer)                              \
-  F(Creation_date, Date_only)                          \
-  F(Source_code, Text)                                 \
-  F(User_id, Text)                                     \
-  F(Journal_batch_name, Text)                          \
-  F(Journal_type, Text)                                \
-  F(G_l_register_no, Integer)                          \
-  F(From_maintenance_entry_no, Integer)                \
-  F(To_maintenance_entry_no, Integer)                  \
-  F(Creation_time, Time_only)
+  F(No, integer)                                       \
+  F(From_entry_no, integer)                            \
+  F(To_entry_no, integer)                              \
+  F(Creation_date, date_only)                          \
+  F(Source_code, text)                                 \
+  F(User_id, text)                                     \
+  F(Journal_batch_name, text)                          \
+  F(Journal_type, text)                                \
+  F(G_l_register_no, integer)                          \
+  F(From_maintenance_entry_no, integer)                \
+  F(To_maintenance_entry_no, integer)                  \
+  F(Creation_time, time_only)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_REGISTER)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_FA_SUBCLASS(TABLE, F, K)           \
   TABLE(Fa_subclass, fa_subclass, 5608, "fa_subclass") \
-  F(Code, Text)                                        \
-  F(Name, Text)                                        \
-  F(Fa_class_code, Text)                               \
-  F(Default_fa_posting_group, Text)
+  F(Code, text)                                        \
+  F(Name, text)                                        \
+  F(Fa_class_code, text)                               \
+  F(Default_fa_posting_group, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FA_SUBCLASS)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_FEATURE_DATA_UPDATE_STATUS(TABLE, F, K)                                         \
   TABLE(Feature_data_update_status, feature_data_update_status, 2610, "feature_data_update_status") \
-  F(Feature_key, Text)                                                                              \
-  F(Company_name, Text)                                                                             \
-  F(Data_update_required, Boolean)                                                                  \
-  F(Feature_status, Text)                                                                           \
-  F(Start_date_time, Date_time)                                                                     \
-  F(Confirmed, Boolean)                                                                             \
-  F(Task_id, Text)                                                                                  \
-  F(Session_id, Integer)                                                                            \
-  F(Server_instance_id, Integer)                                                                    \
-  F(Background_task, Boolean)                                                                       \
-  F(Use_default_price_lists, Boolean)                                                               \
-  F(Shpfy_templates_migrate, Boolean)
+  F(Feature_key, text)                                                                              \
+  F(Company_name, text)                                                                             \
+  F(Data_update_required, boolean)                                                                  \
+  F(Feature_status, text)                                                                           \
+  F(Start_date_time, date_time)                                                                     \
+  F(Confirmed, boolean)                                                                             \
+  F(Task_id, text)                                                                                  \
+  F(Session_id, integer)                                                                            \
+  F(Server_instance_id, integer)                                                                    \
+  F(Background_task, boolean)                                                                       \
+  F(Use_default_price_lists, boolean)                                                               \
+  F(Shpfy_templates_migrate, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FEATURE_DATA_UPDATE_STATUS)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_FIELD_MONITORING_SETUP(TABLE, F, K)                                 \
   TABLE(Field_monitoring_setup, field_monitoring_setup, 1366, "field_monitoring_setup") \
-  F(Primary_key, Text)                                                                  \
-  F(Monitor_status, Boolean)                                                            \
-  F(Notification_count, Integer)                                                        \
-  F(User_id, Text)                                                                      \
-  F(Email_account_id, Text)                                                             \
-  F(Email_account_name, Text)                                                           \
-  F(Email_connector, Text)
+  F(Primary_key, text)                                                                  \
+  F(Monitor_status, boolean)                                                            \
+  F(Notification_count, integer)                                                        \
+  F(User_id, text)                                                                      \
+  F(Email_account_id, text)                                                             \
+  F(Email_account_name, text)                                                           \
+  F(Email_connector, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FIELD_MONITORING_SETUP)

@@ -6,21 +6,21 @@
 
 #define BC2PG_TABLE_FINANCE_CHARGE_TERMS(TABLE, F, K)                          \
   TABLE(Finance_charge_terms, finance_charge_terms, 5, "finance_charge_terms") \
-  F(Code, Text)                                                                \
-  F(Interest_rate, Number)                                                     \
-  F(Minimum_amount_lcy, Number)                                                \
-  F(Additional_fee_lcy, Number)                                                \
-  F(Description, Text)                                                         \
-  F(Interest_calculation_method, Text)                                         \
-  F(Interest_period_days, Integer)                                             \
-  F(Grace_period, Text)                                                        \
-  F(Due_date_calculation, Text)                                                \
-  F(Interest_calculation, Text)                                                \
-  F(Post_interest, Boolean)                                                    \
-  F(Post_additional_fee, Boolean)                                              \
-  F(Line_description, Text)                                                    \
-  F(Add_line_fee_in_interest, Boolean)                                         \
-  F(Detailed_lines_description, Text)
+  F(Code, text)                                                                \
+  F(Interest_rate, number)                                                     \
+  F(Minimum_amount_lcy, number)                                                \
+  F(Additional_fee_lcy, number)                                                \
+  F(Description, text)                                                         \
+  F(Interest_calculation_method, text)                                         \
+  F(Interest_period_days, integer)                                             \
+  F(Grace_period, text)                                                        \
+  F(Due_date_calculation, text)                                                \
+  F(Interest_calculation, text)                                                \
+  F(Post_interest, boolean)                                                    \
+  F(Post_additional_fee, boolean)                                              \
+  F(Line_description, text)                                                    \
+  F(Add_line_fee_in_interest, boolean)                                         \
+  F(Detailed_lines_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_FINANCE_CHARGE_TERMS)

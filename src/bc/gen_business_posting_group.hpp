@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_GEN_BUSINESS_POSTING_GROUP(TABLE, F, K)                                        \
   TABLE(Gen_business_posting_group, gen_business_posting_group, 250, "gen_business_posting_group") \
-  F(Code, Text)                                                                                    \
-  F(Description, Text)                                                                             \
-  F(Def_vat_bus_posting_group, Text)                                                               \
-  F(Auto_insert_default, Boolean)
+  F(Code, text)                                                                                    \
+  F(Description, text)                                                                             \
+  F(Def_vat_bus_posting_group, text)                                                               \
+  F(Auto_insert_default, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GEN_BUSINESS_POSTING_GROUP)

@@ -6,27 +6,27 @@
 
 #define BC2PG_TABLE_GEN_JOURNAL_BATCH(TABLE, F, K)                             \
   TABLE(Gen_journal_batch, gen_journal_batch, 232, "gen_journal_batch")        \
-  F(Journal_template_name, Text)                                               \
-  F(Name, Text)                                                                \
-  F(Description, Text)                                                         \
-  F(Reason_code, Text)                                                         \
-  F(Bal_account_type, Text)                                                    \
-  F(Bal_account_no, Text)                                                      \
-  F(No_series, Text)                                                           \
-  F(Posting_no_series, Text)                                                   \
-  F(Copy_vat_setup_to_jnl_lines, Boolean)                                      \
-  F(Allow_vat_difference, Boolean)                                             \
-  F(Allow_payment_export, Boolean)                                             \
-  F(Bank_statement_import_format, Text)                                        \
-  F(Template_type, Text)                                                       \
-  F(Recurring, Boolean)                                                        \
-  F(Suggest_balancing_amount, Boolean)                                         \
-  F(Pending_approval, Boolean)                                                 \
-  F(Copy_to_posted_jnl_lines, Boolean)                                         \
-  F(Last_modified_date_time, Date_time)                                        \
-  F(Bal_account_id, Text)                                                      \
-  K(Bssi_mempayment_processing_method, Text, "bssi_mempayment_processing_met") \
-  F(Bssi_memapply_cmto_same_entity, Boolean)
+  F(Journal_template_name, text)                                               \
+  F(Name, text)                                                                \
+  F(Description, text)                                                         \
+  F(Reason_code, text)                                                         \
+  F(Bal_account_type, text)                                                    \
+  F(Bal_account_no, text)                                                      \
+  F(No_series, text)                                                           \
+  F(Posting_no_series, text)                                                   \
+  F(Copy_vat_setup_to_jnl_lines, boolean)                                      \
+  F(Allow_vat_difference, boolean)                                             \
+  F(Allow_payment_export, boolean)                                             \
+  F(Bank_statement_import_format, text)                                        \
+  F(Template_type, text)                                                       \
+  F(Recurring, boolean)                                                        \
+  F(Suggest_balancing_amount, boolean)                                         \
+  F(Pending_approval, boolean)                                                 \
+  F(Copy_to_posted_jnl_lines, boolean)                                         \
+  F(Last_modified_date_time, date_time)                                        \
+  F(Bal_account_id, text)                                                      \
+  K(Bssi_mempayment_processing_method, text, "bssi_mempayment_processing_met") \
+  F(Bssi_memapply_cmto_same_entity, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GEN_JOURNAL_BATCH)

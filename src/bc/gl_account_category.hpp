@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_GL_ACCOUNT_CATEGORY(TABLE, F, K)                          \
   TABLE(Gl_account_category, gl_account_category, 570, "gl_account_category") \
-  F(Entry_no, Integer)                                                        \
-  F(Parent_entry_no, Integer)                                                 \
-  F(Sibling_sequence_no, Integer)                                             \
-  F(Presentation_order, Text)                                                 \
-  F(Indentation, Integer)                                                     \
-  F(Description, Text)                                                        \
-  F(Account_category, Text)                                                   \
-  F(Income_balance, Text)                                                     \
-  F(Additional_report_definition, Text)                                       \
-  F(System_generated, Boolean)                                                \
-  F(Has_children, Boolean)
+  F(Entry_no, integer)                                                        \
+  F(Parent_entry_no, integer)                                                 \
+  F(Sibling_sequence_no, integer)                                             \
+  F(Presentation_order, text)                                                 \
+  F(Indentation, integer)                                                     \
+  F(Description, text)                                                        \
+  F(Account_category, text)                                                   \
+  F(Income_balance, text)                                                     \
+  F(Additional_report_definition, text)                                       \
+  F(System_generated, boolean)                                                \
+  F(Has_children, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_ACCOUNT_CATEGORY)

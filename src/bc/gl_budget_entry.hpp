@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_GL_BUDGET_ENTRY(TABLE, F, K)                 \
   TABLE(Gl_budget_entry, gl_budget_entry, 96, "gl_budget_entry") \
-  F(Entry_no, Integer)                                           \
-  F(Budget_name, Text)                                           \
-  F(G_l_account_no, Text)                                        \
-  F(Date, Date_only)                                             \
-  F(Global_dimension_1_code, Text)                               \
-  F(Global_dimension_2_code, Text)                               \
-  F(Amount, Number)                                              \
-  F(Description, Text)                                           \
-  F(Business_unit_code, Text)                                    \
-  F(User_id, Text)                                               \
-  F(Budget_dimension_1_code, Text)                               \
-  F(Budget_dimension_2_code, Text)                               \
-  F(Budget_dimension_3_code, Text)                               \
-  F(Budget_dimension_4_code, Text)                               \
-  F(Last_date_modified, Date_only)                               \
-  F(Dimension_set_id, Integer)
+  F(Entry_no, integer)                                           \
+  F(Budget_name, text)                                           \
+  F(G_l_account_no, text)                                        \
+  F(Date, date_only)                                             \
+  F(Global_dimension_1_code, text)                               \
+  F(Global_dimension_2_code, text)                               \
+  F(Amount, number)                                              \
+  F(Description, text)                                           \
+  F(Business_unit_code, text)                                    \
+  F(User_id, text)                                               \
+  F(Budget_dimension_1_code, text)                               \
+  F(Budget_dimension_2_code, text)                               \
+  F(Budget_dimension_3_code, text)                               \
+  F(Budget_dimension_4_code, text)                               \
+  F(Last_date_modified, date_only)                               \
+  F(Dimension_set_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_BUDGET_ENTRY)

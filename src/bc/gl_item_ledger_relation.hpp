@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_GL_ITEM_LEDGER_RELATION(TABLE, F, K)                                   \
   TABLE(Gl_item_ledger_relation, gl_item_ledger_relation, 5823, "gl_item_ledger_relation") \
-  F(G_l_entry_no, Integer)                                                                 \
-  F(Value_entry_no, Integer)                                                               \
-  F(G_l_register_no, Integer)
+  F(G_l_entry_no, integer)                                                                 \
+  F(Value_entry_no, integer)                                                               \
+  F(G_l_register_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_ITEM_LEDGER_RELATION)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_GL_REGISTER(TABLE, F, K)         \
   TABLE(Gl_register, gl_register, 45, "gl_register") \
-  F(No, Integer)                                     \
-  F(From_entry_no, Integer)                          \
-  F(To_entry_no, Integer)                            \
-  F(Creation_date, Date_only)                        \
-  F(Source_code, Text)                               \
-  F(User_id, Text)                                   \
-  F(Journal_batch_name, Text)                        \
-  F(From_vat_entry_no, Integer)                      \
-  F(To_vat_entry_no, Integer)                        \
-  F(Reversed, Boolean)                               \
-  F(Creation_time, Time_only)                        \
-  F(Journal_templ_name, Text)
+  F(No, integer)                                     \
+  F(From_entry_no, integer)                          \
+  F(To_entry_no, integer)                            \
+  F(Creation_date, date_only)                        \
+  F(Source_code, text)                               \
+  F(User_id, text)                                   \
+  F(Journal_batch_name, text)                        \
+  F(From_vat_entry_no, integer)                      \
+  F(To_vat_entry_no, integer)                        \
+  F(Reversed, boolean)                               \
+  F(Creation_time, time_only)                        \
+  F(Journal_templ_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_REGISTER)

@@ -8,8 +8,8 @@
 #define BC2PG_TABLE_HUMAN_RESOURCE_UNIT_OF_MEASURE(TABLE, F, K)               \
   TABLE(Human_resource_unit_of_measure, human_resource_unit_of_measure, 5220, \
         "human_resource_unit_of_measure")                                     \
-  F(Code, Text)                                                               \
-  F(Qty_per_unit_of_measure, Number)
+  F(Code, text)                                                               \
+  F(Qty_per_unit_of_measure, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_HUMAN_RESOURCE_UNIT_OF_MEASURE)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_HUMAN_RESOURCES_SETUP(TABLE, F, K)                               \
   TABLE(Human_resources_setup, human_resources_setup, 5218, "human_resources_setup") \
-  F(Primary_key, Text)                                                               \
-  F(Employee_nos, Text)                                                              \
-  F(Base_unit_of_measure, Text)                                                      \
-  F(Automatically_create_resource, Boolean)                                          \
-  F(Allow_multiple_posting_groups, Boolean)                                          \
-  F(Check_multiple_posting_groups, Text)
+  F(Primary_key, text)                                                               \
+  F(Employee_nos, text)                                                              \
+  F(Base_unit_of_measure, text)                                                      \
+  F(Automatically_create_resource, boolean)                                          \
+  F(Allow_multiple_posting_groups, boolean)                                          \
+  F(Check_multiple_posting_groups, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_HUMAN_RESOURCES_SETUP)

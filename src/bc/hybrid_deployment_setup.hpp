@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_HYBRID_DEPLOYMENT_SETUP(TABLE, F, K)                                   \
   TABLE(Hybrid_deployment_setup, hybrid_deployment_setup, 6060, "hybrid_deployment_setup") \
-  F(Primary_key, Text)                                                                     \
-  F(Handler_codeunit_id, Integer)
+  F(Primary_key, text)                                                                     \
+  F(Handler_codeunit_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_HYBRID_DEPLOYMENT_SETUP)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_INCOMING_DOCUMENTS_SETUP(TABLE, F, K)                                    \
   TABLE(Incoming_documents_setup, incoming_documents_setup, 131, "incoming_documents_setup") \
-  F(Primary_key, Text)                                                                       \
-  F(General_journal_template_name, Text)                                                     \
-  F(General_journal_batch_name, Text)                                                        \
-  F(Require_approval_to_create, Boolean)                                                     \
-  F(Require_approval_to_post, Boolean)
+  F(Primary_key, text)                                                                       \
+  F(General_journal_template_name, text)                                                     \
+  F(General_journal_batch_name, text)                                                        \
+  F(Require_approval_to_create, boolean)                                                     \
+  F(Require_approval_to_post, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_INCOMING_DOCUMENTS_SETUP)

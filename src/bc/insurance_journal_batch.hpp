@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_INSURANCE_JOURNAL_BATCH(TABLE, F, K)                                   \
   TABLE(Insurance_journal_batch, insurance_journal_batch, 5634, "insurance_journal_batch") \
-  F(Journal_template_name, Text)                                                           \
-  F(Name, Text)                                                                            \
-  F(Description, Text)                                                                     \
-  F(Reason_code, Text)                                                                     \
-  F(No_series, Text)                                                                       \
-  F(Posting_no_series, Text)
+  F(Journal_template_name, text)                                                           \
+  F(Name, text)                                                                            \
+  F(Description, text)                                                                     \
+  F(Reason_code, text)                                                                     \
+  F(No_series, text)                                                                       \
+  F(Posting_no_series, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_INSURANCE_JOURNAL_BATCH)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_INVALIDATED_DIM_CORRECTION(TABLE, F, K)                                         \
   TABLE(Invalidated_dim_correction, invalidated_dim_correction, 2587, "invalidated_dim_correction") \
-  F(Node_id, Integer)                                                                               \
-  F(Parent_node_id, Integer)                                                                        \
-  F(Invalidated_entry_no, Integer)                                                                  \
-  F(Invalidated_by_entry_no, Integer)
+  F(Node_id, integer)                                                                               \
+  F(Parent_node_id, integer)                                                                        \
+  F(Invalidated_entry_no, integer)                                                                  \
+  F(Invalidated_by_entry_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_INVALIDATED_DIM_CORRECTION)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_INVENTORY_POSTING_GROUP(TABLE, F, K)                                 \
   TABLE(Inventory_posting_group, inventory_posting_group, 94, "inventory_posting_group") \
-  F(Code, Text)                                                                          \
-  F(Description, Text)
+  F(Code, text)                                                                          \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_INVENTORY_POSTING_GROUP)

@@ -6,25 +6,25 @@
 
 #define BC2PG_TABLE_ITEM_APPLICATION_ENTRY(TABLE, F, K)                                \
   TABLE(Item_application_entry, item_application_entry, 339, "item_application_entry") \
-  F(Entry_no, Integer)                                                                 \
-  F(Item_ledger_entry_no, Integer)                                                     \
-  F(Inbound_item_entry_no, Integer)                                                    \
-  F(Outbound_item_entry_no, Integer)                                                   \
-  F(Quantity, Number)                                                                  \
-  F(Item_register_no, Integer)                                                         \
-  F(Posting_date, Date_only)                                                           \
-  F(Transferred_from_entry_no, Integer)                                                \
-  F(Creation_date, Date_time)                                                          \
-  F(Created_by_user, Text)                                                             \
-  F(Last_modified_date, Date_time)                                                     \
-  F(Last_modified_by_user, Text)                                                       \
-  F(Item_no, Text)                                                                     \
-  F(Location_code, Text)                                                               \
-  F(Variant_code, Text)                                                                \
-  F(Latest_valuation_date, Date_only)                                                  \
-  F(Cost_application, Boolean)                                                         \
-  F(Output_completely_invd_date, Date_only)                                            \
-  F(Outbound_entry_is_updated, Boolean)
+  F(Entry_no, integer)                                                                 \
+  F(Item_ledger_entry_no, integer)                                                     \
+  F(Inbound_item_entry_no, integer)                                                    \
+  F(Outbound_item_entry_no, integer)                                                   \
+  F(Quantity, number)                                                                  \
+  F(Item_register_no, integer)                                                         \
+  F(Posting_date, date_only)                                                           \
+  F(Transferred_from_entry_no, integer)                                                \
+  F(Creation_date, date_time)                                                          \
+  F(Created_by_user, text)                                                             \
+  F(Last_modified_date, date_time)                                                     \
+  F(Last_modified_by_user, text)                                                       \
+  F(Item_no, text)                                                                     \
+  F(Location_code, text)                                                               \
+  F(Variant_code, text)                                                                \
+  F(Latest_valuation_date, date_only)                                                  \
+  F(Cost_application, boolean)                                                         \
+  F(Output_completely_invd_date, date_only)                                            \
+  F(Outbound_entry_is_updated, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_APPLICATION_ENTRY)

@@ -8,22 +8,22 @@
 #define BC2PG_TABLE_ITEM_APPLICATION_ENTRY_HISTORY(TABLE, F, K)              \
   TABLE(Item_application_entry_history, item_application_entry_history, 343, \
         "item_application_entry_history")                                    \
-  F(Entry_no, Integer)                                                       \
-  F(Item_ledger_entry_no, Integer)                                           \
-  F(Inbound_item_entry_no, Integer)                                          \
-  F(Outbound_item_entry_no, Integer)                                         \
-  F(Primary_entry_no, Integer)                                               \
-  F(Quantity, Number)                                                        \
-  F(Posting_date, Date_only)                                                 \
-  F(Transferred_from_entry_no, Integer)                                      \
-  F(Creation_date, Date_time)                                                \
-  F(Created_by_user, Text)                                                   \
-  F(Last_modified_date, Date_time)                                           \
-  F(Last_modified_by_user, Text)                                             \
-  F(Deleted_date, Date_time)                                                 \
-  F(Deleted_by_user, Text)                                                   \
-  F(Cost_application, Boolean)                                               \
-  F(Output_completely_invd_date, Date_only)
+  F(Entry_no, integer)                                                       \
+  F(Item_ledger_entry_no, integer)                                           \
+  F(Inbound_item_entry_no, integer)                                          \
+  F(Outbound_item_entry_no, integer)                                         \
+  F(Primary_entry_no, integer)                                               \
+  F(Quantity, number)                                                        \
+  F(Posting_date, date_only)                                                 \
+  F(Transferred_from_entry_no, integer)                                      \
+  F(Creation_date, date_time)                                                \
+  F(Created_by_user, text)                                                   \
+  F(Last_modified_date, date_time)                                           \
+  F(Last_modified_by_user, text)                                             \
+  F(Deleted_date, date_time)                                                 \
+  F(Deleted_by_user, text)                                                   \
+  F(Cost_application, boolean)                                               \
+  F(Output_completely_invd_date, date_only)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_APPLICATION_ENTRY_HISTORY)

@@ -6,25 +6,25 @@
 
 #define BC2PG_TABLE_ITEM_BUDGET_ENTRY(TABLE, F, K)                       \
   TABLE(Item_budget_entry, item_budget_entry, 7134, "item_budget_entry") \
-  F(Entry_no, Integer)                                                   \
-  F(Analysis_area, Text)                                                 \
-  F(Budget_name, Text)                                                   \
-  F(Date, Date_only)                                                     \
-  F(Item_no, Text)                                                       \
-  F(Source_type, Text)                                                   \
-  F(Source_no, Text)                                                     \
-  F(Description, Text)                                                   \
-  F(Quantity, Number)                                                    \
-  F(Cost_amount, Number)                                                 \
-  F(Sales_amount, Number)                                                \
-  F(User_id, Text)                                                       \
-  F(Location_code, Text)                                                 \
-  F(Global_dimension_1_code, Text)                                       \
-  F(Global_dimension_2_code, Text)                                       \
-  F(Budget_dimension_1_code, Text)                                       \
-  F(Budget_dimension_2_code, Text)                                       \
-  F(Budget_dimension_3_code, Text)                                       \
-  F(Dimension_set_id, Integer)
+  F(Entry_no, integer)                                                   \
+  F(Analysis_area, text)                                                 \
+  F(Budget_name, text)                                                   \
+  F(Date, date_only)                                                     \
+  F(Item_no, text)                                                       \
+  F(Source_type, text)                                                   \
+  F(Source_no, text)                                                     \
+  F(Description, text)                                                   \
+  F(Quantity, number)                                                    \
+  F(Cost_amount, number)                                                 \
+  F(Sales_amount, number)                                                \
+  F(User_id, text)                                                       \
+  F(Location_code, text)                                                 \
+  F(Global_dimension_1_code, text)                                       \
+  F(Global_dimension_2_code, text)                                       \
+  F(Budget_dimension_1_code, text)                                       \
+  F(Budget_dimension_2_code, text)                                       \
+  F(Budget_dimension_3_code, text)                                       \
+  F(Dimension_set_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_BUDGET_ENTRY)

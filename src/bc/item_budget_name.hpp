@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_ITEM_BUDGET_NAME(TABLE, F, K)                     \
   TABLE(Item_budget_name, item_budget_name, 7132, "item_budget_name") \
-  F(Analysis_area, Text)                                              \
-  F(Name, Text)                                                       \
-  F(Description, Text)                                                \
-  F(Blocked, Boolean)                                                 \
-  F(Budget_dimension_1_code, Text)                                    \
-  F(Budget_dimension_2_code, Text)                                    \
-  F(Budget_dimension_3_code, Text)
+  F(Analysis_area, text)                                              \
+  F(Name, text)                                                       \
+  F(Description, text)                                                \
+  F(Blocked, boolean)                                                 \
+  F(Budget_dimension_1_code, text)                                    \
+  F(Budget_dimension_2_code, text)                                    \
+  F(Budget_dimension_3_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_BUDGET_NAME)

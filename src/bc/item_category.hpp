@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_ITEM_CATEGORY(TABLE, F, K)               \
   TABLE(Item_category, item_category, 5722, "item_category") \
-  F(Code, Text)                                              \
-  F(Parent_category, Text)                                   \
-  F(Description, Text)                                       \
-  F(Indentation, Integer)                                    \
-  F(Presentation_order, Integer)                             \
-  F(Has_children, Boolean)                                   \
-  F(Last_modified_date_time, Date_time)                      \
-  F(Default_sust_account, Text)
+  F(Code, text)                                              \
+  F(Parent_category, text)                                   \
+  F(Description, text)                                       \
+  F(Indentation, integer)                                    \
+  F(Presentation_order, integer)                             \
+  F(Has_children, boolean)                                   \
+  F(Last_modified_date_time, date_time)                      \
+  F(Default_sust_account, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_CATEGORY)

@@ -6,19 +6,19 @@
 
 #define BC2PG_TABLE_ITEM_CHARGE(TABLE, F, K)           \
   TABLE(Item_charge, item_charge, 5800, "item_charge") \
-  F(No, Text)                                          \
-  F(Description, Text)                                 \
-  F(Gen_prod_posting_group, Text)                      \
-  F(Tax_group_code, Text)                              \
-  F(Vat_prod_posting_group, Text)                      \
-  F(Search_description, Text)                          \
-  F(Global_dimension_1_code, Text)                     \
-  F(Global_dimension_2_code, Text)                     \
-  F(Default_sust_account, Text)                        \
-  F(Default_co2_emission, Number)                      \
-  F(Default_ch4_emission, Number)                      \
-  F(Default_n2_o_emission, Number)                     \
-  F(Sat_classification_code, Text)
+  F(No, text)                                          \
+  F(Description, text)                                 \
+  F(Gen_prod_posting_group, text)                      \
+  F(Tax_group_code, text)                              \
+  F(Vat_prod_posting_group, text)                      \
+  F(Search_description, text)                          \
+  F(Global_dimension_1_code, text)                     \
+  F(Global_dimension_2_code, text)                     \
+  F(Default_sust_account, text)                        \
+  F(Default_co2_emission, number)                      \
+  F(Default_ch4_emission, number)                      \
+  F(Default_n2_o_emission, number)                     \
+  F(Sat_classification_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_CHARGE)

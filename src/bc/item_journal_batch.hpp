@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_ITEM_JOURNAL_BATCH(TABLE, F, K)                        \
   TABLE(Item_journal_batch, item_journal_batch, 233, "item_journal_batch") \
-  F(Journal_template_name, Text)                                           \
-  F(Name, Text)                                                            \
-  F(Description, Text)                                                     \
-  F(Reason_code, Text)                                                     \
-  F(No_series, Text)                                                       \
-  F(Posting_no_series, Text)                                               \
-  F(Template_type, Text)                                                   \
-  F(Recurring, Boolean)                                                    \
-  F(Item_tracking_on_lines, Boolean)
+  F(Journal_template_name, text)                                           \
+  F(Name, text)                                                            \
+  F(Description, text)                                                     \
+  F(Reason_code, text)                                                     \
+  F(No_series, text)                                                       \
+  F(Posting_no_series, text)                                               \
+  F(Template_type, text)                                                   \
+  F(Recurring, boolean)                                                    \
+  F(Item_tracking_on_lines, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_JOURNAL_BATCH)

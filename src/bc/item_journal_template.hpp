@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_ITEM_JOURNAL_TEMPLATE(TABLE, F, K)                             \
   TABLE(Item_journal_template, item_journal_template, 82, "item_journal_template") \
-  F(Name, Text)                                                                    \
-  F(Description, Text)                                                             \
-  F(Test_report_id, Integer)                                                       \
-  F(Page_id, Integer)                                                              \
-  F(Posting_report_id, Integer)                                                    \
-  F(Force_posting_report, Boolean)                                                 \
-  F(Type, Text)                                                                    \
-  F(Source_code, Text)                                                             \
-  F(Reason_code, Text)                                                             \
-  F(Recurring, Boolean)                                                            \
-  F(Test_report_caption, Text)                                                     \
-  F(Page_caption, Text)                                                            \
-  F(Posting_report_caption, Text)                                                  \
-  F(No_series, Text)                                                               \
-  F(Posting_no_series, Text)                                                       \
-  F(Whse_register_report_id, Integer)                                              \
-  F(Whse_register_report_caption, Text)                                            \
-  F(Increment_batch_name, Boolean)
+  F(Name, text)                                                                    \
+  F(Description, text)                                                             \
+  F(Test_report_id, integer)                                                       \
+  F(Page_id, integer)                                                              \
+  F(Posting_report_id, integer)                                                    \
+  F(Force_posting_report, boolean)                                                 \
+  F(Type, text)                                                                    \
+  F(Source_code, text)                                                             \
+  F(Reason_code, text)                                                             \
+  F(Recurring, boolean)                                                            \
+  F(Test_report_caption, text)                                                     \
+  F(Page_caption, text)                                                            \
+  F(Posting_report_caption, text)                                                  \
+  F(No_series, text)                                                               \
+  F(Posting_no_series, text)                                                       \
+  F(Whse_register_report_id, integer)                                              \
+  F(Whse_register_report_caption, text)                                            \
+  F(Increment_batch_name, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_JOURNAL_TEMPLATE)

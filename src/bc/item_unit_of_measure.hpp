@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_ITEM_UNIT_OF_MEASURE(TABLE, F, K)                             \
   TABLE(Item_unit_of_measure, item_unit_of_measure, 5404, "item_unit_of_measure") \
-  F(Item_no, Text)                                                                \
-  F(Code, Text)                                                                   \
-  F(Qty_per_unit_of_measure, Number)                                              \
-  F(Qty_rounding_precision, Number)                                               \
-  F(Coupled_to_dataverse, Boolean)                                                \
-  F(Length, Number)                                                               \
-  F(Width, Number)                                                                \
-  F(Height, Number)                                                               \
-  F(Cubage, Number)                                                               \
-  F(Weight, Number)
+  F(Item_no, text)                                                                \
+  F(Code, text)                                                                   \
+  F(Qty_per_unit_of_measure, number)                                              \
+  F(Qty_rounding_precision, number)                                               \
+  F(Coupled_to_dataverse, boolean)                                                \
+  F(Length, number)                                                               \
+  F(Width, number)                                                                \
+  F(Height, number)                                                               \
+  F(Cubage, number)                                                               \
+  F(Weight, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ITEM_UNIT_OF_MEASURE)

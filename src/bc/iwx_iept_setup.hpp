@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_IWX_IEPT_SETUP(TABLE, F, K)                     \
   TABLE(Iwx_iept_setup, iwx_iept_setup, 23067855, "iwx_iept_setup") \
-  F(Code, Text)                                                     \
-  F(Protected_tables, Text)                                         \
-  F(Delete_access, Text)                                            \
-  F(Update_access, Text)                                            \
-  F(Disable_change_log, Text)
+  F(Code, text)                                                     \
+  F(Protected_tables, text)                                         \
+  F(Delete_access, text)                                            \
+  F(Update_access, text)                                            \
+  F(Disable_change_log, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_IWX_IEPT_SETUP)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_IWX_REG_REGISTRATION_HEADER(TABLE, F, K)                                               \
   TABLE(Iwx_reg_registration_header, iwx_reg_registration_header, 23067865, "iwx_reg_registration_header") \
-  F(Code, Text)                                                                                            \
-  F(License_id, Text)                                                                                      \
-  F(Contact_name, Text)                                                                                    \
-  F(Contact_e_mail, Text)                                                                                  \
-  F(Contact_phone, Text)                                                                                   \
-  F(Account_id, Text)
+  F(Code, text)                                                                                            \
+  F(License_id, text)                                                                                      \
+  F(Contact_name, text)                                                                                    \
+  F(Contact_e_mail, text)                                                                                  \
+  F(Contact_phone, text)                                                                                   \
+  F(Account_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_IWX_REG_REGISTRATION_HEADER)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_IWX_REG_REGISTRATION_LINE(TABLE, F, K)                                           \
   TABLE(Iwx_reg_registration_line, iwx_reg_registration_line, 23067866, "iwx_reg_registration_line") \
-  F(Application_id, Text)                                                                            \
-  F(Name, Text)                                                                                      \
-  F(Status, Text)                                                                                    \
-  F(Expiry_date, Date_only)                                                                          \
-  F(Status_updated, Date_only)                                                                       \
-  F(License_data, Bytes)                                                                             \
-  F(Last_license_check, Date_time)
+  F(Application_id, text)                                                                            \
+  F(Name, text)                                                                                      \
+  F(Status, text)                                                                                    \
+  F(Expiry_date, date_only)                                                                          \
+  F(Status_updated, date_only)                                                                       \
+  F(License_data, bytes)                                                                             \
+  F(Last_license_check, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_IWX_REG_REGISTRATION_LINE)

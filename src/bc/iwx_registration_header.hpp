@@ -6,23 +6,23 @@
 
 #define BC2PG_TABLE_IWX_REGISTRATION_HEADER(TABLE, F, K)                                       \
   TABLE(Iwx_registration_header, iwx_registration_header, 23044546, "iwx_registration_header") \
-  F(Id, Integer)                                                                               \
-  F(License_id, Text)                                                                          \
-  F(Global_message, Text)                                                                      \
-  F(Event_message, Text)                                                                       \
-  F(Default_device_user, Text)                                                                 \
-  F(Authorization_key, Text)                                                                   \
-  F(Log_response, Text)                                                                        \
-  F(Log_request, Text)                                                                         \
-  F(Implementation_partner, Text)                                                              \
-  F(Registration_url, Text)                                                                    \
-  F(Contact_name, Text)                                                                        \
-  F(Contact_e_mail, Text)                                                                      \
-  F(Contact_phone, Text)                                                                       \
-  F(Registration_request_url, Text)                                                            \
-  F(Barcode_authorization_key, Text)                                                           \
-  F(Barcode_generation_url, Text)                                                              \
-  F(Account_id, Text)
+  F(Id, integer)                                                                               \
+  F(License_id, text)                                                                          \
+  F(Global_message, text)                                                                      \
+  F(Event_message, text)                                                                       \
+  F(Default_device_user, text)                                                                 \
+  F(Authorization_key, text)                                                                   \
+  F(Log_response, text)                                                                        \
+  F(Log_request, text)                                                                         \
+  F(Implementation_partner, text)                                                              \
+  F(Registration_url, text)                                                                    \
+  F(Contact_name, text)                                                                        \
+  F(Contact_e_mail, text)                                                                      \
+  F(Contact_phone, text)                                                                       \
+  F(Registration_request_url, text)                                                            \
+  F(Barcode_authorization_key, text)                                                           \
+  F(Barcode_generation_url, text)                                                              \
+  F(Account_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_IWX_REGISTRATION_HEADER)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_IWX_REGISTRATION_LINE(TABLE, F, K)                                   \
   TABLE(Iwx_registration_line, iwx_registration_line, 23044547, "iwx_registration_line") \
-  F(Client_id, Text)                                                                     \
-  F(Name, Text)                                                                          \
-  F(App_id, Text)                                                                        \
-  F(Status, Text)                                                                        \
-  F(Expiry_date, Date_only)                                                              \
-  F(Status_updated, Date_only)                                                           \
-  F(Allowed_devices, Integer)                                                            \
-  F(Allowed_users, Integer)                                                              \
-  F(Company_filter, Text)                                                                \
-  F(Logo, Text)                                                                          \
-  F(Connection_threshold, Integer)                                                       \
-  F(License_data, Text)
+  F(Client_id, text)                                                                     \
+  F(Name, text)                                                                          \
+  F(App_id, text)                                                                        \
+  F(Status, text)                                                                        \
+  F(Expiry_date, date_only)                                                              \
+  F(Status_updated, date_only)                                                           \
+  F(Allowed_devices, integer)                                                            \
+  F(Allowed_users, integer)                                                              \
+  F(Company_filter, text)                                                                \
+  F(Logo, text)                                                                          \
+  F(Connection_threshold, integer)                                                       \
+  F(License_data, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_IWX_REGISTRATION_LINE)

@@ -6,21 +6,21 @@
 
 #define BC2PG_TABLE_JOB_JOURNAL_TEMPLATE(TABLE, F, K)                            \
   TABLE(Job_journal_template, job_journal_template, 209, "job_journal_template") \
-  F(Name, Text)                                                                  \
-  F(Description, Text)                                                           \
-  F(Test_report_id, Integer)                                                     \
-  F(Page_id, Integer)                                                            \
-  F(Posting_report_id, Integer)                                                  \
-  F(Force_posting_report, Boolean)                                               \
-  F(Source_code, Text)                                                           \
-  F(Reason_code, Text)                                                           \
-  F(Recurring, Boolean)                                                          \
-  F(Test_report_caption, Text)                                                   \
-  F(Page_caption, Text)                                                          \
-  F(Posting_report_caption, Text)                                                \
-  F(No_series, Text)                                                             \
-  F(Posting_no_series, Text)                                                     \
-  F(Increment_batch_name, Boolean)
+  F(Name, text)                                                                  \
+  F(Description, text)                                                           \
+  F(Test_report_id, integer)                                                     \
+  F(Page_id, integer)                                                            \
+  F(Posting_report_id, integer)                                                  \
+  F(Force_posting_report, boolean)                                               \
+  F(Source_code, text)                                                           \
+  F(Reason_code, text)                                                           \
+  F(Recurring, boolean)                                                          \
+  F(Test_report_caption, text)                                                   \
+  F(Page_caption, text)                                                          \
+  F(Posting_report_caption, text)                                                \
+  F(No_series, text)                                                             \
+  F(Posting_no_series, text)                                                     \
+  F(Increment_batch_name, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_JOURNAL_TEMPLATE)

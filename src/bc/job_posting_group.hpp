@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_JOB_POSTING_GROUP(TABLE, F, K)                      \
   TABLE(Job_posting_group, job_posting_group, 208, "job_posting_group") \
-  F(Code, Text)                                                         \
-  F(Wip_costs_account, Text)                                            \
-  F(Wip_accrued_costs_account, Text)                                    \
-  F(Job_costs_applied_account, Text)                                    \
-  F(Job_costs_adjustment_account, Text)                                 \
-  F(G_l_expense_acc_contract, Text)                                     \
-  F(Job_sales_adjustment_account, Text)                                 \
-  F(Wip_accrued_sales_account, Text)                                    \
-  F(Wip_invoiced_sales_account, Text)                                   \
-  F(Job_sales_applied_account, Text)                                    \
-  F(Recognized_costs_account, Text)                                     \
-  F(Recognized_sales_account, Text)                                     \
-  F(Item_costs_applied_account, Text)                                   \
-  F(Resource_costs_applied_account, Text)                               \
-  F(G_l_costs_applied_account, Text)                                    \
-  F(Description, Text)
+  F(Code, text)                                                         \
+  F(Wip_costs_account, text)                                            \
+  F(Wip_accrued_costs_account, text)                                    \
+  F(Job_costs_applied_account, text)                                    \
+  F(Job_costs_adjustment_account, text)                                 \
+  F(G_l_expense_acc_contract, text)                                     \
+  F(Job_sales_adjustment_account, text)                                 \
+  F(Wip_accrued_sales_account, text)                                    \
+  F(Wip_invoiced_sales_account, text)                                   \
+  F(Job_sales_applied_account, text)                                    \
+  F(Recognized_costs_account, text)                                     \
+  F(Recognized_sales_account, text)                                     \
+  F(Item_costs_applied_account, text)                                   \
+  F(Resource_costs_applied_account, text)                               \
+  F(G_l_costs_applied_account, text)                                    \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_POSTING_GROUP)

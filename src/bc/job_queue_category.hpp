@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_JOB_QUEUE_CATEGORY(TABLE, F, K)                        \
   TABLE(Job_queue_category, job_queue_category, 471, "job_queue_category") \
-  F(Code, Text)                                                            \
-  F(Description, Text)                                                     \
-  F(Recovery_task_id, Text)                                                \
-  F(Recovery_task_start_time, Date_time)
+  F(Code, text)                                                            \
+  F(Description, text)                                                     \
+  F(Recovery_task_id, text)                                                \
+  F(Recovery_task_start_time, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_QUEUE_CATEGORY)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_JOB_RESPONSIBILITY(TABLE, F, K)                         \
   TABLE(Job_responsibility, job_responsibility, 5066, "job_responsibility") \
-  F(Code, Text)                                                             \
-  F(Description, Text)                                                      \
-  F(No_of_contacts, Integer)
+  F(Code, text)                                                             \
+  F(Description, text)                                                      \
+  F(No_of_contacts, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_RESPONSIBILITY)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_JOB_WIP_METHOD(TABLE, F, K)                 \
   TABLE(Job_wip_method, job_wip_method, 1006, "job_wip_method") \
-  F(Code, Text)                                                 \
-  F(Description, Text)                                          \
-  F(Wip_cost, Boolean)                                          \
-  F(Wip_sales, Boolean)                                         \
-  F(Recognized_costs, Text)                                     \
-  F(Recognized_sales, Text)                                     \
-  F(Valid, Boolean)                                             \
-  F(System_defined, Boolean)                                    \
-  F(System_defined_index, Integer)
+  F(Code, text)                                                 \
+  F(Description, text)                                          \
+  F(Wip_cost, boolean)                                          \
+  F(Wip_sales, boolean)                                         \
+  F(Recognized_costs, text)                                     \
+  F(Recognized_sales, text)                                     \
+  F(Valid, boolean)                                             \
+  F(System_defined, boolean)                                    \
+  F(System_defined_index, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOB_WIP_METHOD)

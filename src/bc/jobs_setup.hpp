@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_JOBS_SETUP(TABLE, F, K)        \
   TABLE(Jobs_setup, jobs_setup, 315, "jobs_setup") \
-  F(Primary_key, Text)                             \
-  F(Job_nos, Text)                                 \
-  F(Apply_usage_link_by_default, Boolean)          \
-  F(Default_wip_method, Text)                      \
-  F(Default_job_posting_group, Text)               \
-  F(Default_wip_posting_method, Text)              \
-  F(Allow_sched_contract_lines_def, Boolean)       \
-  F(Document_no_is_job_no, Boolean)                \
-  F(Default_task_billing_method, Text)             \
-  F(Logo_position_on_documents, Text)              \
-  F(Job_wip_nos, Text)                             \
-  F(Archive_jobs, Text)                            \
-  F(Automatic_update_job_item_cost, Boolean)       \
-  F(Price_list_nos, Text)                          \
-  F(Default_sales_price_list_code, Text)           \
-  F(Default_purch_price_list_code, Text)
+  F(Primary_key, text)                             \
+  F(Job_nos, text)                                 \
+  F(Apply_usage_link_by_default, boolean)          \
+  F(Default_wip_method, text)                      \
+  F(Default_job_posting_group, text)               \
+  F(Default_wip_posting_method, text)              \
+  F(Allow_sched_contract_lines_def, boolean)       \
+  F(Document_no_is_job_no, boolean)                \
+  F(Default_task_billing_method, text)             \
+  F(Logo_position_on_documents, text)              \
+  F(Job_wip_nos, text)                             \
+  F(Archive_jobs, text)                            \
+  F(Automatic_update_job_item_cost, boolean)       \
+  F(Price_list_nos, text)                          \
+  F(Default_sales_price_list_code, text)           \
+  F(Default_purch_price_list_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_JOBS_SETUP)

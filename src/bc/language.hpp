@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_LANGUAGE(TABLE, F, K)  \
   TABLE(Language, language, 8, "language") \
-  F(Code, Text)                            \
-  F(Name, Text)                            \
-  F(Windows_language_id, Integer)          \
-  F(Windows_language_name, Text)
+  F(Code, text)                            \
+  F(Name, text)                            \
+  F(Windows_language_id, integer)          \
+  F(Windows_language_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_LANGUAGE)

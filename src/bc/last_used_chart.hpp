@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_LAST_USED_CHART(TABLE, F, K)                   \
   TABLE(Last_used_chart, last_used_chart, 1311, "last_used_chart") \
-  F(Uid, Text)                                                     \
-  F(Code_unit_id, Integer)                                         \
-  F(Chart_name, Text)
+  F(Uid, text)                                                     \
+  F(Code_unit_id, integer)                                         \
+  F(Chart_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_LAST_USED_CHART)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_MEDIA_REPOSITORY(TABLE, F, K)                     \
   TABLE(Media_repository, media_repository, 9400, "media_repository") \
-  F(File_name, Text)                                                  \
-  F(Display_target, Text)                                             \
-  K(Image, Text, "image_1")                                           \
-  F(Media_resources_ref, Text)
+  F(File_name, text)                                                  \
+  F(Display_target, text)                                             \
+  K(Image, text, "image_1")                                           \
+  F(Media_resources_ref, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MEDIA_REPOSITORY)

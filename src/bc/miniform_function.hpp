@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_MINIFORM_FUNCTION(TABLE, F, K)                       \
   TABLE(Miniform_function, miniform_function, 7703, "miniform_function") \
-  F(Miniform_code, Text)                                                 \
-  F(Function_code, Text)
+  F(Miniform_code, text)                                                 \
+  F(Function_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MINIFORM_FUNCTION)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_MINIFORM_FUNCTION_GROUP(TABLE, F, K)                                   \
   TABLE(Miniform_function_group, miniform_function_group, 7702, "miniform_function_group") \
-  F(Code, Text)                                                                            \
-  F(Description, Text)                                                                     \
-  F(Key_def, Text)
+  F(Code, text)                                                                            \
+  F(Description, text)                                                                     \
+  F(Key_def, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MINIFORM_FUNCTION_GROUP)

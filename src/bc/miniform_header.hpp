@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_MINIFORM_HEADER(TABLE, F, K)                   \
   TABLE(Miniform_header, miniform_header, 7700, "miniform_header") \
-  F(Code, Text)                                                    \
-  F(Description, Text)                                             \
-  F(No_of_records_in_list, Integer)                                \
-  F(Form_type, Text)                                               \
-  F(Start_miniform, Boolean)                                       \
-  F(Handling_codeunit, Integer)                                    \
-  F(Next_miniform, Text)                                           \
-  F(Xmlin, Bytes)
+  F(Code, text)                                                    \
+  F(Description, text)                                             \
+  F(No_of_records_in_list, integer)                                \
+  F(Form_type, text)                                               \
+  F(Start_miniform, boolean)                                       \
+  F(Handling_codeunit, integer)                                    \
+  F(Next_miniform, text)                                           \
+  F(Xmlin, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MINIFORM_HEADER)

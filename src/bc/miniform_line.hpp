@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_MINIFORM_LINE(TABLE, F, K)               \
   TABLE(Miniform_line, miniform_line, 7701, "miniform_line") \
-  F(Miniform_code, Text)                                     \
-  F(Line_no, Integer)                                        \
-  K(Area, Text, "area_1")                                    \
-  F(Field_type, Text)                                        \
-  F(Table_no, Integer)                                       \
-  F(Field_no, Integer)                                       \
-  F(Text, Text)                                              \
-  F(Field_length, Integer)                                   \
-  F(Call_miniform, Text)
+  F(Miniform_code, text)                                     \
+  F(Line_no, integer)                                        \
+  K(Area, text, "area_1")                                    \
+  F(Field_type, text)                                        \
+  F(table_no, integer)                                       \
+  F(Field_no, integer)                                       \
+  F(Text, text)                                              \
+  F(Field_length, integer)                                   \
+  F(Call_miniform, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MINIFORM_LINE)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_MY_NOTIFICATIONS(TABLE, F, K)                     \
   TABLE(My_notifications, my_notifications, 1518, "my_notifications") \
-  F(User_id, Text)                                                    \
-  F(Notification_id, Text)                                            \
-  F(Apply_to_table_id, Integer)                                       \
-  K(Enabled, Boolean, "enabled_1")                                    \
-  F(Apply_to_table_filter, Bytes)                                     \
-  F(Name, Text)                                                       \
-  F(Description, Bytes)
+  F(User_id, text)                                                    \
+  F(Notification_id, text)                                            \
+  F(Apply_to_table_id, integer)                                       \
+  K(Enabled, boolean, "enabled_1")                                    \
+  F(Apply_to_table_filter, bytes)                                     \
+  F(Name, text)                                                       \
+  F(Description, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_MY_NOTIFICATIONS)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_NAMED_FORWARD_LINK(TABLE, F, K)                         \
   TABLE(Named_forward_link, named_forward_link, 1431, "named_forward_link") \
-  F(Name, Text)                                                             \
-  F(Description, Text)                                                      \
-  F(Link, Text)
+  F(Name, text)                                                             \
+  F(Description, text)                                                      \
+  F(Link, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NAMED_FORWARD_LINK)

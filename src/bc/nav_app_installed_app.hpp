@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_NAV_APP_INSTALLED_APP(TABLE, F, K)                                     \
   TABLE(Nav_app_installed_app, nav_app_installed_app, 2000000153, "nav_app_installed_app") \
-  F(App_id, Text)                                                                          \
-  F(Package_id, Text)                                                                      \
-  F(Name, Text)                                                                            \
-  F(Publisher, Text)                                                                       \
-  F(Version_major, Integer)                                                                \
-  F(Version_minor, Integer)                                                                \
-  F(Version_build, Integer)                                                                \
-  F(Version_revision, Integer)                                                             \
-  F(Compatibility_major, Integer)                                                          \
-  F(Compatibility_minor, Integer)                                                          \
-  F(Compatibility_build, Integer)                                                          \
-  F(Compatibility_revision, Integer)                                                       \
-  F(Content_hash, Text)                                                                    \
-  F(Hash_algorithm, Integer)                                                               \
-  F(Extension_type, Integer)                                                               \
-  F(Published_as, Text)
+  F(App_id, text)                                                                          \
+  F(Package_id, text)                                                                      \
+  F(Name, text)                                                                            \
+  F(Publisher, text)                                                                       \
+  F(Version_major, integer)                                                                \
+  F(Version_minor, integer)                                                                \
+  F(Version_build, integer)                                                                \
+  F(Version_revision, integer)                                                             \
+  F(Compatibility_major, integer)                                                          \
+  F(Compatibility_minor, integer)                                                          \
+  F(Compatibility_build, integer)                                                          \
+  F(Compatibility_revision, integer)                                                       \
+  F(Content_hash, text)                                                                    \
+  F(Hash_algorithm, integer)                                                               \
+  F(Extension_type, integer)                                                               \
+  F(Published_as, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NAV_APP_INSTALLED_APP)

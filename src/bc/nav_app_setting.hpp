@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_NAV_APP_SETTING(TABLE, F, K)                         \
   TABLE(Nav_app_setting, nav_app_setting, 2000000201, "nav_app_setting") \
-  F(App_id, Text)                                                        \
-  F(Allow_http_client_requests, Boolean)
+  F(App_id, text)                                                        \
+  F(Allow_http_client_requests, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NAV_APP_SETTING)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_NAV_APP_TENANT_ADD_IN(TABLE, F, K)                                     \
   TABLE(Nav_app_tenant_add_in, nav_app_tenant_add_in, 2000000169, "nav_app_tenant_add_in") \
-  F(App_id, Text)                                                                          \
-  F(Add_in_name, Text)                                                                     \
-  F(Public_key_token, Text)                                                                \
-  K(Version_1, Text, "version")                                                            \
-  F(Category, Text)                                                                        \
-  F(Description, Text)                                                                     \
-  F(Resource, Bytes)
+  F(App_id, text)                                                                          \
+  F(Add_in_name, text)                                                                     \
+  F(Public_key_token, text)                                                                \
+  K(Version_1, text, "version")                                                            \
+  F(Category, text)                                                                        \
+  F(Description, text)                                                                     \
+  F(Resource, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NAV_APP_TENANT_ADD_IN)

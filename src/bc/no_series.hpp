@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_NO_SERIES(TABLE, F, K)      \
   TABLE(No_series, no_series, 308, "no_series") \
-  F(Code, Text)                                 \
-  F(Description, Text)                          \
-  F(Default_nos, Boolean)                       \
-  F(Manual_nos, Boolean)                        \
-  F(Date_order, Boolean)
+  F(Code, text)                                 \
+  F(Description, text)                          \
+  F(Default_nos, boolean)                       \
+  F(Manual_nos, boolean)                        \
+  F(Date_order, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NO_SERIES)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_NO_SERIES_GENERATION(TABLE, F, K)                            \
   TABLE(No_series_generation, no_series_generation, 391, "no_series_generation") \
-  F(No, Integer)                                                                 \
-  F(Input_text, Bytes)
+  F(No, integer)                                                                 \
+  F(Input_text, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NO_SERIES_GENERATION)

@@ -6,21 +6,21 @@
 
 #define BC2PG_TABLE_NO_SERIES_GENERATION_DETAIL(TABLE, F, K)                                          \
   TABLE(No_series_generation_detail, no_series_generation_detail, 392, "no_series_generation_detail") \
-  F(Generation_no, Integer)                                                                           \
-  F(Series_code, Text)                                                                                \
-  F(Description, Text)                                                                                \
-  F(Starting_no, Text)                                                                                \
-  F(Ending_no, Text)                                                                                  \
-  F(Warning_no, Text)                                                                                 \
-  F(Increment_by_no, Integer)                                                                         \
-  F(Setup_table_no, Integer)                                                                          \
-  F(Setup_field_no, Integer)                                                                          \
-  F(Is_next_year, Boolean)                                                                            \
-  F(Starting_date, Date_only)                                                                         \
-  F(Exists, Boolean)                                                                                  \
-  K(Message, Text, "message_1")                                                                       \
-  F(Setup_table_name, Text)                                                                           \
-  F(Setup_field_name, Text)
+  F(Generation_no, integer)                                                                           \
+  F(Series_code, text)                                                                                \
+  F(Description, text)                                                                                \
+  F(Starting_no, text)                                                                                \
+  F(Ending_no, text)                                                                                  \
+  F(Warning_no, text)                                                                                 \
+  F(Increment_by_no, integer)                                                                         \
+  F(Setup_table_no, integer)                                                                          \
+  F(Setup_field_no, integer)                                                                          \
+  F(Is_next_year, boolean)                                                                            \
+  F(Starting_date, date_only)                                                                         \
+  F(Exists, boolean)                                                                                  \
+  K(Message, text, "message_1")                                                                       \
+  F(Setup_table_name, text)                                                                           \
+  F(Setup_field_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NO_SERIES_GENERATION_DETAIL)

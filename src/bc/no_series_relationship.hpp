@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_NO_SERIES_RELATIONSHIP(TABLE, F, K)                                \
   TABLE(No_series_relationship, no_series_relationship, 310, "no_series_relationship") \
-  F(Code, Text)                                                                        \
-  F(Series_code, Text)                                                                 \
-  F(Description, Text)                                                                 \
-  F(Series_description, Text)
+  F(Code, text)                                                                        \
+  F(Series_code, text)                                                                 \
+  F(Description, text)                                                                 \
+  F(Series_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NO_SERIES_RELATIONSHIP)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_NO_SERIES_TENANT(TABLE, F, K)                     \
   TABLE(No_series_tenant, no_series_tenant, 1263, "no_series_tenant") \
-  F(Code, Text)                                                       \
-  F(Description, Text)                                                \
-  F(Last_used_number, Text)
+  F(Code, text)                                                       \
+  F(Description, text)                                                \
+  F(Last_used_number, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NO_SERIES_TENANT)

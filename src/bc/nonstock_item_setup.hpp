@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_NONSTOCK_ITEM_SETUP(TABLE, F, K)                           \
   TABLE(Nonstock_item_setup, nonstock_item_setup, 5719, "nonstock_item_setup") \
-  F(Primary_key, Text)                                                         \
-  F(No_format, Text)                                                           \
-  F(No_format_separator, Text)
+  F(Primary_key, text)                                                         \
+  F(No_format, text)                                                           \
+  F(No_format_separator, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NONSTOCK_ITEM_SETUP)

@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_NOTIFICATION_ENTRY(TABLE, F, K)                         \
   TABLE(Notification_entry, notification_entry, 1511, "notification_entry") \
-  F(Id, Integer)                                                            \
-  F(Type, Text)                                                             \
-  F(Recipient_user_id, Text)                                                \
-  F(Triggered_by_record, Text)                                              \
-  F(Link_target_page, Integer)                                              \
-  F(Custom_link, Text)                                                      \
-  F(Error_message, Text)                                                    \
-  F(Created_date_time, Date_time)                                           \
-  F(Created_by, Text)                                                       \
-  F(Sender_user_id, Text)
+  F(Id, integer)                                                            \
+  F(Type, text)                                                             \
+  F(Recipient_user_id, text)                                                \
+  F(Triggered_by_record, text)                                              \
+  F(Link_target_page, integer)                                              \
+  F(Custom_link, text)                                                      \
+  F(Error_message, text)                                                    \
+  F(Created_date_time, date_time)                                           \
+  F(Created_by, text)                                                       \
+  F(Sender_user_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NOTIFICATION_ENTRY)

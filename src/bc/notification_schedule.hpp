@@ -6,21 +6,21 @@
 
 #define BC2PG_TABLE_NOTIFICATION_SCHEDULE(TABLE, F, K)                               \
   TABLE(Notification_schedule, notification_schedule, 1513, "notification_schedule") \
-  F(User_id, Text)                                                                   \
-  F(Notification_type, Text)                                                         \
-  F(Recurrence, Text)                                                                \
-  F(Time, Time_only)                                                                 \
-  F(Daily_frequency, Text)                                                           \
-  F(Monday, Boolean)                                                                 \
-  F(Tuesday, Boolean)                                                                \
-  F(Wednesday, Boolean)                                                              \
-  F(Thursday, Boolean)                                                               \
-  F(Friday, Boolean)                                                                 \
-  F(Saturday, Boolean)                                                               \
-  F(Sunday, Boolean)                                                                 \
-  F(Date_of_month, Integer)                                                          \
-  F(Monthly_notification_date, Text)                                                 \
-  F(Last_scheduled_job, Text)
+  F(User_id, text)                                                                   \
+  F(Notification_type, text)                                                         \
+  F(Recurrence, text)                                                                \
+  F(Time, time_only)                                                                 \
+  F(Daily_frequency, text)                                                           \
+  F(Monday, boolean)                                                                 \
+  F(Tuesday, boolean)                                                                \
+  F(Wednesday, boolean)                                                              \
+  F(Thursday, boolean)                                                               \
+  F(Friday, boolean)                                                                 \
+  F(Saturday, boolean)                                                               \
+  F(Sunday, boolean)                                                                 \
+  F(Date_of_month, integer)                                                          \
+  F(Monthly_notification_date, text)                                                 \
+  F(Last_scheduled_job, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NOTIFICATION_SCHEDULE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_NOTIFICATION_SETUP(TABLE, F, K)                         \
   TABLE(Notification_setup, notification_setup, 1512, "notification_setup") \
-  F(User_id, Text)                                                          \
-  F(Notification_type, Text)                                                \
-  F(Notification_method, Text)                                              \
-  F(Schedule, Text)
+  F(User_id, text)                                                          \
+  F(Notification_type, text)                                                \
+  F(Notification_method, text)                                              \
+  F(Schedule, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_NOTIFICATION_SETUP)

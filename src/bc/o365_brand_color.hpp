@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_O365_BRAND_COLOR(TABLE, F, K)                     \
   TABLE(O365_brand_color, o365_brand_color, 2121, "o365_brand_color") \
-  F(Code, Text)                                                       \
-  F(Name, Text)                                                       \
-  F(Color_value, Text)                                                \
-  F(Sample_picture, Text)
+  F(Code, text)                                                       \
+  F(Name, text)                                                       \
+  F(Color_value, text)                                                \
+  F(Sample_picture, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_O365_BRAND_COLOR)

@@ -8,8 +8,8 @@
 #define BC2PG_TABLE_O365_DEVICE_SETUP_INSTRUCTIONS(TABLE, F, K)               \
   TABLE(O365_device_setup_instructions, o365_device_setup_instructions, 1307, \
         "o365_device_setup_instructions")                                     \
-  K(Key, Text, "key_1")                                                       \
-  F(Qr_code, Bytes)
+  K(Key, text, "key_1")                                                       \
+  F(Qr_code, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_O365_DEVICE_SETUP_INSTRUCTIONS)

@@ -8,13 +8,13 @@
 #define BC2PG_TABLE_O365_GETTING_STARTED_PAGE_DATA(TABLE, F, K)               \
   TABLE(O365_getting_started_page_data, o365_getting_started_page_data, 1308, \
         "o365_getting_started_page_data")                                     \
-  F(No, Integer)                                                              \
-  F(Display_target, Text)                                                     \
-  F(Wizard_id, Integer)                                                       \
-  F(Type, Text)                                                               \
-  K(Image, Text, "image_1")                                                   \
-  F(Body_text, Bytes)                                                         \
-  F(Media_resources_ref, Text)
+  F(No, integer)                                                              \
+  F(Display_target, text)                                                     \
+  F(Wizard_id, integer)                                                       \
+  F(Type, text)                                                               \
+  K(Image, text, "image_1")                                                   \
+  F(Body_text, bytes)                                                         \
+  F(Media_resources_ref, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_O365_GETTING_STARTED_PAGE_DATA)

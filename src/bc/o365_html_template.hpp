@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_O365_HTML_TEMPLATE(TABLE, F, K)                         \
   TABLE(O365_html_template, o365_html_template, 2114, "o365_html_template") \
-  F(Code, Text)                                                             \
-  F(Description, Text)                                                      \
-  F(Media_resources_ref, Text)
+  F(Code, text)                                                             \
+  F(Description, text)                                                      \
+  F(Media_resources_ref, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_O365_HTML_TEMPLATE)

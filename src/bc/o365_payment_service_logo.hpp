@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_O365_PAYMENT_SERVICE_LOGO(TABLE, F, K)                                       \
   TABLE(O365_payment_service_logo, o365_payment_service_logo, 2119, "o365_payment_service_logo") \
-  F(Entry_no, Integer)                                                                           \
-  F(Payment_service_id, Integer)                                                                 \
-  F(Media_resources_ref, Text)
+  F(Entry_no, integer)                                                                           \
+  F(Payment_service_id, integer)                                                                 \
+  F(Media_resources_ref, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_O365_PAYMENT_SERVICE_LOGO)

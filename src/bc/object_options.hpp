@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_OBJECT_OPTIONS(TABLE, F, K)                       \
   TABLE(Object_options, object_options, 2000000196, "object_options") \
-  F(Parameter_name, Text)                                             \
-  F(Object_id, Integer)                                               \
-  F(Object_type, Text)                                                \
-  F(Company_name, Text)                                               \
-  F(User_name, Text)                                                  \
-  F(Option_data, Bytes)                                               \
-  F(Public_visible, Boolean)                                          \
-  K(Temporary, Boolean, "temporary_1")                                \
-  F(Created_by, Text)
+  F(Parameter_name, text)                                             \
+  F(Object_id, integer)                                               \
+  F(Object_type, text)                                                \
+  F(Company_name, text)                                               \
+  F(User_name, text)                                                  \
+  F(Option_data, bytes)                                               \
+  F(Public_visible, boolean)                                          \
+  K(Temporary, boolean, "temporary_1")                                \
+  F(Created_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_OBJECT_OPTIONS)

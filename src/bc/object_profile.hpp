@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_OBJECT_PROFILE(TABLE, F, K)                  \
   TABLE(Object_profile, object_profile, 55001, "object_profile") \
-  F(Table_id, Integer)                                           \
-  F(Object_name, Text)                                           \
-  F(Row_count, Integer)                                          \
-  F(Error_message, Text)
+  F(Table_id, integer)                                           \
+  F(Object_name, text)                                           \
+  F(Row_count, integer)                                          \
+  F(Error_message, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_OBJECT_PROFILE)

@@ -6,21 +6,21 @@
 
 #define BC2PG_TABLE_OCR_SERVICE_SETUP(TABLE, F, K)                       \
   TABLE(Ocr_service_setup, ocr_service_setup, 1270, "ocr_service_setup") \
-  F(Primary_key, Text)                                                   \
-  F(User_name, Text)                                                     \
-  F(Password_key, Text)                                                  \
-  F(Sign_up_url, Text)                                                   \
-  F(Service_url, Text)                                                   \
-  F(Sign_in_url, Text)                                                   \
-  F(Authorization_key, Text)                                             \
-  F(Customer_name, Text)                                                 \
-  F(Customer_id, Text)                                                   \
-  F(Customer_status, Text)                                               \
-  F(Organization_id, Text)                                               \
-  F(Default_ocr_doc_template, Text)                                      \
-  K(Enabled, Boolean, "enabled_1")                                       \
-  F(Master_data_sync_enabled, Boolean)                                   \
-  F(Master_data_last_sync, Date_time)
+  F(Primary_key, text)                                                   \
+  F(User_name, text)                                                     \
+  F(Password_key, text)                                                  \
+  F(Sign_up_url, text)                                                   \
+  F(Service_url, text)                                                   \
+  F(Sign_in_url, text)                                                   \
+  F(Authorization_key, text)                                             \
+  F(Customer_name, text)                                                 \
+  F(Customer_id, text)                                                   \
+  F(Customer_status, text)                                               \
+  F(Organization_id, text)                                               \
+  F(Default_ocr_doc_template, text)                                      \
+  K(Enabled, boolean, "enabled_1")                                       \
+  F(Master_data_sync_enabled, boolean)                                   \
+  F(Master_data_last_sync, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_OCR_SERVICE_SETUP)

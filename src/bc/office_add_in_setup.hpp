@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_OFFICE_ADD_IN_SETUP(TABLE, F, K)                           \
   TABLE(Office_add_in_setup, office_add_in_setup, 1601, "office_add_in_setup") \
-  F(Primary_key, Text)                                                         \
-  F(Office_host_codeunit_id, Integer)
+  F(Primary_key, text)                                                         \
+  F(Office_host_codeunit_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_OFFICE_ADD_IN_SETUP)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_ONLINE_MAP_PARAMETER_SETUP(TABLE, F, K)                                        \
   TABLE(Online_map_parameter_setup, online_map_parameter_setup, 801, "online_map_parameter_setup") \
-  F(Code, Text)                                                                                    \
-  F(Name, Text)                                                                                    \
-  F(Map_service, Text)                                                                             \
-  F(Directions_service, Text)                                                                      \
-  F(Comment, Text)                                                                                 \
-  F(Url_encode_non_ascii_chars, Boolean)                                                           \
-  F(Miles_kilometers_option_list, Text)                                                            \
-  F(Quickest_shortest_option_list, Text)                                                           \
-  F(Directions_from_location_serv, Text)
+  F(Code, text)                                                                                    \
+  F(Name, text)                                                                                    \
+  F(Map_service, text)                                                                             \
+  F(Directions_service, text)                                                                      \
+  F(Comment, text)                                                                                 \
+  F(Url_encode_non_ascii_chars, boolean)                                                           \
+  F(Miles_kilometers_option_list, text)                                                            \
+  F(Quickest_shortest_option_list, text)                                                           \
+  F(Directions_from_location_serv, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ONLINE_MAP_PARAMETER_SETUP)

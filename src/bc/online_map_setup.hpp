@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_ONLINE_MAP_SETUP(TABLE, F, K)                    \
   TABLE(Online_map_setup, online_map_setup, 800, "online_map_setup") \
-  F(Primary_key, Text)                                               \
-  F(Map_parameter_setup_code, Text)                                  \
-  F(Distance_in, Text)                                               \
-  F(Route, Text)                                                     \
-  K(Enabled, Boolean, "enabled_1")
+  F(Primary_key, text)                                               \
+  F(Map_parameter_setup_code, text)                                  \
+  F(Distance_in, text)                                               \
+  F(Route, text)                                                     \
+  K(Enabled, boolean, "enabled_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ONLINE_MAP_SETUP)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_ORDER_PROMISING_SETUP(TABLE, F, K)                                   \
   TABLE(Order_promising_setup, order_promising_setup, 99000875, "order_promising_setup") \
-  F(Primary_key, Text)                                                                   \
-  F(Offset_time, Text)                                                                   \
-  F(Order_promising_nos, Text)                                                           \
-  F(Order_promising_template, Text)                                                      \
-  F(Order_promising_worksheet, Text)
+  F(Primary_key, text)                                                                   \
+  F(Offset_time, text)                                                                   \
+  F(Order_promising_nos, text)                                                           \
+  F(Order_promising_template, text)                                                      \
+  F(Order_promising_worksheet, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_ORDER_PROMISING_SETUP)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_OVER_RECEIPT_CODE(TABLE, F, K)                       \
   TABLE(Over_receipt_code, over_receipt_code, 8510, "over_receipt_code") \
-  F(Code, Text)                                                          \
-  F(Description, Text)                                                   \
-  K(Default_1, Boolean, "default")                                       \
-  F(Over_receipt_tolerance_percent, Number)                              \
-  F(Required_approval, Boolean)
+  F(Code, text)                                                          \
+  F(Description, text)                                                   \
+  K(Default_1, boolean, "default")                                       \
+  F(Over_receipt_tolerance_percent, number)                              \
+  F(Required_approval, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_OVER_RECEIPT_CODE)

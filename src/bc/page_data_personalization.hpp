@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_PAGE_DATA_PERSONALIZATION(TABLE, F, K)                                             \
   TABLE(Page_data_personalization, page_data_personalization, 2000000080, "page_data_personalization") \
-  F(User_sid, Text)                                                                                    \
-  F(User_id, Text)                                                                                     \
-  F(Object_type, Text)                                                                                 \
-  F(Object_id, Integer)                                                                                \
-  F(Date, Date_only)                                                                                   \
-  F(Time, Time_only)                                                                                   \
-  F(Personalization_id, Text)                                                                          \
-  F(Value_name, Text)                                                                                  \
-  F(Value, Bytes)
+  F(User_sid, text)                                                                                    \
+  F(User_id, text)                                                                                     \
+  F(Object_type, text)                                                                                 \
+  F(Object_id, integer)                                                                                \
+  F(Date, date_only)                                                                                   \
+  F(Time, time_only)                                                                                   \
+  F(Personalization_id, text)                                                                          \
+  F(Value_name, text)                                                                                  \
+  F(Value, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PAGE_DATA_PERSONALIZATION)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_PAYMENT_JNL_EXPORT_ERROR_TEXT(TABLE, F, K)                                               \
   TABLE(Payment_jnl_export_error_text, payment_jnl_export_error_text, 1228, "payment_jnl_export_error_text") \
-  F(Journal_template_name, Text)                                                                             \
-  F(Journal_batch_name, Text)                                                                                \
-  F(Journal_line_no, Integer)                                                                                \
-  F(Line_no, Integer)                                                                                        \
-  F(Error_text, Text)                                                                                        \
-  F(Document_no, Text)                                                                                       \
-  F(Additional_information, Text)                                                                            \
-  F(Support_url, Text)
+  F(Journal_template_name, text)                                                                             \
+  F(Journal_batch_name, text)                                                                                \
+  F(Journal_line_no, integer)                                                                                \
+  F(Line_no, integer)                                                                                        \
+  F(Error_text, text)                                                                                        \
+  F(Document_no, text)                                                                                       \
+  F(Additional_information, text)                                                                            \
+  F(Support_url, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PAYMENT_JNL_EXPORT_ERROR_TEXT)

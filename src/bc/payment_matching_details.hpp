@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_PAYMENT_MATCHING_DETAILS(TABLE, F, K)                                     \
   TABLE(Payment_matching_details, payment_matching_details, 1299, "payment_matching_details") \
-  F(Bank_account_no, Text)                                                                    \
-  F(Statement_no, Text)                                                                       \
-  F(Statement_line_no, Integer)                                                               \
-  F(Statement_type, Text)                                                                     \
-  F(Line_no, Integer)                                                                         \
-  K(Message, Text, "message_1")
+  F(Bank_account_no, text)                                                                    \
+  F(Statement_no, text)                                                                       \
+  F(Statement_line_no, integer)                                                               \
+  F(Statement_type, text)                                                                     \
+  F(Line_no, integer)                                                                         \
+  K(Message, text, "message_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PAYMENT_MATCHING_DETAILS)

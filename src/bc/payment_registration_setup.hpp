@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_PAYMENT_REGISTRATION_SETUP(TABLE, F, K)                                        \
   TABLE(Payment_registration_setup, payment_registration_setup, 980, "payment_registration_setup") \
-  F(User_id, Text)                                                                                 \
-  F(Journal_template_name, Text)                                                                   \
-  F(Journal_batch_name, Text)                                                                      \
-  F(Bal_account_type, Text)                                                                        \
-  F(Bal_account_no, Text)                                                                          \
-  F(Use_this_account_as_def, Boolean)                                                              \
-  F(Auto_fill_date_received, Boolean)                                                              \
-  F(Bssi_entity_id, Text)
+  F(User_id, text)                                                                                 \
+  F(Journal_template_name, text)                                                                   \
+  F(Journal_batch_name, text)                                                                      \
+  F(Bal_account_type, text)                                                                        \
+  F(Bal_account_no, text)                                                                          \
+  F(Use_this_account_as_def, boolean)                                                              \
+  F(Auto_fill_date_received, boolean)                                                              \
+  F(Bssi_entity_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PAYMENT_REGISTRATION_SETUP)

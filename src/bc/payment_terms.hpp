@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_PAYMENT_TERMS(TABLE, F, K)            \
   TABLE(Payment_terms, payment_terms, 3, "payment_terms") \
-  F(Code, Text)                                           \
-  F(Due_date_calculation, Text)                           \
-  F(Discount_date_calculation, Text)                      \
-  F(Discount_percent, Number)                             \
-  F(Description, Text)                                    \
-  F(Calc_pmt_disc_on_cr_memos, Boolean)                   \
-  F(Last_modified_date_time, Date_time)                   \
-  F(Coupled_to_crm, Boolean)                              \
-  F(Sat_payment_term, Text)
+  F(Code, text)                                           \
+  F(Due_date_calculation, text)                           \
+  F(Discount_date_calculation, text)                      \
+  F(Discount_percent, number)                             \
+  F(Description, text)                                    \
+  F(Calc_pmt_disc_on_cr_memos, boolean)                   \
+  F(Last_modified_date_time, date_time)                   \
+  F(Coupled_to_crm, boolean)                              \
+  F(Sat_payment_term, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PAYMENT_TERMS)

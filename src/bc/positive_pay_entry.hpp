@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_POSITIVE_PAY_ENTRY(TABLE, F, K)                         \
   TABLE(Positive_pay_entry, positive_pay_entry, 1231, "positive_pay_entry") \
-  F(Bank_account_no, Text)                                                  \
-  F(Upload_date_time, Date_time)                                            \
-  F(Last_upload_date, Date_only)                                            \
-  F(Last_upload_time, Time_only)                                            \
-  F(Number_of_uploads, Integer)                                             \
-  F(Number_of_checks, Integer)                                              \
-  F(Number_of_voids, Integer)                                               \
-  F(Check_amount, Number)                                                   \
-  F(Void_amount, Number)                                                    \
-  F(Confirmation_number, Text)                                              \
-  F(Exported_file, Bytes)
+  F(Bank_account_no, text)                                                  \
+  F(Upload_date_time, date_time)                                            \
+  F(Last_upload_date, date_only)                                            \
+  F(Last_upload_time, time_only)                                            \
+  F(Number_of_uploads, integer)                                             \
+  F(Number_of_checks, integer)                                              \
+  F(Number_of_voids, integer)                                               \
+  F(Check_amount, number)                                                   \
+  F(Void_amount, number)                                                    \
+  F(Confirmation_number, text)                                              \
+  F(Exported_file, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSITIVE_PAY_ENTRY)

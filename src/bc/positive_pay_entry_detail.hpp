@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_POSITIVE_PAY_ENTRY_DETAIL(TABLE, F, K)                                       \
   TABLE(Positive_pay_entry_detail, positive_pay_entry_detail, 1232, "positive_pay_entry_detail") \
-  F(Bank_account_no, Text)                                                                       \
-  F(Upload_date_time, Date_time)                                                                 \
-  F(No, Integer)                                                                                 \
-  F(Check_no, Text)                                                                              \
-  F(Currency_code, Text)                                                                         \
-  F(Document_type, Text)                                                                         \
-  F(Document_date, Date_only)                                                                    \
-  F(Amount, Number)                                                                              \
-  F(Payee, Text)                                                                                 \
-  F(User_id, Text)                                                                               \
-  F(Update_date, Date_only)
+  F(Bank_account_no, text)                                                                       \
+  F(Upload_date_time, date_time)                                                                 \
+  F(No, integer)                                                                                 \
+  F(Check_no, text)                                                                              \
+  F(Currency_code, text)                                                                         \
+  F(Document_type, text)                                                                         \
+  F(Document_date, date_only)                                                                    \
+  F(Amount, number)                                                                              \
+  F(Payee, text)                                                                                 \
+  F(User_id, text)                                                                               \
+  F(Update_date, date_only)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSITIVE_PAY_ENTRY_DETAIL)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_POST_CODE(TABLE, F, K)      \
   TABLE(Post_code, post_code, 225, "post_code") \
-  F(Code, Text)                                 \
-  F(City, Text)                                 \
-  F(Search_city, Text)                          \
-  F(Country_region_code, Text)                  \
-  F(County, Text)                               \
-  F(Time_zone, Text)
+  F(Code, text)                                 \
+  F(City, text)                                 \
+  F(Search_city, text)                          \
+  F(Country_region_code, text)                  \
+  F(County, text)                               \
+  F(Time_zone, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POST_CODE)

@@ -6,32 +6,32 @@
 
 #define BC2PG_TABLE_POSTED_APPROVAL_ENTRY(TABLE, F, K)                              \
   TABLE(Posted_approval_entry, posted_approval_entry, 456, "posted_approval_entry") \
-  F(Table_id, Integer)                                                              \
-  F(Document_no, Text)                                                              \
-  F(Sequence_no, Integer)                                                           \
-  F(Approval_code, Text)                                                            \
-  F(Sender_id, Text)                                                                \
-  F(Salespers_purch_code, Text)                                                     \
-  F(Approver_id, Text)                                                              \
-  F(Status, Text)                                                                   \
-  F(Date_time_sent_for_approval, Date_time)                                         \
-  F(Last_date_time_modified, Date_time)                                             \
-  F(Last_modified_by_id, Text)                                                      \
-  F(Comment, Boolean)                                                               \
-  F(Due_date, Date_only)                                                            \
-  F(Amount, Number)                                                                 \
-  F(Amount_lcy, Number)                                                             \
-  F(Currency_code, Text)                                                            \
-  F(Approval_type, Text)                                                            \
-  F(Limit_type, Text)                                                               \
-  F(Available_credit_limit_lcy, Number)                                             \
-  F(Posted_record_id, Text)                                                         \
-  F(Delegation_date_formula, Text)                                                  \
-  F(Number_of_approved_requests, Integer)                                           \
-  F(Number_of_rejected_requests, Integer)                                           \
-  F(Iteration_no, Integer)                                                          \
-  F(Entry_no, Integer)                                                              \
-  F(Bssi_comment, Boolean)
+  F(Table_id, integer)                                                              \
+  F(Document_no, text)                                                              \
+  F(Sequence_no, integer)                                                           \
+  F(Approval_code, text)                                                            \
+  F(Sender_id, text)                                                                \
+  F(Salespers_purch_code, text)                                                     \
+  F(Approver_id, text)                                                              \
+  F(Status, text)                                                                   \
+  F(Date_time_sent_for_approval, date_time)                                         \
+  F(Last_date_time_modified, date_time)                                             \
+  F(Last_modified_by_id, text)                                                      \
+  F(Comment, boolean)                                                               \
+  F(Due_date, date_only)                                                            \
+  F(Amount, number)                                                                 \
+  F(Amount_lcy, number)                                                             \
+  F(Currency_code, text)                                                            \
+  F(Approval_type, text)                                                            \
+  F(Limit_type, text)                                                               \
+  F(Available_credit_limit_lcy, number)                                             \
+  F(Posted_record_id, text)                                                         \
+  F(Delegation_date_formula, text)                                                  \
+  F(Number_of_approved_requests, integer)                                           \
+  F(Number_of_rejected_requests, integer)                                           \
+  F(Iteration_no, integer)                                                          \
+  F(Entry_no, integer)                                                              \
+  F(Bssi_comment, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSTED_APPROVAL_ENTRY)

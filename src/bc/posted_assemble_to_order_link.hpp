@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_POSTED_ASSEMBLE_TO_ORDER_LINK(TABLE, F, K)                                              \
   TABLE(Posted_assemble_to_order_link, posted_assemble_to_order_link, 914, "posted_assemble_to_order_link") \
-  F(Assembly_document_type, Text)                                                                           \
-  F(Assembly_document_no, Text)                                                                             \
-  F(Document_type, Text)                                                                                    \
-  F(Document_no, Text)                                                                                      \
-  F(Document_line_no, Integer)                                                                              \
-  F(Assembled_quantity, Number)                                                                             \
-  F(Assembled_quantity_base, Number)                                                                        \
-  F(Assembly_order_no, Text)                                                                                \
-  F(Order_no, Text)                                                                                         \
-  F(Order_line_no, Integer)                                                                                 \
-  F(Job_no, Text)                                                                                           \
-  F(Job_task_no, Text)
+  F(Assembly_document_type, text)                                                                           \
+  F(Assembly_document_no, text)                                                                             \
+  F(Document_type, text)                                                                                    \
+  F(Document_no, text)                                                                                      \
+  F(Document_line_no, integer)                                                                              \
+  F(Assembled_quantity, number)                                                                             \
+  F(Assembled_quantity_base, number)                                                                        \
+  F(Assembly_order_no, text)                                                                                \
+  F(Order_no, text)                                                                                         \
+  F(Order_line_no, integer)                                                                                 \
+  F(Job_no, text)                                                                                           \
+  F(Job_task_no, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSTED_ASSEMBLE_TO_ORDER_LINK)

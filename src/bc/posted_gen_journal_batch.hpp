@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_POSTED_GEN_JOURNAL_BATCH(TABLE, F, K)                                    \
   TABLE(Posted_gen_journal_batch, posted_gen_journal_batch, 182, "posted_gen_journal_batch") \
-  F(Journal_template_name, Text)                                                             \
-  F(Name, Text)                                                                              \
-  F(Description, Text)                                                                       \
-  F(Reason_code, Text)                                                                       \
-  F(Bal_account_type, Text)                                                                  \
-  F(Bal_account_no, Text)                                                                    \
-  F(No_series, Text)                                                                         \
-  F(Posting_no_series, Text)                                                                 \
-  F(Copy_vat_setup_to_jnl_lines, Boolean)                                                    \
-  F(Allow_vat_difference, Boolean)                                                           \
-  F(Allow_payment_export, Boolean)                                                           \
-  F(Bank_statement_import_format, Text)                                                      \
-  F(Suggest_balancing_amount, Boolean)                                                       \
-  F(Copy_to_posted_jnl_lines, Boolean)
+  F(Journal_template_name, text)                                                             \
+  F(Name, text)                                                                              \
+  F(Description, text)                                                                       \
+  F(Reason_code, text)                                                                       \
+  F(Bal_account_type, text)                                                                  \
+  F(Bal_account_no, text)                                                                    \
+  F(No_series, text)                                                                         \
+  F(Posting_no_series, text)                                                                 \
+  F(Copy_vat_setup_to_jnl_lines, boolean)                                                    \
+  F(Allow_vat_difference, boolean)                                                           \
+  F(Allow_payment_export, boolean)                                                           \
+  F(Bank_statement_import_format, text)                                                      \
+  F(Suggest_balancing_amount, boolean)                                                       \
+  F(Copy_to_posted_jnl_lines, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POSTED_GEN_JOURNAL_BATCH)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_POWER_BI_CONTEXT_SETTINGS(TABLE, F, K)                                       \
   TABLE(Power_bi_context_settings, power_bi_context_settings, 6314, "power_bi_context_settings") \
-  F(User_sid, Text)                                                                              \
-  F(Context, Text)                                                                               \
-  F(Selected_element_id, Text)                                                                   \
-  F(Selected_element_type, Text)                                                                 \
-  F(Lock_to_selected_element, Boolean)
+  F(User_sid, text)                                                                              \
+  F(Context, text)                                                                               \
+  F(Selected_element_id, text)                                                                   \
+  F(Selected_element_type, text)                                                                 \
+  F(Lock_to_selected_element, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POWER_BI_CONTEXT_SETTINGS)

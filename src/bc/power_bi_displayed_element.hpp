@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_POWER_BI_DISPLAYED_ELEMENT(TABLE, F, K)                                         \
   TABLE(Power_bi_displayed_element, power_bi_displayed_element, 6312, "power_bi_displayed_element") \
-  F(User_sid, Text)                                                                                 \
-  F(Context, Text)                                                                                  \
-  F(Element_id, Text)                                                                               \
-  F(Element_type, Text)                                                                             \
-  F(Element_name, Text)                                                                             \
-  F(Element_embed_url, Text)                                                                        \
-  F(Workspace_id, Text)                                                                             \
-  F(Workspace_name, Text)                                                                           \
-  F(Report_page, Text)                                                                              \
-  F(Show_panes_in_normal_mode, Boolean)                                                             \
-  F(Show_panes_in_expanded_mode, Boolean)
+  F(User_sid, text)                                                                                 \
+  F(Context, text)                                                                                  \
+  F(Element_id, text)                                                                               \
+  F(Element_type, text)                                                                             \
+  F(Element_name, text)                                                                             \
+  F(Element_embed_url, text)                                                                        \
+  F(Workspace_id, text)                                                                             \
+  F(Workspace_name, text)                                                                           \
+  F(Report_page, text)                                                                              \
+  F(Show_panes_in_normal_mode, boolean)                                                             \
+  F(Show_panes_in_expanded_mode, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_POWER_BI_DISPLAYED_ELEMENT)

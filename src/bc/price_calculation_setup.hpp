@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_PRICE_CALCULATION_SETUP(TABLE, F, K)                                   \
   TABLE(Price_calculation_setup, price_calculation_setup, 7006, "price_calculation_setup") \
-  F(Code, Text)                                                                            \
-  F(Method, Text)                                                                          \
-  F(Type, Text)                                                                            \
-  F(Asset_type, Text)                                                                      \
-  F(Details, Integer)                                                                      \
-  F(Group_id, Text)                                                                        \
-  F(Implementation, Text)                                                                  \
-  K(Enabled, Boolean, "enabled_1")                                                         \
-  K(Default_1, Boolean, "default")
+  F(Code, text)                                                                            \
+  F(Method, text)                                                                          \
+  F(Type, text)                                                                            \
+  F(Asset_type, text)                                                                      \
+  F(Details, integer)                                                                      \
+  F(Group_id, text)                                                                        \
+  F(Implementation, text)                                                                  \
+  K(Enabled, boolean, "enabled_1")                                                         \
+  K(Default_1, boolean, "default")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PRICE_CALCULATION_SETUP)

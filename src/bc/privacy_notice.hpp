@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_PRIVACY_NOTICE(TABLE, F, K)                       \
   TABLE(Privacy_notice, privacy_notice, 2000000237, "privacy_notice") \
-  F(Id, Text)                                                         \
-  F(Integration_service_name, Text)                                   \
-  F(Link, Text)                                                       \
-  F(User_sid_filter, Text)                                            \
-  K(Enabled, Boolean, "enabled_1")                                    \
-  F(Disabled, Boolean)
+  F(Id, text)                                                         \
+  F(Integration_service_name, text)                                   \
+  F(Link, text)                                                       \
+  F(User_sid_filter, text)                                            \
+  K(Enabled, boolean, "enabled_1")                                    \
+  F(Disabled, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PRIVACY_NOTICE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_PRIVACY_NOTICE_APPROVAL(TABLE, F, K)                                         \
   TABLE(Privacy_notice_approval, privacy_notice_approval, 2000000238, "privacy_notice_approval") \
-  F(Id, Text)                                                                                    \
-  F(User_sid, Text)                                                                              \
-  F(Approver_user_sid, Text)                                                                     \
-  F(Approved, Boolean)
+  F(Id, text)                                                                                    \
+  F(User_sid, text)                                                                              \
+  F(Approver_user_sid, text)                                                                     \
+  F(Approved, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PRIVACY_NOTICE_APPROVAL)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_PROFILE_DESIGNER_DIAGNOSTIC(TABLE, F, K)                                           \
   TABLE(Profile_designer_diagnostic, profile_designer_diagnostic, 9197, "profile_designer_diagnostic") \
-  F(Import_id, Text)                                                                                   \
-  F(Diagnostics_id, Integer)                                                                           \
-  F(Profile_app_id, Text)                                                                              \
-  F(Profile_id, Text)                                                                                  \
-  F(Severity, Text)                                                                                    \
-  K(Message, Text, "message_1")
+  F(Import_id, text)                                                                                   \
+  F(Diagnostics_id, integer)                                                                           \
+  F(Profile_app_id, text)                                                                              \
+  F(Profile_id, text)                                                                                  \
+  F(Severity, text)                                                                                    \
+  K(Message, text, "message_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PROFILE_DESIGNER_DIAGNOSTIC)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_PURCH_COMMENT_LINE(TABLE, F, K)                       \
   TABLE(Purch_comment_line, purch_comment_line, 43, "purch_comment_line") \
-  F(Document_type, Text)                                                  \
-  F(No, Text)                                                             \
-  F(Line_no, Integer)                                                     \
-  F(Date, Date_only)                                                      \
-  F(Code, Text)                                                           \
-  F(Comment, Text)                                                        \
-  F(Document_line_no, Integer)
+  F(Document_type, text)                                                  \
+  F(No, text)                                                             \
+  F(Line_no, integer)                                                     \
+  F(Date, date_only)                                                      \
+  F(Code, text)                                                           \
+  F(Comment, text)                                                        \
+  F(Document_line_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PURCH_COMMENT_LINE)

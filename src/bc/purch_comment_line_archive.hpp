@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_PURCH_COMMENT_LINE_ARCHIVE(TABLE, F, K)                                         \
   TABLE(Purch_comment_line_archive, purch_comment_line_archive, 5125, "purch_comment_line_archive") \
-  F(Document_type, Text)                                                                            \
-  F(No, Text)                                                                                       \
-  F(Line_no, Integer)                                                                               \
-  F(Date, Date_only)                                                                                \
-  F(Code, Text)                                                                                     \
-  F(Comment, Text)                                                                                  \
-  F(Document_line_no, Integer)                                                                      \
-  F(Doc_no_occurrence, Integer)                                                                     \
-  F(Version_no, Integer)
+  F(Document_type, text)                                                                            \
+  F(No, text)                                                                                       \
+  F(Line_no, integer)                                                                               \
+  F(Date, date_only)                                                                                \
+  F(Code, text)                                                                                     \
+  F(Comment, text)                                                                                  \
+  F(Document_line_no, integer)                                                                      \
+  F(Doc_no_occurrence, integer)                                                                     \
+  F(Version_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PURCH_COMMENT_LINE_ARCHIVE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_PURCHASING(TABLE, F, K)         \
   TABLE(Purchasing, purchasing, 5721, "purchasing") \
-  F(Code, Text)                                     \
-  F(Description, Text)                              \
-  F(Drop_shipment, Boolean)                         \
-  F(Special_order, Boolean)
+  F(Code, text)                                     \
+  F(Description, text)                              \
+  F(Drop_shipment, boolean)                         \
+  F(Special_order, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_PURCHASING)

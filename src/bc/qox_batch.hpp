@@ -6,34 +6,34 @@
 
 #define BC2PG_TABLE_QOX_BATCH(TABLE, F, K)        \
   TABLE(Qox_batch, qox_batch, 54124, "qox_batch") \
-  F(No, Integer)                                  \
-  F(Batch_table_spec_no, Integer)                 \
-  F(Batch_spec_no, Integer)                       \
-  F(Batch_step, Text)                             \
-  F(Rows_in_batch, Integer)                       \
-  F(Error_message, Text)                          \
-  F(Row_ids_setup, Text)                          \
-  F(Rows_setup, Integer)                          \
-  F(Row_ids_failed_setup, Text)                   \
-  F(Rows_failed_setup, Integer)                   \
-  F(Row_ids_corrected, Text)                      \
-  F(Rows_corrected, Integer)                      \
-  F(Row_ids_failed_correct, Text)                 \
-  F(Rows_failed_correct, Integer)                 \
-  F(Row_ids_reverted, Text)                       \
-  F(Rows_reverted, Integer)                       \
-  F(Row_ids_failed_revert, Text)                  \
-  F(Rows_failed_revert, Integer)                  \
-  F(Row_ids_cleared, Text)                        \
-  F(Rows_cleared, Integer)                        \
-  F(Row_ids_failed_cleared, Text)                 \
-  F(Rows_failed_cleared, Integer)                 \
-  F(Row_ids_skipped, Text)                        \
-  F(Rows_skipped, Integer)                        \
-  F(Row_ids_untracked, Text)                      \
-  F(Rows_untracked, Integer)                      \
-  F(Created_by, Text)                             \
-  F(Modified_by, Text)
+  F(No, integer)                                  \
+  F(Batch_table_spec_no, integer)                 \
+  F(Batch_spec_no, integer)                       \
+  F(Batch_step, text)                             \
+  F(Rows_in_batch, integer)                       \
+  F(Error_message, text)                          \
+  F(Row_ids_setup, text)                          \
+  F(Rows_setup, integer)                          \
+  F(Row_ids_failed_setup, text)                   \
+  F(Rows_failed_setup, integer)                   \
+  F(Row_ids_corrected, text)                      \
+  F(Rows_corrected, integer)                      \
+  F(Row_ids_failed_correct, text)                 \
+  F(Rows_failed_correct, integer)                 \
+  F(Row_ids_reverted, text)                       \
+  F(Rows_reverted, integer)                       \
+  F(Row_ids_failed_revert, text)                  \
+  F(Rows_failed_revert, integer)                  \
+  F(Row_ids_cleared, text)                        \
+  F(Rows_cleared, integer)                        \
+  F(Row_ids_failed_cleared, text)                 \
+  F(Rows_failed_cleared, integer)                 \
+  F(Row_ids_skipped, text)                        \
+  F(Rows_skipped, integer)                        \
+  F(Row_ids_untracked, text)                      \
+  F(Rows_untracked, integer)                      \
+  F(Created_by, text)                             \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_BATCH)

@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_QOX_BATCH_ROW(TABLE, F, K)                \
   TABLE(Qox_batch_row, qox_batch_row, 54127, "qox_batch_row") \
-  F(No, Integer)                                              \
-  F(Batch_no, Integer)                                        \
-  F(Table_id, Integer)                                        \
-  F(Change_table_display, Text)                               \
-  F(Primary_key_value, Text)                                  \
-  F(Document_no, Text)                                        \
-  F(Batch_row_step, Text)                                     \
-  F(Processed_at, Date_time)                                  \
-  F(Reverted_at, Date_time)                                   \
-  F(Error_message, Text)                                      \
-  F(Batch_table_spec_no, Integer)                             \
-  F(Table_display, Text)                                      \
-  F(Orig_dimension_set_id, Integer)                           \
-  F(Orig_dimension_value_codes, Text)                         \
-  F(New_dimension_set_id, Integer)                            \
-  F(New_dimension_value_codes, Text)                          \
-  F(Created_by, Text)                                         \
-  F(Modified_by, Text)
+  F(No, integer)                                              \
+  F(Batch_no, integer)                                        \
+  F(Table_id, integer)                                        \
+  F(Change_table_display, text)                               \
+  F(Primary_key_value, text)                                  \
+  F(Document_no, text)                                        \
+  F(Batch_row_step, text)                                     \
+  F(Processed_at, date_time)                                  \
+  F(Reverted_at, date_time)                                   \
+  F(Error_message, text)                                      \
+  F(Batch_table_spec_no, integer)                             \
+  F(Table_display, text)                                      \
+  F(Orig_dimension_set_id, integer)                           \
+  F(Orig_dimension_value_codes, text)                         \
+  F(New_dimension_set_id, integer)                            \
+  F(New_dimension_value_codes, text)                          \
+  F(Created_by, text)                                         \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_BATCH_ROW)

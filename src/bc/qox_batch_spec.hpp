@@ -6,35 +6,35 @@
 
 #define BC2PG_TABLE_QOX_BATCH_SPEC(TABLE, F, K)                  \
   TABLE(Qox_batch_spec, qox_batch_spec, 54120, "qox_batch_spec") \
-  F(No, Integer)                                                 \
-  F(Batch_spec_display, Text)                                    \
-  F(Scope_dim_change_no, Integer)                                \
-  F(Batch_spec_step, Text)                                       \
-  F(Rows_in_batch_spec, Integer)                                 \
-  F(Error_message, Text)                                         \
-  F(Num_batch_table_specs, Integer)                              \
-  F(Table_spec_ids_setup, Text)                                  \
-  F(Table_specs_setup, Integer)                                  \
-  F(Table_spec_ids_failed_setup, Text)                           \
-  F(Table_specs_failed_setup, Integer)                           \
-  F(Table_spec_ids_corrected, Text)                              \
-  F(Table_specs_corrected, Integer)                              \
-  F(Table_spec_ids_failed_correct, Text)                         \
-  F(Table_specs_failed_correct, Integer)                         \
-  F(Table_spec_ids_reverted, Text)                               \
-  F(Table_specs_reverted, Integer)                               \
-  F(Table_spec_ids_failed_revert, Text)                          \
-  F(Table_specs_failed_revert, Integer)                          \
-  F(Table_spec_ids_cleared, Text)                                \
-  F(Table_specs_cleared, Integer)                                \
-  F(Table_spec_ids_failed_cleared, Text)                         \
-  F(Table_specs_failed_cleared, Integer)                         \
-  F(Table_spec_ids_skipped, Text)                                \
-  F(Table_specs_skipped, Integer)                                \
-  F(Table_spec_ids_untracked, Text)                              \
-  F(Table_specs_untracked, Integer)                              \
-  F(Created_by, Text)                                            \
-  F(Modified_by, Text)
+  F(No, integer)                                                 \
+  F(Batch_spec_display, text)                                    \
+  F(Scope_dim_change_no, integer)                                \
+  F(Batch_spec_step, text)                                       \
+  F(Rows_in_batch_spec, integer)                                 \
+  F(Error_message, text)                                         \
+  F(Num_batch_table_specs, integer)                              \
+  F(Table_spec_ids_setup, text)                                  \
+  F(Table_specs_setup, integer)                                  \
+  F(Table_spec_ids_failed_setup, text)                           \
+  F(Table_specs_failed_setup, integer)                           \
+  F(Table_spec_ids_corrected, text)                              \
+  F(Table_specs_corrected, integer)                              \
+  F(Table_spec_ids_failed_correct, text)                         \
+  F(Table_specs_failed_correct, integer)                         \
+  F(Table_spec_ids_reverted, text)                               \
+  F(Table_specs_reverted, integer)                               \
+  F(Table_spec_ids_failed_revert, text)                          \
+  F(Table_specs_failed_revert, integer)                          \
+  F(Table_spec_ids_cleared, text)                                \
+  F(Table_specs_cleared, integer)                                \
+  F(Table_spec_ids_failed_cleared, text)                         \
+  F(Table_specs_failed_cleared, integer)                         \
+  F(Table_spec_ids_skipped, text)                                \
+  F(Table_specs_skipped, integer)                                \
+  F(Table_spec_ids_untracked, text)                              \
+  F(Table_specs_untracked, integer)                              \
+  F(Created_by, text)                                            \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_BATCH_SPEC)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_QOX_CHANGE_TABLE_PROFILE(TABLE, F, K)                                      \
   TABLE(Qox_change_table_profile, qox_change_table_profile, 54104, "qox_change_table_profile") \
-  F(No, Integer)                                                                               \
-  F(Scope_dim_change_no, Integer)                                                              \
-  F(Config_dim_change_table_no, Integer)                                                       \
-  F(Field_value, Integer)                                                                      \
-  F(Field_value_display, Text)                                                                 \
-  F(Num_occurances, Integer)                                                                   \
-  F(Profiled_at, Date_time)                                                                    \
-  F(Obsoleted_at, Date_time)                                                                   \
-  F(Table_id, Integer)                                                                         \
-  F(Change_table_display, Text)                                                                \
-  F(Dimension_set_id_field_id, Integer)                                                        \
-  F(Dimension_set_id_field_display, Text)                                                      \
-  F(Created_by, Text)                                                                          \
-  F(Modified_by, Text)
+  F(No, integer)                                                                               \
+  F(Scope_dim_change_no, integer)                                                              \
+  F(Config_dim_change_table_no, integer)                                                       \
+  F(Field_value, integer)                                                                      \
+  F(Field_value_display, text)                                                                 \
+  F(Num_occurances, integer)                                                                   \
+  F(Profiled_at, date_time)                                                                    \
+  F(Obsoleted_at, date_time)                                                                   \
+  F(Table_id, integer)                                                                         \
+  F(Change_table_display, text)                                                                \
+  F(Dimension_set_id_field_id, integer)                                                        \
+  F(Dimension_set_id_field_display, text)                                                      \
+  F(Created_by, text)                                                                          \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_CHANGE_TABLE_PROFILE)

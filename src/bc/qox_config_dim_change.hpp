@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_QOX_CONFIG_DIM_CHANGE(TABLE, F, K)                                \
   TABLE(Qox_config_dim_change, qox_config_dim_change, 54103, "qox_config_dim_change") \
-  F(No, Integer)                                                                      \
-  F(Config_name, Text)                                                                \
-  F(Max_batch_size, Integer)                                                          \
-  F(Max_subsequent_errors, Integer)                                                   \
-  F(Dimensions_used_bitmask, Integer)                                                 \
-  F(Dimensions_used_display, Text)                                                    \
-  F(Created_by, Text)                                                                 \
-  F(Modified_by, Text)
+  F(No, integer)                                                                      \
+  F(Config_name, text)                                                                \
+  F(Max_batch_size, integer)                                                          \
+  F(Max_subsequent_errors, integer)                                                   \
+  F(Dimensions_used_bitmask, integer)                                                 \
+  F(Dimensions_used_display, text)                                                    \
+  F(Created_by, text)                                                                 \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_CONFIG_DIM_CHANGE)

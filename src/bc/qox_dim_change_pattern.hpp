@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_QOX_DIM_CHANGE_PATTERN(TABLE, F, K)                                  \
   TABLE(Qox_dim_change_pattern, qox_dim_change_pattern, 54116, "qox_dim_change_pattern") \
-  F(Dim_change_combination_no, Integer)                                                  \
-  F(Dim_number, Integer)                                                                 \
-  F(Dim_code, Text)                                                                      \
-  F(Orig_dim_value_pattern, Text)                                                        \
-  F(New_dim_value, Text)                                                                 \
-  K(Change_type_1, Text, "change_type")                                                  \
-  F(Change_display, Text)                                                                \
-  F(Orig_has_override, Boolean)                                                          \
-  F(Created_by, Text)                                                                    \
-  F(Modified_by, Text)
+  F(Dim_change_combination_no, integer)                                                  \
+  F(Dim_number, integer)                                                                 \
+  F(Dim_code, text)                                                                      \
+  F(Orig_dim_value_pattern, text)                                                        \
+  F(New_dim_value, text)                                                                 \
+  K(Change_type_1, text, "change_type")                                                  \
+  F(Change_display, text)                                                                \
+  F(Orig_has_override, boolean)                                                          \
+  F(Created_by, text)                                                                    \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_DIM_CHANGE_PATTERN)

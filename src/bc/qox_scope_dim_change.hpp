@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_QOX_SCOPE_DIM_CHANGE(TABLE, F, K)                              \
   TABLE(Qox_scope_dim_change, qox_scope_dim_change, 54110, "qox_scope_dim_change") \
-  F(No, Integer)                                                                   \
-  F(Scope_name, Text)                                                              \
-  F(Config_dim_change_no, Integer)                                                 \
-  F(Created_by, Text)                                                              \
-  F(Modified_by, Text)
+  F(No, integer)                                                                   \
+  F(Scope_name, text)                                                              \
+  F(Config_dim_change_no, integer)                                                 \
+  F(Created_by, text)                                                              \
+  F(Modified_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_SCOPE_DIM_CHANGE)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_QOX_TRANSFER_DIM_SET(TABLE, F, K)                              \
   TABLE(Qox_transfer_dim_set, qox_transfer_dim_set, 54117, "qox_transfer_dim_set") \
-  F(Dim_change_combination_no, Integer)                                            \
-  F(Orig_dimension_set_id, Integer)                                                \
-  F(Created_by, Text)                                                              \
-  F(Modified_by, Text)                                                             \
-  F(New_dimension_set_id, Integer)
+  F(Dim_change_combination_no, integer)                                            \
+  F(Orig_dimension_set_id, integer)                                                \
+  F(Created_by, text)                                                              \
+  F(Modified_by, text)                                                             \
+  F(New_dimension_set_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_TRANSFER_DIM_SET)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_QOX_WORKFLOW_LOG(TABLE, F, K)                      \
   TABLE(Qox_workflow_log, qox_workflow_log, 54106, "qox_workflow_log") \
-  F(No, Integer)                                                       \
-  F(Procedure_name, Text)                                              \
-  F(Method, Text)                                                      \
-  F(Desired_state, Text)                                               \
-  F(Input_parameters, Text)                                            \
-  F(Was_successful, Boolean)                                           \
-  F(Result_step, Text)                                                 \
-  F(Output_results_json, Bytes)                                        \
-  F(Additional_output_results, Text)                                   \
-  F(Log_message, Text)                                                 \
-  F(Severity, Text)                                                    \
-  F(Error_message, Text)                                               \
-  F(Execution_duration, Text)                                          \
-  F(Ran_by, Text)
+  F(No, integer)                                                       \
+  F(Procedure_name, text)                                              \
+  F(Method, text)                                                      \
+  F(Desired_state, text)                                               \
+  F(Input_parameters, text)                                            \
+  F(Was_successful, boolean)                                           \
+  F(Result_step, text)                                                 \
+  F(Output_results_json, bytes)                                        \
+  F(Additional_output_results, text)                                   \
+  F(Log_message, text)                                                 \
+  F(Severity, text)                                                    \
+  F(Error_message, text)                                               \
+  F(Execution_duration, text)                                          \
+  F(Ran_by, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_QOX_WORKFLOW_LOG)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_RC_HEADLINES_USER_DATA(TABLE, F, K)                                 \
   TABLE(Rc_headlines_user_data, rc_headlines_user_data, 1458, "rc_headlines_user_data") \
-  F(User_id, Text)                                                                      \
-  F(Role_center_page_id, Integer)                                                       \
-  F(User_workdate, Date_only)                                                           \
-  F(Last_computed, Date_time)
+  F(User_id, text)                                                                      \
+  F(Role_center_page_id, integer)                                                       \
+  F(User_workdate, date_only)                                                           \
+  F(Last_computed, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RC_HEADLINES_USER_DATA)

@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_RECORD_LINK(TABLE, F, K)                 \
   TABLE(Record_link, record_link, 2000000068, "record_link") \
-  F(Link_id, Integer)                                        \
-  F(Record_id, Text)                                         \
-  F(Url1, Text)                                              \
-  F(Url2, Text)                                              \
-  F(Url3, Text)                                              \
-  F(Url4, Text)                                              \
-  F(Description, Text)                                       \
-  F(Type, Text)                                              \
-  F(Note, Bytes)                                             \
-  F(Created, Date_time)                                      \
-  F(User_id, Text)                                           \
-  F(Company, Text)                                           \
-  F(Notify, Boolean)                                         \
-  F(To_user_id, Text)
+  F(Link_id, integer)                                        \
+  F(Record_id, text)                                         \
+  F(Url1, text)                                              \
+  F(Url2, text)                                              \
+  F(Url3, text)                                              \
+  F(Url4, text)                                              \
+  F(Description, text)                                       \
+  F(Type, text)                                              \
+  F(Note, bytes)                                             \
+  F(Created, date_time)                                      \
+  F(User_id, text)                                           \
+  F(Company, text)                                           \
+  F(Notify, boolean)                                         \
+  F(To_user_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RECORD_LINK)

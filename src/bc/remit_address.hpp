@@ -6,22 +6,22 @@
 
 #define BC2PG_TABLE_REMIT_ADDRESS(TABLE, F, K)               \
   TABLE(Remit_address, remit_address, 2224, "remit_address") \
-  F(Code, Text)                                              \
-  F(Vendor_no, Text)                                         \
-  F(Name, Text)                                              \
-  F(Name_2, Text)                                            \
-  F(Address, Text)                                           \
-  F(Address_2, Text)                                         \
-  F(City, Text)                                              \
-  F(Contact, Text)                                           \
-  F(Phone_no, Text)                                          \
-  K(Default_1, Boolean, "default")                           \
-  F(Country_region_code, Text)                               \
-  F(Fax_no, Text)                                            \
-  F(Post_code, Text)                                         \
-  F(County, Text)                                            \
-  F(E_mail, Text)                                            \
-  F(Home_page, Text)
+  F(Code, text)                                              \
+  F(Vendor_no, text)                                         \
+  F(Name, text)                                              \
+  F(Name_2, text)                                            \
+  F(Address, text)                                           \
+  F(Address_2, text)                                         \
+  F(City, text)                                              \
+  F(Contact, text)                                           \
+  F(Phone_no, text)                                          \
+  K(Default_1, boolean, "default")                           \
+  F(Country_region_code, text)                               \
+  F(Fax_no, text)                                            \
+  F(Post_code, text)                                         \
+  F(County, text)                                            \
+  F(E_mail, text)                                            \
+  F(Home_page, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REMIT_ADDRESS)

@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_REPAIR_STATUS(TABLE, F, K)               \
   TABLE(Repair_status, repair_status, 5927, "repair_status") \
-  F(Code, Text)                                              \
-  F(Description, Text)                                       \
-  F(Service_order_status, Text)                              \
-  F(Priority, Text)                                          \
-  F(Initial, Boolean)                                        \
-  F(Partly_serviced, Boolean)                                \
-  F(In_process, Boolean)                                     \
-  F(Finished, Boolean)                                       \
-  F(Referred, Boolean)                                       \
-  F(Spare_part_ordered, Boolean)                             \
-  F(Spare_part_received, Boolean)                            \
-  F(Waiting_for_customer, Boolean)                           \
-  F(Quote_finished, Boolean)                                 \
-  F(Posting_allowed, Boolean)                                \
-  F(Pending_status_allowed, Boolean)                         \
-  F(In_process_status_allowed, Boolean)                      \
-  F(Finished_status_allowed, Boolean)                        \
-  F(On_hold_status_allowed, Boolean)
+  F(Code, text)                                              \
+  F(Description, text)                                       \
+  F(Service_order_status, text)                              \
+  F(Priority, text)                                          \
+  F(Initial, boolean)                                        \
+  F(Partly_serviced, boolean)                                \
+  F(In_process, boolean)                                     \
+  F(Finished, boolean)                                       \
+  F(Referred, boolean)                                       \
+  F(Spare_part_ordered, boolean)                             \
+  F(Spare_part_received, boolean)                            \
+  F(Waiting_for_customer, boolean)                           \
+  F(Quote_finished, boolean)                                 \
+  F(Posting_allowed, boolean)                                \
+  F(Pending_status_allowed, boolean)                         \
+  F(In_process_status_allowed, boolean)                      \
+  F(Finished_status_allowed, boolean)                        \
+  F(On_hold_status_allowed, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REPAIR_STATUS)

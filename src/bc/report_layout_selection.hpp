@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_REPORT_LAYOUT_SELECTION(TABLE, F, K)                                   \
   TABLE(Report_layout_selection, report_layout_selection, 9651, "report_layout_selection") \
-  F(Report_id, Integer)                                                                    \
-  F(Report_name, Text)                                                                     \
-  F(Company_name, Text)                                                                    \
-  F(Type, Text)                                                                            \
-  F(Custom_report_layout_code, Text)                                                       \
-  F(Report_layout_description, Text)                                                       \
-  F(Report_caption, Text)
+  F(Report_id, integer)                                                                    \
+  F(Report_name, text)                                                                     \
+  F(Company_name, text)                                                                    \
+  F(Type, text)                                                                            \
+  F(Custom_report_layout_code, text)                                                       \
+  F(Report_layout_description, text)                                                       \
+  F(Report_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REPORT_LAYOUT_SELECTION)

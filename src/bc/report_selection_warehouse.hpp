@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_REPORT_SELECTION_WAREHOUSE(TABLE, F, K)                                         \
   TABLE(Report_selection_warehouse, report_selection_warehouse, 7355, "report_selection_warehouse") \
-  F(Usage, Text)                                                                                    \
-  F(Sequence, Text)                                                                                 \
-  F(Report_id, Integer)                                                                             \
-  F(Report_caption, Text)
+  F(Usage, text)                                                                                    \
+  F(Sequence, text)                                                                                 \
+  F(Report_id, integer)                                                                             \
+  F(Report_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REPORT_SELECTION_WAREHOUSE)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_REQ_WKSH_TEMPLATE(TABLE, F, K)                      \
   TABLE(Req_wksh_template, req_wksh_template, 244, "req_wksh_template") \
-  F(Name, Text)                                                         \
-  F(Description, Text)                                                  \
-  F(Page_id, Integer)                                                   \
-  F(Recurring, Boolean)                                                 \
-  F(Page_caption, Text)                                                 \
-  F(Increment_batch_name, Boolean)                                      \
-  F(Type, Text)
+  F(Name, text)                                                         \
+  F(Description, text)                                                  \
+  F(Page_id, integer)                                                   \
+  F(Recurring, boolean)                                                 \
+  F(Page_caption, text)                                                 \
+  F(Increment_batch_name, boolean)                                      \
+  F(Type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REQ_WKSH_TEMPLATE)

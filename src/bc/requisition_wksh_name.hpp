@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_REQUISITION_WKSH_NAME(TABLE, F, K)                              \
   TABLE(Requisition_wksh_name, requisition_wksh_name, 245, "requisition_wksh_name") \
-  F(Worksheet_template_name, Text)                                                  \
-  F(Name, Text)                                                                     \
-  F(Description, Text)                                                              \
-  F(Template_type, Text)                                                            \
-  F(Recurring, Boolean)
+  F(Worksheet_template_name, text)                                                  \
+  F(Name, text)                                                                     \
+  F(Description, text)                                                              \
+  F(Template_type, text)                                                            \
+  F(Recurring, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_REQUISITION_WKSH_NAME)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_RESERVATION_WKSH_BATCH(TABLE, F, K)                                \
   TABLE(Reservation_wksh_batch, reservation_wksh_batch, 345, "reservation_wksh_batch") \
-  F(Name, Text)                                                                        \
-  F(Description, Text)                                                                 \
-  F(Demand_type, Text)                                                                 \
-  F(Start_date_formula, Text)                                                          \
-  F(End_date_formula, Text)                                                            \
-  F(Item_filter, Bytes)                                                                \
-  F(Variant_filter, Bytes)                                                             \
-  F(Location_filter, Bytes)
+  F(Name, text)                                                                        \
+  F(Description, text)                                                                 \
+  F(Demand_type, text)                                                                 \
+  F(Start_date_formula, text)                                                          \
+  F(End_date_formula, text)                                                            \
+  F(Item_filter, bytes)                                                                \
+  F(Variant_filter, bytes)                                                             \
+  F(Location_filter, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RESERVATION_WKSH_BATCH)

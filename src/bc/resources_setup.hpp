@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_RESOURCES_SETUP(TABLE, F, K)                  \
   TABLE(Resources_setup, resources_setup, 314, "resources_setup") \
-  F(Primary_key, Text)                                            \
-  F(Resource_nos, Text)                                           \
-  F(Time_sheet_nos, Text)                                         \
-  F(Time_sheet_first_weekday, Text)                               \
-  F(Time_sheet_by_job_approval, Text)                             \
-  F(Use_new_time_sheet_experience, Boolean)                       \
-  F(Time_sheet_submission_policy, Text)                           \
-  F(Incl_time_sheet_date_in_jnl, Boolean)
+  F(Primary_key, text)                                            \
+  F(Resource_nos, text)                                           \
+  F(Time_sheet_nos, text)                                         \
+  F(Time_sheet_first_weekday, text)                               \
+  F(Time_sheet_by_job_approval, text)                             \
+  F(Use_new_time_sheet_experience, boolean)                       \
+  F(Time_sheet_submission_policy, text)                           \
+  F(Incl_time_sheet_date_in_jnl, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RESOURCES_SETUP)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_RESTRICTED_RECORD(TABLE, F, K)                       \
   TABLE(Restricted_record, restricted_record, 1550, "restricted_record") \
-  F(Id, Integer)                                                         \
-  F(Record_id, Text)                                                     \
-  F(Details, Text)                                                       \
-  F(Bssi_entity_id, Text)
+  F(Id, integer)                                                         \
+  F(Record_id, text)                                                     \
+  F(Details, text)                                                       \
+  F(Bssi_entity_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RESTRICTED_RECORD)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_RETENTION_PERIOD(TABLE, F, K)                     \
   TABLE(Retention_period, retention_period, 3900, "retention_period") \
-  F(Code, Text)                                                       \
-  F(Description, Text)                                                \
-  F(Retention_period, Text)                                           \
-  F(Ret_period_calculation, Text)
+  F(Code, text)                                                       \
+  F(Description, text)                                                \
+  F(Retention_period, text)                                           \
+  F(Ret_period_calculation, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_RETENTION_PERIOD)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_SALES_CYCLE(TABLE, F, K)           \
   TABLE(Sales_cycle, sales_cycle, 5090, "sales_cycle") \
-  F(Code, Text)                                        \
-  F(Description, Text)                                 \
-  F(Probability_calculation, Text)                     \
-  F(Blocked, Boolean)                                  \
-  F(No_of_opportunities, Integer)                      \
-  F(Estimated_value_lcy, Number)                       \
-  F(Calcd_current_value_lcy, Number)                   \
-  F(Comment, Boolean)                                  \
-  F(Date_filter, Date_only)
+  F(Code, text)                                        \
+  F(Description, text)                                 \
+  F(Probability_calculation, text)                     \
+  F(Blocked, boolean)                                  \
+  F(No_of_opportunities, integer)                      \
+  F(Estimated_value_lcy, number)                       \
+  F(Calcd_current_value_lcy, number)                   \
+  F(Comment, boolean)                                  \
+  F(Date_filter, date_only)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SALES_CYCLE)

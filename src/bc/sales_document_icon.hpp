@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_SALES_DOCUMENT_ICON(TABLE, F, K)                           \
   TABLE(Sales_document_icon, sales_document_icon, 2100, "sales_document_icon") \
-  F(Type, Text)                                                                \
-  F(Picture, Text)                                                             \
-  F(Media_resources_ref, Text)
+  F(Type, text)                                                                \
+  F(Picture, text)                                                             \
+  F(Media_resources_ref, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SALES_DOCUMENT_ICON)

@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_SALES_TAX_SETUP_WIZARD(TABLE, F, K)                                  \
   TABLE(Sales_tax_setup_wizard, sales_tax_setup_wizard, 10807, "sales_tax_setup_wizard") \
-  F(Primary_key, Text)                                                                   \
-  F(Tax_account_sales, Text)                                                             \
-  F(Tax_account_purchases, Text)                                                         \
-  F(City, Text)                                                                          \
-  F(City_rate, Number)                                                                   \
-  F(County, Text)                                                                        \
-  F(County_rate, Number)                                                                 \
-  F(State, Text)                                                                         \
-  F(State_rate, Number)                                                                  \
-  F(Tax_area_code, Text)                                                                 \
-  F(Country_region, Text)
+  F(Primary_key, text)                                                                   \
+  F(Tax_account_sales, text)                                                             \
+  F(Tax_account_purchases, text)                                                         \
+  F(City, text)                                                                          \
+  F(City_rate, number)                                                                   \
+  F(County, text)                                                                        \
+  F(County_rate, number)                                                                 \
+  F(State, text)                                                                         \
+  F(State_rate, number)                                                                  \
+  F(Tax_area_code, text)                                                                 \
+  F(Country_region, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SALES_TAX_SETUP_WIZARD)

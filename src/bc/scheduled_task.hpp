@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_SCHEDULED_TASK(TABLE, F, K)                       \
   TABLE(Scheduled_task, scheduled_task, 2000000175, "scheduled_task") \
-  F(Id, Text)                                                         \
-  F(User_id, Text)                                                    \
-  F(User_name, Text)                                                  \
-  F(User_language_id, Integer)                                        \
-  F(User_format_id, Integer)                                          \
-  F(User_time_zone, Text)                                             \
-  F(User_app_id, Text)                                                \
-  F(Company, Text)                                                    \
-  F(Is_ready, Boolean)                                                \
-  F(Not_before, Date_time)                                            \
-  F(Run_codeunit, Integer)                                            \
-  F(Failure_codeunit, Integer)                                        \
-  F(Record, Text)                                                     \
-  F(Timeout, Text)                                                    \
-  F(Tenant_id, Text)                                                  \
-  F(Last_error, Bytes)                                                \
-  F(Auth_delegation_related_record, Text)                             \
-  F(Auth_delegation_type, Text)
+  F(Id, text)                                                         \
+  F(User_id, text)                                                    \
+  F(User_name, text)                                                  \
+  F(User_language_id, integer)                                        \
+  F(User_format_id, integer)                                          \
+  F(User_time_zone, text)                                             \
+  F(User_app_id, text)                                                \
+  F(Company, text)                                                    \
+  F(Is_ready, boolean)                                                \
+  F(Not_before, date_time)                                            \
+  F(Run_codeunit, integer)                                            \
+  F(Failure_codeunit, integer)                                        \
+  F(Record, text)                                                     \
+  F(Timeout, text)                                                    \
+  F(Tenant_id, text)                                                  \
+  F(Last_error, bytes)                                                \
+  F(Auth_delegation_related_record, text)                             \
+  F(Auth_delegation_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SCHEDULED_TASK)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_SELECTED_DIMENSION(TABLE, F, K)                        \
   TABLE(Selected_dimension, selected_dimension, 369, "selected_dimension") \
-  F(User_id, Text)                                                         \
-  F(Object_type, Integer)                                                  \
-  F(Object_id, Integer)                                                    \
-  F(Dimension_code, Text)                                                  \
-  F(New_dimension_value_code, Text)                                        \
-  F(Dimension_value_filter, Text)                                          \
-  F(Level, Text)                                                           \
-  F(Analysis_view_code, Text)
+  F(User_id, text)                                                         \
+  F(Object_type, integer)                                                  \
+  F(Object_id, integer)                                                    \
+  F(Dimension_code, text)                                                  \
+  F(New_dimension_value_code, text)                                        \
+  F(Dimension_value_filter, text)                                          \
+  F(Level, text)                                                           \
+  F(Analysis_view_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SELECTED_DIMENSION)

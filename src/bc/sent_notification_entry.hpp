@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_SENT_NOTIFICATION_ENTRY(TABLE, F, K)                                   \
   TABLE(Sent_notification_entry, sent_notification_entry, 1514, "sent_notification_entry") \
-  F(Id, Integer)                                                                           \
-  F(Type, Text)                                                                            \
-  F(Recipient_user_id, Text)                                                               \
-  F(Triggered_by_record, Text)                                                             \
-  F(Link_target_page, Integer)                                                             \
-  F(Custom_link, Text)                                                                     \
-  F(Created_date_time, Date_time)                                                          \
-  F(Created_by, Text)                                                                      \
-  F(Sent_date_time, Date_time)                                                             \
-  F(Notification_content, Bytes)                                                           \
-  F(Notification_method, Text)                                                             \
-  F(Aggregated_with_entry, Integer)
+  F(Id, integer)                                                                           \
+  F(Type, text)                                                                            \
+  F(Recipient_user_id, text)                                                               \
+  F(Triggered_by_record, text)                                                             \
+  F(Link_target_page, integer)                                                             \
+  F(Custom_link, text)                                                                     \
+  F(Created_date_time, date_time)                                                          \
+  F(Created_by, text)                                                                      \
+  F(Sent_date_time, date_time)                                                             \
+  F(Notification_content, bytes)                                                           \
+  F(Notification_method, text)                                                             \
+  F(Aggregated_with_entry, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SENT_NOTIFICATION_ENTRY)

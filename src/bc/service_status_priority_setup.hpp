@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_SERVICE_STATUS_PRIORITY_SETUP(TABLE, F, K)                                               \
   TABLE(Service_status_priority_setup, service_status_priority_setup, 5928, "service_status_priority_setup") \
-  F(Service_order_status, Text)                                                                              \
-  F(Priority, Text)
+  F(Service_order_status, text)                                                                              \
+  F(Priority, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SERVICE_STATUS_PRIORITY_SETUP)

@@ -6,17 +6,17 @@
 
 #define BC2PG_TABLE_SESSION_EVENT(TABLE, F, K)                     \
   TABLE(Session_event, session_event, 2000000111, "session_event") \
-  F(User_sid, Text)                                                \
-  F(Server_instance_id, Integer)                                   \
-  F(Session_id, Integer)                                           \
-  F(Event_type, Text)                                              \
-  F(Event_datetime, Date_time)                                     \
-  F(Client_type, Text)                                             \
-  F(Database_name, Text)                                           \
-  F(Client_computer_name, Text)                                    \
-  F(User_id, Text)                                                 \
-  F(Comment, Text)                                                 \
-  F(Session_unique_id, Text)
+  F(User_sid, text)                                                \
+  F(Server_instance_id, integer)                                   \
+  F(Session_id, integer)                                           \
+  F(Event_type, text)                                              \
+  F(Event_datetime, date_time)                                     \
+  F(Client_type, text)                                             \
+  F(Database_name, text)                                           \
+  F(Client_computer_name, text)                                    \
+  F(User_id, text)                                                 \
+  F(Comment, text)                                                 \
+  F(Session_unique_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SESSION_EVENT)

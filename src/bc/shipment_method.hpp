@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_SHIPMENT_METHOD(TABLE, F, K)                 \
   TABLE(Shipment_method, shipment_method, 10, "shipment_method") \
-  F(Code, Text)                                                  \
-  F(Description, Text)                                           \
-  F(Last_modified_date_time, Date_time)                          \
-  F(Coupled_to_crm, Boolean)
+  F(Code, text)                                                  \
+  F(Description, text)                                           \
+  F(Last_modified_date_time, date_time)                          \
+  F(Coupled_to_crm, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SHIPMENT_METHOD)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_SHIPPING_AGENT(TABLE, F, K)                \
   TABLE(Shipping_agent, shipping_agent, 291, "shipping_agent") \
-  F(Code, Text)                                                \
-  F(Name, Text)                                                \
-  F(Internet_address, Text)                                    \
-  F(Account_no, Text)                                          \
-  F(Coupled_to_crm, Boolean)                                   \
-  F(Shpfy_tracking_company, Text)
+  F(Code, text)                                                \
+  F(Name, text)                                                \
+  F(Internet_address, text)                                    \
+  F(Account_no, text)                                          \
+  F(Coupled_to_crm, boolean)                                   \
+  F(Shpfy_tracking_company, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SHIPPING_AGENT)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_SHIPPING_AGENT_SERVICES(TABLE, F, K)                                   \
   TABLE(Shipping_agent_services, shipping_agent_services, 5790, "shipping_agent_services") \
-  F(Shipping_agent_code, Text)                                                             \
-  F(Code, Text)                                                                            \
-  F(Description, Text)                                                                     \
-  F(Shipping_time, Text)                                                                   \
-  F(Base_calendar_code, Text)
+  F(Shipping_agent_code, text)                                                             \
+  F(Code, text)                                                                            \
+  F(Description, text)                                                                     \
+  F(Shipping_time, text)                                                                   \
+  F(Base_calendar_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SHIPPING_AGENT_SERVICES)

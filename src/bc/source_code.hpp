@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_SOURCE_CODE(TABLE, F, K)          \
   TABLE(Source_code, source_code, 230, "source_code") \
-  F(Code, Text)                                       \
-  F(Description, Text)
+  F(Code, text)                                       \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SOURCE_CODE)

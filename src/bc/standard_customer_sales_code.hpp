@@ -6,20 +6,20 @@
 
 #define BC2PG_TABLE_STANDARD_CUSTOMER_SALES_CODE(TABLE, F, K)                                            \
   TABLE(Standard_customer_sales_code, standard_customer_sales_code, 172, "standard_customer_sales_code") \
-  F(Customer_no, Text)                                                                                   \
-  F(Code, Text)                                                                                          \
-  F(Description, Text)                                                                                   \
-  F(Valid_from_date, Date_only)                                                                          \
-  F(Valid_to_date, Date_only)                                                                            \
-  F(Payment_method_code, Text)                                                                           \
-  F(Payment_terms_code, Text)                                                                            \
-  F(Direct_debit_mandate_id, Text)                                                                       \
-  F(Blocked, Boolean)                                                                                    \
-  F(Currency_code, Text)                                                                                 \
-  F(Insert_rec_lines_on_quotes, Text)                                                                    \
-  F(Insert_rec_lines_on_orders, Text)                                                                    \
-  F(Insert_rec_lines_on_invoices, Text)                                                                  \
-  F(Insert_rec_lines_on_cr_memos, Text)
+  F(Customer_no, text)                                                                                   \
+  F(Code, text)                                                                                          \
+  F(Description, text)                                                                                   \
+  F(Valid_from_date, date_only)                                                                          \
+  F(Valid_to_date, date_only)                                                                            \
+  F(Payment_method_code, text)                                                                           \
+  F(Payment_terms_code, text)                                                                            \
+  F(Direct_debit_mandate_id, text)                                                                       \
+  F(Blocked, boolean)                                                                                    \
+  F(Currency_code, text)                                                                                 \
+  F(Insert_rec_lines_on_quotes, text)                                                                    \
+  F(Insert_rec_lines_on_orders, text)                                                                    \
+  F(Insert_rec_lines_on_invoices, text)                                                                  \
+  F(Insert_rec_lines_on_cr_memos, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_CUSTOMER_SALES_CODE)

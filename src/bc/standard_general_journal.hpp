@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_STANDARD_GENERAL_JOURNAL(TABLE, F, K)                                    \
   TABLE(Standard_general_journal, standard_general_journal, 750, "standard_general_journal") \
-  F(Journal_template_name, Text)                                                             \
-  F(Code, Text)                                                                              \
-  F(Description, Text)
+  F(Journal_template_name, text)                                                             \
+  F(Code, text)                                                                              \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_GENERAL_JOURNAL)

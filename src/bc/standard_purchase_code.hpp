@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_STANDARD_PURCHASE_CODE(TABLE, F, K)                                \
   TABLE(Standard_purchase_code, standard_purchase_code, 173, "standard_purchase_code") \
-  F(Code, Text)                                                                        \
-  F(Description, Text)                                                                 \
-  F(Currency_code, Text)
+  F(Code, text)                                                                        \
+  F(Description, text)                                                                 \
+  F(Currency_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_PURCHASE_CODE)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_STANDARD_PURCHASE_LINE(TABLE, F, K)                                \
   TABLE(Standard_purchase_line, standard_purchase_line, 174, "standard_purchase_line") \
-  F(Standard_purchase_code, Text)                                                      \
-  F(Line_no, Integer)                                                                  \
-  F(Type, Text)                                                                        \
-  F(No, Text)                                                                          \
-  F(Description, Text)                                                                 \
-  F(Quantity, Number)                                                                  \
-  F(Amount_excl_vat, Number)                                                           \
-  F(Unit_of_measure_code, Text)                                                        \
-  F(Shortcut_dimension_1_code, Text)                                                   \
-  F(Shortcut_dimension_2_code, Text)                                                   \
-  F(Variant_code, Text)                                                                \
-  F(Dimension_set_id, Integer)
+  F(Standard_purchase_code, text)                                                      \
+  F(Line_no, integer)                                                                  \
+  F(Type, text)                                                                        \
+  F(No, text)                                                                          \
+  F(Description, text)                                                                 \
+  F(Quantity, number)                                                                  \
+  F(Amount_excl_vat, number)                                                           \
+  F(Unit_of_measure_code, text)                                                        \
+  F(Shortcut_dimension_1_code, text)                                                   \
+  F(Shortcut_dimension_2_code, text)                                                   \
+  F(Variant_code, text)                                                                \
+  F(Dimension_set_id, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_PURCHASE_LINE)

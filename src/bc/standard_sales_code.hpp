@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_STANDARD_SALES_CODE(TABLE, F, K)                          \
   TABLE(Standard_sales_code, standard_sales_code, 170, "standard_sales_code") \
-  F(Code, Text)                                                               \
-  F(Description, Text)                                                        \
-  F(Currency_code, Text)                                                      \
-  F(Bssi_shortcut_dimension_1_code, Text)                                     \
-  F(Bssi_shortcut_dimension_2_code, Text)
+  F(Code, text)                                                               \
+  F(Description, text)                                                        \
+  F(Currency_code, text)                                                      \
+  F(Bssi_shortcut_dimension_1_code, text)                                     \
+  F(Bssi_shortcut_dimension_2_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_SALES_CODE)

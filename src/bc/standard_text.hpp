@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_STANDARD_TEXT(TABLE, F, K)            \
   TABLE(Standard_text, standard_text, 7, "standard_text") \
-  F(Code, Text)                                           \
-  F(Description, Text)
+  F(Code, text)                                           \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_TEXT)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_STANDARD_VENDOR_PURCHASE_CODE(TABLE, F, K)                                              \
   TABLE(Standard_vendor_purchase_code, standard_vendor_purchase_code, 175, "standard_vendor_purchase_code") \
-  F(Vendor_no, Text)                                                                                        \
-  F(Code, Text)                                                                                             \
-  F(Description, Text)                                                                                      \
-  F(Currency_code, Text)                                                                                    \
-  F(Insert_rec_lines_on_quotes, Text)                                                                       \
-  F(Insert_rec_lines_on_orders, Text)                                                                       \
-  F(Insert_rec_lines_on_invoices, Text)                                                                     \
-  F(Insert_rec_lines_on_cr_memos, Text)
+  F(Vendor_no, text)                                                                                        \
+  F(Code, text)                                                                                             \
+  F(Description, text)                                                                                      \
+  F(Currency_code, text)                                                                                    \
+  F(Insert_rec_lines_on_quotes, text)                                                                       \
+  F(Insert_rec_lines_on_orders, text)                                                                       \
+  F(Insert_rec_lines_on_invoices, text)                                                                     \
+  F(Insert_rec_lines_on_cr_memos, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_STANDARD_VENDOR_PURCHASE_CODE)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_SWIFT_CODE(TABLE, F, K)         \
   TABLE(Swift_code, swift_code, 1210, "swift_code") \
-  F(Code, Text)                                     \
-  F(Name, Text)
+  F(Code, text)                                     \
+  F(Name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_SWIFT_CODE)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_TAX_AREA(TABLE, F, K)    \
   TABLE(Tax_area, tax_area, 318, "tax_area") \
-  F(Code, Text)                              \
-  F(Description, Text)                       \
-  F(Last_modified_date_time, Date_time)      \
-  F(Country_region, Text)                    \
-  F(Round_tax, Text)                         \
-  F(Use_external_tax_engine, Boolean)
+  F(Code, text)                              \
+  F(Description, text)                       \
+  F(Last_modified_date_time, date_time)      \
+  F(Country_region, text)                    \
+  F(Round_tax, text)                         \
+  F(Use_external_tax_engine, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_AREA)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_TAX_AREA_LINE(TABLE, F, K)              \
   TABLE(Tax_area_line, tax_area_line, 319, "tax_area_line") \
-  F(Tax_area, Text)                                         \
-  F(Tax_jurisdiction_code, Text)                            \
-  F(Jurisdiction_description, Text)                         \
-  F(Calculation_order, Integer)
+  F(Tax_area, text)                                         \
+  F(Tax_jurisdiction_code, text)                            \
+  F(Jurisdiction_description, text)                         \
+  F(Calculation_order, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_AREA_LINE)

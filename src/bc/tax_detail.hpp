@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_TAX_DETAIL(TABLE, F, K)        \
   TABLE(Tax_detail, tax_detail, 322, "tax_detail") \
-  F(Tax_jurisdiction_code, Text)                   \
-  F(Tax_group_code, Text)                          \
-  F(Tax_type, Text)                                \
-  F(Maximum_amount_qty, Number)                    \
-  F(Tax_below_maximum, Number)                     \
-  F(Tax_above_maximum, Number)                     \
-  F(Effective_date, Date_only)                     \
-  F(Calculate_tax_on_tax, Boolean)                 \
-  F(Expense_capitalize, Boolean)
+  F(Tax_jurisdiction_code, text)                   \
+  F(Tax_group_code, text)                          \
+  F(Tax_type, text)                                \
+  F(Maximum_amount_qty, number)                    \
+  F(Tax_below_maximum, number)                     \
+  F(Tax_above_maximum, number)                     \
+  F(Effective_date, date_only)                     \
+  F(Calculate_tax_on_tax, boolean)                 \
+  F(Expense_capitalize, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_DETAIL)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_TAX_GROUP(TABLE, F, K)      \
   TABLE(Tax_group, tax_group, 321, "tax_group") \
-  F(Code, Text)                                 \
-  F(Description, Text)                          \
-  F(Last_modified_date_time, Date_time)
+  F(Code, text)                                 \
+  F(Description, text)                          \
+  F(Last_modified_date_time, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_GROUP)

@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_TAX_JURISDICTION(TABLE, F, K)                    \
   TABLE(Tax_jurisdiction, tax_jurisdiction, 320, "tax_jurisdiction") \
-  F(Code, Text)                                                      \
-  F(Description, Text)                                               \
-  F(Tax_account_sales, Text)                                         \
-  F(Tax_account_purchases, Text)                                     \
-  F(Report_to_jurisdiction, Text)                                    \
-  F(Date_filter, Date_only)                                          \
-  F(Tax_group_filter, Text)                                          \
-  F(Unreal_tax_acc_sales, Text)                                      \
-  F(Unreal_tax_acc_purchases, Text)                                  \
-  F(Reverse_charge_purchases, Text)                                  \
-  F(Unreal_rev_charge_purch, Text)                                   \
-  F(Unrealized_vat_type, Text)                                       \
-  F(Calculate_tax_on_tax, Boolean)                                   \
-  F(Adjust_for_payment_discount, Boolean)                            \
-  F(Name, Text)                                                      \
-  F(Country_region, Text)                                            \
-  F(Print_order, Integer)                                            \
-  F(Print_description, Text)
+  F(Code, text)                                                      \
+  F(Description, text)                                               \
+  F(Tax_account_sales, text)                                         \
+  F(Tax_account_purchases, text)                                     \
+  F(Report_to_jurisdiction, text)                                    \
+  F(Date_filter, date_only)                                          \
+  F(Tax_group_filter, text)                                          \
+  F(Unreal_tax_acc_sales, text)                                      \
+  F(Unreal_tax_acc_purchases, text)                                  \
+  F(Reverse_charge_purchases, text)                                  \
+  F(Unreal_rev_charge_purch, text)                                   \
+  F(Unrealized_vat_type, text)                                       \
+  F(Calculate_tax_on_tax, boolean)                                   \
+  F(Adjust_for_payment_discount, boolean)                            \
+  F(Name, text)                                                      \
+  F(Country_region, text)                                            \
+  F(Print_order, integer)                                            \
+  F(Print_description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_JURISDICTION)

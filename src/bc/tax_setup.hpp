@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_TAX_SETUP(TABLE, F, K)      \
   TABLE(Tax_setup, tax_setup, 326, "tax_setup") \
-  F(Primary_key, Text)                          \
-  F(Auto_create_tax_details, Boolean)           \
-  F(Non_taxable_tax_group_code, Text)           \
-  F(Tax_account_sales, Text)                    \
-  F(Tax_account_purchases, Text)                \
-  F(Unreal_tax_acc_sales, Text)                 \
-  F(Unreal_tax_acc_purchases, Text)             \
-  F(Reverse_charge_purchases, Text)             \
-  F(Unreal_rev_charge_purch, Text)
+  F(Primary_key, text)                          \
+  F(Auto_create_tax_details, boolean)           \
+  F(Non_taxable_tax_group_code, text)           \
+  F(Tax_account_sales, text)                    \
+  F(Tax_account_purchases, text)                \
+  F(Unreal_tax_acc_sales, text)                 \
+  F(Unreal_tax_acc_purchases, text)             \
+  F(Reverse_charge_purchases, text)             \
+  F(Unreal_rev_charge_purch, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TAX_SETUP)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_TENANT_CONFIG_PACKAGE_FILE(TABLE, F, K)                                         \
   TABLE(Tenant_config_package_file, tenant_config_package_file, 5433, "tenant_config_package_file") \
-  F(Code, Text)                                                                                     \
-  K(Content, Bytes, "content_1")
+  F(Code, text)                                                                                     \
+  K(Content, bytes, "content_1")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_CONFIG_PACKAGE_FILE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_TENANT_LICENSE_STATE(TABLE, F, K)                                   \
   TABLE(Tenant_license_state, tenant_license_state, 2000000189, "tenant_license_state") \
-  F(Start_date, Date_time)                                                              \
-  F(End_date, Date_time)                                                                \
-  F(State, Text)                                                                        \
-  F(User_security_id, Text)
+  F(Start_date, date_time)                                                              \
+  F(End_date, date_time)                                                                \
+  F(State, text)                                                                        \
+  F(User_security_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_LICENSE_STATE)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_TENANT_MEDIA(TABLE, F, K)                   \
   TABLE(Tenant_media, tenant_media, 2000000184, "tenant_media") \
-  F(Id, Text)                                                   \
-  F(Description, Text)                                          \
-  K(Content, Bytes, "content_1")                                \
-  F(Mime_type, Text)                                            \
-  F(Height, Integer)                                            \
-  F(Width, Integer)                                             \
-  F(Company_name, Text)                                         \
-  F(Expiration_date, Date_time)                                 \
-  F(Prohibit_cache, Boolean)                                    \
-  F(File_name, Text)                                            \
-  F(Security_token, Text)                                       \
-  F(Creating_user, Text)
+  F(Id, text)                                                   \
+  F(Description, text)                                          \
+  K(Content, bytes, "content_1")                                \
+  F(Mime_type, text)                                            \
+  F(Height, integer)                                            \
+  F(Width, integer)                                             \
+  F(Company_name, text)                                         \
+  F(Expiration_date, date_time)                                 \
+  F(Prohibit_cache, boolean)                                    \
+  F(File_name, text)                                            \
+  F(Security_token, text)                                       \
+  F(Creating_user, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_MEDIA)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_TENANT_MEDIA_SET(TABLE, F, K)                           \
   TABLE(Tenant_media_set, tenant_media_set, 2000000183, "tenant_media_set") \
-  F(Id, Text)                                                               \
-  F(Media_id, Text)                                                         \
-  F(Company_name, Text)                                                     \
-  F(Media_index, Integer)
+  F(Id, text)                                                               \
+  F(Media_id, text)                                                         \
+  F(Company_name, text)                                                     \
+  F(Media_index, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_MEDIA_SET)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_TENANT_MEDIA_THUMBNAILS(TABLE, F, K)                                         \
   TABLE(Tenant_media_thumbnails, tenant_media_thumbnails, 2000000185, "tenant_media_thumbnails") \
-  F(Id, Text)                                                                                    \
-  F(Media_id, Text)                                                                              \
-  K(Content, Bytes, "content_1")                                                                 \
-  F(Mime_type, Text)                                                                             \
-  F(Height, Integer)                                                                             \
-  F(Width, Integer)                                                                              \
-  F(Company_name, Text)                                                                          \
-  F(Embedded, Boolean)
+  F(Id, text)                                                                                    \
+  F(Media_id, text)                                                                              \
+  K(Content, bytes, "content_1")                                                                 \
+  F(Mime_type, text)                                                                             \
+  F(Height, integer)                                                                             \
+  F(Width, integer)                                                                              \
+  F(Company_name, text)                                                                          \
+  F(Embedded, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_MEDIA_THUMBNAILS)

@@ -6,19 +6,19 @@
 
 #define BC2PG_TABLE_TENANT_PERMISSION(TABLE, F, K)                             \
   TABLE(Tenant_permission, tenant_permission, 2000000166, "tenant_permission") \
-  F(App_id, Text)                                                              \
-  F(Role_id, Text)                                                             \
-  F(Role_name, Text)                                                           \
-  F(Object_type, Text)                                                         \
-  F(Object_id, Integer)                                                        \
-  F(Object_name, Text)                                                         \
-  F(Read_permission, Text)                                                     \
-  F(Insert_permission, Text)                                                   \
-  F(Modify_permission, Text)                                                   \
-  F(Delete_permission, Text)                                                   \
-  F(Execute_permission, Text)                                                  \
-  F(Security_filter, Text)                                                     \
-  F(Type, Text)
+  F(App_id, text)                                                              \
+  F(Role_id, text)                                                             \
+  F(Role_name, text)                                                           \
+  F(Object_type, text)                                                         \
+  F(Object_id, integer)                                                        \
+  F(Object_name, text)                                                         \
+  F(Read_permission, text)                                                     \
+  F(Insert_permission, text)                                                   \
+  F(Modify_permission, text)                                                   \
+  F(Delete_permission, text)                                                   \
+  F(Execute_permission, text)                                                  \
+  F(Security_filter, text)                                                     \
+  F(Type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_PERMISSION)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_TENANT_PERMISSION_SET(TABLE, F, K)                                     \
   TABLE(Tenant_permission_set, tenant_permission_set, 2000000165, "tenant_permission_set") \
-  F(App_id, Text)                                                                          \
-  F(Role_id, Text)                                                                         \
-  F(Name, Text)                                                                            \
-  F(Assignable, Boolean)
+  F(App_id, text)                                                                          \
+  F(Role_id, text)                                                                         \
+  F(Name, text)                                                                            \
+  F(Assignable, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_PERMISSION_SET)

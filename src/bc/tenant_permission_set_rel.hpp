@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_TENANT_PERMISSION_SET_REL(TABLE, F, K)                                             \
   TABLE(Tenant_permission_set_rel, tenant_permission_set_rel, 2000000253, "tenant_permission_set_rel") \
-  F(App_id, Text)                                                                                      \
-  F(Role_id, Text)                                                                                     \
-  F(Related_app_id, Text)                                                                              \
-  F(Related_role_id, Text)                                                                             \
-  F(Type, Text)                                                                                        \
-  F(Related_scope, Text)
+  F(App_id, text)                                                                                      \
+  F(Role_id, text)                                                                                     \
+  F(Related_app_id, text)                                                                              \
+  F(Related_role_id, text)                                                                             \
+  F(Type, text)                                                                                        \
+  F(Related_scope, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_PERMISSION_SET_REL)

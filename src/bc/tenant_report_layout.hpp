@@ -6,19 +6,19 @@
 
 #define BC2PG_TABLE_TENANT_REPORT_LAYOUT(TABLE, F, K)                                   \
   TABLE(Tenant_report_layout, tenant_report_layout, 2000000232, "tenant_report_layout") \
-  F(Report_id, Integer)                                                                 \
-  F(Name, Text)                                                                         \
-  K(Caption, Text, "caption_1")                                                         \
-  F(Caption_ml, Text)                                                                   \
-  F(App_id, Text)                                                                       \
-  F(Company_name, Text)                                                                 \
-  K(Layout, Text, "layout_1")                                                           \
-  F(Layout_format, Text)                                                                \
-  F(Custom_type, Text)                                                                  \
-  F(Mime_type, Text)                                                                    \
-  F(Description, Text)                                                                  \
-  F(Is_obsolete, Boolean)                                                               \
-  K(Excel_layout_multiple_data_sheets, Text, "excel_layout_multiple_data_she")
+  F(Report_id, integer)                                                                 \
+  F(Name, text)                                                                         \
+  K(Caption, text, "caption_1")                                                         \
+  F(Caption_ml, text)                                                                   \
+  F(App_id, text)                                                                       \
+  F(Company_name, text)                                                                 \
+  K(Layout, text, "layout_1")                                                           \
+  F(Layout_format, text)                                                                \
+  F(Custom_type, text)                                                                  \
+  F(Mime_type, text)                                                                    \
+  F(Description, text)                                                                  \
+  F(Is_obsolete, boolean)                                                               \
+  K(Excel_layout_multiple_data_sheets, text, "excel_layout_multiple_data_she")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_REPORT_LAYOUT)

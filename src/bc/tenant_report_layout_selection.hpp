@@ -8,11 +8,11 @@
 #define BC2PG_TABLE_TENANT_REPORT_LAYOUT_SELECTION(TABLE, F, K)                     \
   TABLE(Tenant_report_layout_selection, tenant_report_layout_selection, 2000000233, \
         "tenant_report_layout_selection")                                           \
-  F(Report_id, Integer)                                                             \
-  F(Layout_name, Text)                                                              \
-  F(App_id, Text)                                                                   \
-  F(Company_name, Text)                                                             \
-  F(User_id, Text)
+  F(Report_id, integer)                                                             \
+  F(Layout_name, text)                                                              \
+  F(App_id, text)                                                                   \
+  F(Company_name, text)                                                             \
+  F(User_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_REPORT_LAYOUT_SELECTION)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_TENANT_WEB_SERVICE_COLUMNS(TABLE, F, K)                                         \
   TABLE(Tenant_web_service_columns, tenant_web_service_columns, 6711, "tenant_web_service_columns") \
-  F(Entry_id, Integer)                                                                              \
-  F(Data_item, Integer)                                                                             \
-  F(Field_number, Integer)                                                                          \
-  F(Field_name, Text)                                                                               \
-  F(Tenant_web_service_id, Text)                                                                    \
-  F(Data_item_caption, Text)                                                                        \
-  F(Include, Boolean)                                                                               \
-  F(Field_caption, Text)
+  F(Entry_id, integer)                                                                              \
+  F(Data_item, integer)                                                                             \
+  F(Field_number, integer)                                                                          \
+  F(Field_name, text)                                                                               \
+  F(Tenant_web_service_id, text)                                                                    \
+  F(Data_item_caption, text)                                                                        \
+  F(Include, boolean)                                                                               \
+  F(Field_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_WEB_SERVICE_COLUMNS)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_TENANT_WEB_SERVICE_ODATA(TABLE, F, K)                                     \
   TABLE(Tenant_web_service_odata, tenant_web_service_odata, 6710, "tenant_web_service_odata") \
-  F(Tenant_web_service_id, Text)                                                              \
-  F(Odata_select_clause, Bytes)                                                               \
-  F(Odata_filter_clause, Bytes)                                                               \
-  F(Odata_v4_filter_clause, Bytes)
+  F(Tenant_web_service_id, text)                                                              \
+  F(Odata_select_clause, bytes)                                                               \
+  F(Odata_filter_clause, bytes)                                                               \
+  F(Odata_v4_filter_clause, bytes)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TENANT_WEB_SERVICE_ODATA)

@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_TOP_CUSTOMERS_BY_SALES_BUFFER(TABLE, F, K)                                               \
   TABLE(Top_customers_by_sales_buffer, top_customers_by_sales_buffer, 1328, "top_customers_by_sales_buffer") \
-  F(Ranking, Integer)                                                                                        \
-  F(Customer_name, Text)                                                                                     \
-  F(Sales_lcy, Number)                                                                                       \
-  F(Last_cust_ledger_entry_no, Integer)                                                                      \
-  F(Customer_no, Text)                                                                                       \
-  F(Date_time_updated, Date_time)
+  F(Ranking, integer)                                                                                        \
+  F(Customer_name, text)                                                                                     \
+  F(Sales_lcy, number)                                                                                       \
+  F(Last_cust_ledger_entry_no, integer)                                                                      \
+  F(Customer_no, text)                                                                                       \
+  F(Date_time_updated, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TOP_CUSTOMERS_BY_SALES_BUFFER)

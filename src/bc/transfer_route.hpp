@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_TRANSFER_ROUTE(TABLE, F, K)                 \
   TABLE(Transfer_route, transfer_route, 5742, "transfer_route") \
-  F(Transfer_from_code, Text)                                   \
-  F(Transfer_to_code, Text)                                     \
-  F(In_transit_code, Text)                                      \
-  F(Shipping_agent_code, Text)                                  \
-  F(Shipping_agent_service_code, Text)
+  F(Transfer_from_code, text)                                   \
+  F(Transfer_to_code, text)                                     \
+  F(In_transit_code, text)                                      \
+  F(Shipping_agent_code, text)                                  \
+  F(Shipping_agent_service_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRANSFER_ROUTE)

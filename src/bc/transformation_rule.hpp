@@ -6,28 +6,28 @@
 
 #define BC2PG_TABLE_TRANSFORMATION_RULE(TABLE, F, K)                           \
   TABLE(Transformation_rule, transformation_rule, 1237, "transformation_rule") \
-  F(Code, Text)                                                                \
-  F(Description, Text)                                                         \
-  F(Transformation_type, Text)                                                 \
-  F(Find_value, Text)                                                          \
-  F(Replace_value, Text)                                                       \
-  F(Starting_text, Text)                                                       \
-  F(Ending_text, Text)                                                         \
-  F(Start_position, Integer)                                                   \
-  F(Length, Integer)                                                           \
-  F(Data_format, Text)                                                         \
-  F(Data_formatting_culture, Text)                                             \
-  F(Next_transformation_rule, Text)                                            \
-  F(Table_id, Integer)                                                         \
-  F(Table_caption, Text)                                                       \
-  F(Source_field_id, Integer)                                                  \
-  F(Source_field_caption, Text)                                                \
-  F(Target_field_id, Integer)                                                  \
-  F(Target_field_caption, Text)                                                \
-  F(Field_lookup_rule, Text)                                                   \
-  F(Precision, Number)                                                         \
-  F(Direction, Text)                                                           \
-  F(Extract_from_date_type, Text)
+  F(Code, text)                                                                \
+  F(Description, text)                                                         \
+  F(Transformation_type, text)                                                 \
+  F(Find_value, text)                                                          \
+  F(Replace_value, text)                                                       \
+  F(Starting_text, text)                                                       \
+  F(Ending_text, text)                                                         \
+  F(Start_position, integer)                                                   \
+  F(Length, integer)                                                           \
+  F(Data_format, text)                                                         \
+  F(Data_formatting_culture, text)                                             \
+  F(Next_transformation_rule, text)                                            \
+  F(Table_id, integer)                                                         \
+  F(Table_caption, text)                                                       \
+  F(Source_field_id, integer)                                                  \
+  F(Source_field_caption, text)                                                \
+  F(Target_field_id, integer)                                                  \
+  F(Target_field_caption, text)                                                \
+  F(Field_lookup_rule, text)                                                   \
+  F(Precision, number)                                                         \
+  F(Direction, text)                                                           \
+  F(Extract_from_date_type, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRANSFORMATION_RULE)

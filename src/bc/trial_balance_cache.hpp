@@ -6,12 +6,12 @@
 
 #define BC2PG_TABLE_TRIAL_BALANCE_CACHE(TABLE, F, K)                           \
   TABLE(Trial_balance_cache, trial_balance_cache, 1318, "trial_balance_cache") \
-  F(Entry_no, Integer)                                                         \
-  F(Description, Text)                                                         \
-  F(Period_1_amount, Number)                                                   \
-  F(Period_2_amount, Number)                                                   \
-  F(Period_1_caption, Text)                                                    \
-  F(Period_2_caption, Text)
+  F(Entry_no, integer)                                                         \
+  F(Description, text)                                                         \
+  F(Period_1_amount, number)                                                   \
+  F(Period_2_amount, number)                                                   \
+  F(Period_1_caption, text)                                                    \
+  F(Period_2_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRIAL_BALANCE_CACHE)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_TRIAL_BALANCE_CACHE_INFO(TABLE, F, K)                                     \
   TABLE(Trial_balance_cache_info, trial_balance_cache_info, 1317, "trial_balance_cache_info") \
-  F(Primary_key, Text)                                                                        \
-  F(Last_modified_date_time, Date_time)
+  F(Primary_key, text)                                                                        \
+  F(Last_modified_date_time, date_time)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRIAL_BALANCE_CACHE_INFO)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_TRIAL_BALANCE_SETUP(TABLE, F, K)                           \
   TABLE(Trial_balance_setup, trial_balance_setup, 1312, "trial_balance_setup") \
-  F(Primary_key, Text)                                                         \
-  F(Account_schedule_name, Text)                                               \
-  F(Column_layout_name, Text)
+  F(Primary_key, text)                                                         \
+  F(Account_schedule_name, text)                                               \
+  F(Column_layout_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_TRIAL_BALANCE_SETUP)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_UNIT_OF_MEASURE(TABLE, F, K)                  \
   TABLE(Unit_of_measure, unit_of_measure, 204, "unit_of_measure") \
-  F(Code, Text)                                                   \
-  F(Description, Text)                                            \
-  F(International_standard_code, Text)                            \
-  F(Symbol, Text)                                                 \
-  F(Last_modified_date_time, Date_time)                           \
-  F(Coupled_to_crm, Boolean)                                      \
-  F(Coupled_to_dataverse, Boolean)                                \
-  F(Sat_uof_m_classification, Text)                               \
-  F(Sat_customs_unit, Text)
+  F(Code, text)                                                   \
+  F(Description, text)                                            \
+  F(International_standard_code, text)                            \
+  F(Symbol, text)                                                 \
+  F(Last_modified_date_time, date_time)                           \
+  F(Coupled_to_crm, boolean)                                      \
+  F(Coupled_to_dataverse, boolean)                                \
+  F(Sat_uof_m_classification, text)                               \
+  F(Sat_customs_unit, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_UNIT_OF_MEASURE)

@@ -6,27 +6,27 @@
 
 #define BC2PG_TABLE_UNPLANNED_DEMAND(TABLE, F, K)                     \
   TABLE(Unplanned_demand, unplanned_demand, 5520, "unplanned_demand") \
-  F(Demand_type, Text)                                                \
-  F(Demand_sub_type, Text)                                            \
-  F(Demand_order_no, Text)                                            \
-  F(Demand_line_no, Integer)                                          \
-  F(Demand_ref_no, Integer)                                           \
-  F(Sell_to_customer_no, Text)                                        \
-  F(Description, Text)                                                \
-  F(Demand_date, Date_only)                                           \
-  F(Status, Text)                                                     \
-  F(Item_no, Text)                                                    \
-  F(Variant_code, Text)                                               \
-  F(Location_code, Text)                                              \
-  F(Quantity_base, Number)                                            \
-  F(Level, Integer)                                                   \
-  F(Bin_code, Text)                                                   \
-  F(Qty_per_unit_of_measure, Number)                                  \
-  F(Unit_of_measure_code, Text)                                       \
-  F(Reserve, Boolean)                                                 \
-  F(Needed_qty_base, Number)                                          \
-  F(Special_order, Boolean)                                           \
-  F(Purchasing_code, Text)
+  F(Demand_type, text)                                                \
+  F(Demand_sub_type, text)                                            \
+  F(Demand_order_no, text)                                            \
+  F(Demand_line_no, integer)                                          \
+  F(Demand_ref_no, integer)                                           \
+  F(Sell_to_customer_no, text)                                        \
+  F(Description, text)                                                \
+  F(Demand_date, date_only)                                           \
+  F(Status, text)                                                     \
+  F(Item_no, text)                                                    \
+  F(Variant_code, text)                                               \
+  F(Location_code, text)                                              \
+  F(Quantity_base, number)                                            \
+  F(Level, integer)                                                   \
+  F(Bin_code, text)                                                   \
+  F(Qty_per_unit_of_measure, number)                                  \
+  F(Unit_of_measure_code, text)                                       \
+  F(Reserve, boolean)                                                 \
+  F(Needed_qty_base, number)                                          \
+  F(Special_order, boolean)                                           \
+  F(Purchasing_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_UNPLANNED_DEMAND)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_USER_1(TABLE, F, K)   \
   TABLE(User, user_1, 2000000120, "user") \
-  F(User_security_id, Text)               \
-  F(User_name, Text)                      \
-  F(Full_name, Text)                      \
-  F(State, Text)                          \
-  F(Expiry_date, Date_time)               \
-  F(Windows_security_id, Text)            \
-  F(Change_password, Boolean)             \
-  F(License_type, Text)                   \
-  F(Authentication_email, Text)           \
-  F(Contact_email, Text)                  \
-  F(Exchange_identifier, Text)            \
-  F(Application_id, Text)
+  F(User_security_id, text)               \
+  F(User_name, text)                      \
+  F(Full_name, text)                      \
+  F(State, text)                          \
+  F(Expiry_date, date_time)               \
+  F(Windows_security_id, text)            \
+  F(Change_password, boolean)             \
+  F(License_type, text)                   \
+  F(Authentication_email, text)           \
+  F(Contact_email, text)                  \
+  F(Exchange_identifier, text)            \
+  F(Application_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_1)

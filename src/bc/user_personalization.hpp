@@ -6,24 +6,24 @@
 
 #define BC2PG_TABLE_USER_PERSONALIZATION(TABLE, F, K)                                   \
   TABLE(User_personalization, user_personalization, 2000000073, "user_personalization") \
-  F(User_sid, Text)                                                                     \
-  F(User_id, Text)                                                                      \
-  F(Full_name, Text)                                                                    \
-  F(Profile_id, Text)                                                                   \
-  F(App_id, Text)                                                                       \
-  F(Scope, Text)                                                                        \
-  F(Language_id, Integer)                                                               \
-  F(Language_name, Text)                                                                \
-  F(Company, Text)                                                                      \
-  F(Debugger_break_on_error, Boolean)                                                   \
-  F(Debugger_break_on_rec_changes, Boolean)                                             \
-  F(Debugger_skip_system_triggers, Boolean)                                             \
-  F(Locale_id, Integer)                                                                 \
-  F(Region, Text)                                                                       \
-  F(Time_zone, Text)                                                                    \
-  F(License_type, Text)                                                                 \
-  F(Role, Text)                                                                         \
-  F(Emit_version, Integer)
+  F(User_sid, text)                                                                     \
+  F(User_id, text)                                                                      \
+  F(Full_name, text)                                                                    \
+  F(Profile_id, text)                                                                   \
+  F(App_id, text)                                                                       \
+  F(Scope, text)                                                                        \
+  F(Language_id, integer)                                                               \
+  F(Language_name, text)                                                                \
+  F(Company, text)                                                                      \
+  F(Debugger_break_on_error, boolean)                                                   \
+  F(Debugger_break_on_rec_changes, boolean)                                             \
+  F(Debugger_skip_system_triggers, boolean)                                             \
+  F(Locale_id, integer)                                                                 \
+  F(Region, text)                                                                       \
+  F(Time_zone, text)                                                                    \
+  F(License_type, text)                                                                 \
+  F(Role, text)                                                                         \
+  F(Emit_version, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_PERSONALIZATION)

@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_USER_SECURITY_STATUS(TABLE, F, K)                             \
   TABLE(User_security_status, user_security_status, 9062, "user_security_status") \
-  F(User_security_id, Text)                                                       \
-  F(User_name, Text)                                                              \
-  F(Full_name, Text)                                                              \
-  F(Reviewed, Boolean)                                                            \
-  F(Belongs_to_user_group, Boolean)                                               \
-  F(Users_to_review, Integer)                                                     \
-  F(Users_not_group_members, Integer)                                             \
-  F(Cds_integration_errors, Integer)                                              \
-  F(Coupled_data_synch_errors, Integer)                                           \
-  F(User_exists, Boolean)
+  F(User_security_id, text)                                                       \
+  F(User_name, text)                                                              \
+  F(Full_name, text)                                                              \
+  F(Reviewed, boolean)                                                            \
+  F(Belongs_to_user_group, boolean)                                               \
+  F(Users_to_review, integer)                                                     \
+  F(Users_not_group_members, integer)                                             \
+  F(Cds_integration_errors, integer)                                              \
+  F(Coupled_data_synch_errors, integer)                                           \
+  F(User_exists, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_SECURITY_STATUS)

@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_USER_TIME_REGISTER(TABLE, F, K)                       \
   TABLE(User_time_register, user_time_register, 51, "user_time_register") \
-  F(User_id, Text)                                                        \
-  F(Date, Date_only)                                                      \
-  F(Minutes, Number)
+  F(User_id, text)                                                        \
+  F(Date, date_only)                                                      \
+  F(Minutes, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_USER_TIME_REGISTER)

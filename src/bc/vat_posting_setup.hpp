@@ -6,35 +6,35 @@
 
 #define BC2PG_TABLE_VAT_POSTING_SETUP(TABLE, F, K)                      \
   TABLE(Vat_posting_setup, vat_posting_setup, 325, "vat_posting_setup") \
-  F(Vat_bus_posting_group, Text)                                        \
-  F(Vat_prod_posting_group, Text)                                       \
-  F(Vat_calculation_type, Text)                                         \
-  F(Vat_percent, Number)                                                \
-  F(Unrealized_vat_type, Text)                                          \
-  F(Adjust_for_payment_discount, Boolean)                               \
-  F(Sales_vat_account, Text)                                            \
-  F(Sales_vat_unreal_account, Text)                                     \
-  F(Purchase_vat_account, Text)                                         \
-  F(Purch_vat_unreal_account, Text)                                     \
-  F(Reverse_chrg_vat_acc, Text)                                         \
-  F(Reverse_chrg_vat_unreal_acc, Text)                                  \
-  F(Vat_identifier, Text)                                               \
-  F(Eu_service, Boolean)                                                \
-  F(Vat_clause_code, Text)                                              \
-  F(Certificate_of_supply_required, Boolean)                            \
-  F(Tax_category, Text)                                                 \
-  F(Description, Text)                                                  \
-  F(Blocked, Boolean)                                                   \
-  F(Sale_vat_reporting_code, Text)                                      \
-  F(Purch_vat_reporting_code, Text)                                     \
-  F(Non_deductible_vat_percent, Number)                                 \
-  F(Non_ded_sales_vat_account, Text)                                    \
-  F(Non_ded_purchase_vat_account, Text)                                 \
-  F(Allow_non_deductible_vat, Text)                                     \
-  F(Cfdi_vat_exemption, Boolean)                                        \
-  F(Cfdi_non_taxable, Boolean)                                          \
-  F(Cfdi_subject_to_tax, Text)                                          \
-  F(Diot_wht_percent, Number)
+  F(Vat_bus_posting_group, text)                                        \
+  F(Vat_prod_posting_group, text)                                       \
+  F(Vat_calculation_type, text)                                         \
+  F(Vat_percent, number)                                                \
+  F(Unrealized_vat_type, text)                                          \
+  F(Adjust_for_payment_discount, boolean)                               \
+  F(Sales_vat_account, text)                                            \
+  F(Sales_vat_unreal_account, text)                                     \
+  F(Purchase_vat_account, text)                                         \
+  F(Purch_vat_unreal_account, text)                                     \
+  F(Reverse_chrg_vat_acc, text)                                         \
+  F(Reverse_chrg_vat_unreal_acc, text)                                  \
+  F(Vat_identifier, text)                                               \
+  F(Eu_service, boolean)                                                \
+  F(Vat_clause_code, text)                                              \
+  F(Certificate_of_supply_required, boolean)                            \
+  F(Tax_category, text)                                                 \
+  F(Description, text)                                                  \
+  F(Blocked, boolean)                                                   \
+  F(Sale_vat_reporting_code, text)                                      \
+  F(Purch_vat_reporting_code, text)                                     \
+  F(Non_deductible_vat_percent, number)                                 \
+  F(Non_ded_sales_vat_account, text)                                    \
+  F(Non_ded_purchase_vat_account, text)                                 \
+  F(Allow_non_deductible_vat, text)                                     \
+  F(Cfdi_vat_exemption, boolean)                                        \
+  F(Cfdi_non_taxable, boolean)                                          \
+  F(Cfdi_subject_to_tax, text)                                          \
+  F(Diot_wht_percent, number)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VAT_POSTING_SETUP)

@@ -6,18 +6,18 @@
 
 #define BC2PG_TABLE_VAT_SETUP(TABLE, F, K)      \
   TABLE(Vat_setup, vat_setup, 189, "vat_setup") \
-  F(Primary_key, Text)                          \
-  F(Enable_non_deductible_vat, Boolean)         \
-  F(Use_for_item_cost, Boolean)                 \
-  F(Use_for_fixed_asset_cost, Boolean)          \
-  F(Use_for_job_cost, Boolean)                  \
-  F(Show_non_ded_vat_in_lines, Boolean)         \
-  F(Non_deductible_vat_is_enabled, Boolean)     \
-  F(Allow_vat_date_from, Date_only)             \
-  F(Allow_vat_date_to, Date_only)               \
-  F(Alt_cust_vat_reg_consistent, Text)          \
-  F(Alt_cust_vat_reg_doc, Text)                 \
-  F(Ship_to_alt_cust_vat_reg, Text)
+  F(Primary_key, text)                          \
+  F(Enable_non_deductible_vat, boolean)         \
+  F(Use_for_item_cost, boolean)                 \
+  F(Use_for_fixed_asset_cost, boolean)          \
+  F(Use_for_job_cost, boolean)                  \
+  F(Show_non_ded_vat_in_lines, boolean)         \
+  F(Non_deductible_vat_is_enabled, boolean)     \
+  F(Allow_vat_date_from, date_only)             \
+  F(Allow_vat_date_to, date_only)               \
+  F(Alt_cust_vat_reg_consistent, text)          \
+  F(Alt_cust_vat_reg_doc, text)                 \
+  F(Ship_to_alt_cust_vat_reg, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VAT_SETUP)

@@ -6,34 +6,34 @@
 
 #define BC2PG_TABLE_VENDOR_BANK_ACCOUNT(TABLE, F, K)                          \
   TABLE(Vendor_bank_account, vendor_bank_account, 288, "vendor_bank_account") \
-  F(Vendor_no, Text)                                                          \
-  F(Code, Text)                                                               \
-  F(Name, Text)                                                               \
-  F(Name_2, Text)                                                             \
-  F(Address, Text)                                                            \
-  F(Address_2, Text)                                                          \
-  F(City, Text)                                                               \
-  F(Post_code, Text)                                                          \
-  F(Contact, Text)                                                            \
-  F(Phone_no, Text)                                                           \
-  F(Telex_no, Text)                                                           \
-  F(Bank_branch_no, Text)                                                     \
-  F(Bank_account_no, Text)                                                    \
-  F(Transit_no, Text)                                                         \
-  F(Currency_code, Text)                                                      \
-  F(Country_region_code, Text)                                                \
-  F(County, Text)                                                             \
-  F(Fax_no, Text)                                                             \
-  F(Telex_answer_back, Text)                                                  \
-  F(Language_code, Text)                                                      \
-  F(E_mail, Text)                                                             \
-  F(Home_page, Text)                                                          \
-  F(Iban, Text)                                                               \
-  F(Swift_code, Text)                                                         \
-  F(Bank_clearing_code, Text)                                                 \
-  F(Bank_clearing_standard, Text)                                             \
-  F(Use_for_electronic_payments, Boolean)                                     \
-  F(Bank_code, Text)
+  F(Vendor_no, text)                                                          \
+  F(Code, text)                                                               \
+  F(Name, text)                                                               \
+  F(Name_2, text)                                                             \
+  F(Address, text)                                                            \
+  F(Address_2, text)                                                          \
+  F(City, text)                                                               \
+  F(Post_code, text)                                                          \
+  F(Contact, text)                                                            \
+  F(Phone_no, text)                                                           \
+  F(Telex_no, text)                                                           \
+  F(Bank_branch_no, text)                                                     \
+  F(Bank_account_no, text)                                                    \
+  F(Transit_no, text)                                                         \
+  F(Currency_code, text)                                                      \
+  F(Country_region_code, text)                                                \
+  F(County, text)                                                             \
+  F(Fax_no, text)                                                             \
+  F(Telex_answer_back, text)                                                  \
+  F(Language_code, text)                                                      \
+  F(E_mail, text)                                                             \
+  F(Home_page, text)                                                          \
+  F(Iban, text)                                                               \
+  F(Swift_code, text)                                                         \
+  F(Bank_clearing_code, text)                                                 \
+  F(Bank_clearing_standard, text)                                             \
+  F(Use_for_electronic_payments, boolean)                                     \
+  F(Bank_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VENDOR_BANK_ACCOUNT)

@@ -6,29 +6,29 @@
 
 #define BC2PG_TABLE_VYT_DELIVERY(TABLE, F, K)              \
   TABLE(Vyt_delivery, vyt_delivery, 51002, "vyt_delivery") \
-  F(Truck_no, Text)                                        \
-  F(Date, Date_only)                                       \
-  F(Time, Time_only)                                       \
-  F(Item_no, Text)                                         \
-  F(Item_description, Text)                                \
-  F(Unit_of_meas_code, Text)                               \
-  F(Qty_to_receive, Number)                                \
-  F(Vendor_no, Text)                                       \
-  F(Vendor_name, Text)                                     \
-  F(Customer, Text)                                        \
-  F(Customer_name, Text)                                   \
-  F(Ticket_no, Text)                                       \
-  F(Location, Text)                                        \
-  F(Disp_amount_fee, Number)                               \
-  F(Purch_order_no, Text)                                  \
-  F(User_id, Text)                                         \
-  F(Document_line_no, Integer)                             \
-  F(Hauler_no, Text)                                       \
-  F(Hauler_name, Text)                                     \
-  F(Creation_date, Date_only)                              \
-  F(Comment, Text)                                         \
-  F(Comment2, Text)                                        \
-  F(Line_no, Integer)
+  F(Truck_no, text)                                        \
+  F(Date, date_only)                                       \
+  F(Time, time_only)                                       \
+  F(Item_no, text)                                         \
+  F(Item_description, text)                                \
+  F(Unit_of_meas_code, text)                               \
+  F(Qty_to_receive, number)                                \
+  F(Vendor_no, text)                                       \
+  F(Vendor_name, text)                                     \
+  F(Customer, text)                                        \
+  F(Customer_name, text)                                   \
+  F(Ticket_no, text)                                       \
+  F(Location, text)                                        \
+  F(Disp_amount_fee, number)                               \
+  F(Purch_order_no, text)                                  \
+  F(User_id, text)                                         \
+  F(Document_line_no, integer)                             \
+  F(Hauler_no, text)                                       \
+  F(Hauler_name, text)                                     \
+  F(Creation_date, date_only)                              \
+  F(Comment, text)                                         \
+  F(Comment2, text)                                        \
+  F(Line_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VYT_DELIVERY)

@@ -6,7 +6,7 @@
 
 #define BC2PG_TABLE_VYT_GENERATOR(TABLE, F, K)                \
   TABLE(Vyt_generator, vyt_generator, 51005, "vyt_generator") \
-  F(Generator, Text)
+  F(Generator, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VYT_GENERATOR)

@@ -6,42 +6,42 @@
 
 #define BC2PG_TABLE_VYT_POSTED_DELIVERY(TABLE, F, K)                            \
   TABLE(Vyt_posted_delivery, vyt_posted_delivery, 51003, "vyt_posted_delivery") \
-  F(Truck_no, Text)                                                             \
-  F(Date, Date_only)                                                            \
-  F(Time, Time_only)                                                            \
-  F(Item_no, Text)                                                              \
-  F(Item_description, Text)                                                     \
-  F(Unit_of_meas_code, Text)                                                    \
-  F(Quantity_to_invoice, Number)                                                \
-  F(Vendor, Text)                                                               \
-  F(Vendor_name, Text)                                                          \
-  F(Customer, Text)                                                             \
-  F(Customer_name, Text)                                                        \
-  F(Ticket_no, Text)                                                            \
-  F(Location, Text)                                                             \
-  F(Disp_amount_fee, Number)                                                    \
-  F(Purch_order_no, Text)                                                       \
-  F(User_id, Text)                                                              \
-  F(Document_line_no, Integer)                                                  \
-  F(Hauler_no, Text)                                                            \
-  F(Hauler_name, Text)                                                          \
-  F(Creation_date, Date_only)                                                   \
-  F(Comment, Text)                                                              \
-  F(Comment2, Text)                                                             \
-  F(Line_no, Integer)                                                           \
-  F(Purchase_select, Boolean)                                                   \
-  F(Sales_select, Boolean)                                                      \
-  F(Post_sal_invoice_no, Text)                                                  \
-  F(Freight_amount, Number)                                                     \
-  F(Surcharge_amount, Number)                                                   \
-  F(Freight_purch_inv_no, Text)                                                 \
-  F(Purchased_posted, Boolean)                                                  \
-  F(Purchased_invoice_posted, Boolean)                                          \
-  F(Sales_posted, Boolean)                                                      \
-  F(Purch_receipt_no, Text)                                                     \
-  F(Posted_purchase_invoice, Boolean)                                           \
-  F(Posted_purchase_invoice_no, Text)                                           \
-  F(Posted_freight_purch_inv_no, Text)
+  F(Truck_no, text)                                                             \
+  F(Date, date_only)                                                            \
+  F(Time, time_only)                                                            \
+  F(Item_no, text)                                                              \
+  F(Item_description, text)                                                     \
+  F(Unit_of_meas_code, text)                                                    \
+  F(Quantity_to_invoice, number)                                                \
+  F(Vendor, text)                                                               \
+  F(Vendor_name, text)                                                          \
+  F(Customer, text)                                                             \
+  F(Customer_name, text)                                                        \
+  F(Ticket_no, text)                                                            \
+  F(Location, text)                                                             \
+  F(Disp_amount_fee, number)                                                    \
+  F(Purch_order_no, text)                                                       \
+  F(User_id, text)                                                              \
+  F(Document_line_no, integer)                                                  \
+  F(Hauler_no, text)                                                            \
+  F(Hauler_name, text)                                                          \
+  F(Creation_date, date_only)                                                   \
+  F(Comment, text)                                                              \
+  F(Comment2, text)                                                             \
+  F(Line_no, integer)                                                           \
+  F(Purchase_select, boolean)                                                   \
+  F(Sales_select, boolean)                                                      \
+  F(Post_sal_invoice_no, text)                                                  \
+  F(Freight_amount, number)                                                     \
+  F(Surcharge_amount, number)                                                   \
+  F(Freight_purch_inv_no, text)                                                 \
+  F(Purchased_posted, boolean)                                                  \
+  F(Purchased_invoice_posted, boolean)                                          \
+  F(Sales_posted, boolean)                                                      \
+  F(Purch_receipt_no, text)                                                     \
+  F(Posted_purchase_invoice, boolean)                                           \
+  F(Posted_purchase_invoice_no, text)                                           \
+  F(Posted_freight_purch_inv_no, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VYT_POSTED_DELIVERY)

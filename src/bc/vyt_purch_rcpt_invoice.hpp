@@ -6,31 +6,31 @@
 
 #define BC2PG_TABLE_VYT_PURCH_RCPT_INVOICE(TABLE, F, K)                                  \
   TABLE(Vyt_purch_rcpt_invoice, vyt_purch_rcpt_invoice, 51001, "vyt_purch_rcpt_invoice") \
-  F(Truck_no, Text)                                                                      \
-  F(Date, Date_only)                                                                     \
-  F(Time, Time_only)                                                                     \
-  F(Item_no, Text)                                                                       \
-  F(Item_description, Text)                                                              \
-  F(Unitof_measure, Text)                                                                \
-  F(Quantity, Number)                                                                    \
-  F(Vendor, Text)                                                                        \
-  F(Vendor_name, Text)                                                                   \
-  F(Customer, Text)                                                                      \
-  F(Customer_name, Text)                                                                 \
-  F(Ticket_no, Text)                                                                     \
-  F(Location, Text)                                                                      \
-  F(Tipping_fee, Number)                                                                 \
-  F(Ship_to_address, Text)                                                               \
-  F(Generator, Text)                                                                     \
-  F(Global_dimension1_code, Text)                                                        \
-  F(Line_no, Integer)                                                                    \
-  F(Global_dimension2_code, Text)                                                        \
-  F(Windrow, Integer)                                                                    \
-  F(Generator_lookup, Text)                                                              \
-  F(Created_by_user_id, Text)                                                            \
-  F(Time_export, Text)                                                                   \
-  F(Dimension_set_id, Integer)                                                           \
-  F(Dimension3_code, Text)
+  F(Truck_no, text)                                                                      \
+  F(Date, date_only)                                                                     \
+  F(Time, time_only)                                                                     \
+  F(Item_no, text)                                                                       \
+  F(Item_description, text)                                                              \
+  F(Unitof_measure, text)                                                                \
+  F(Quantity, number)                                                                    \
+  F(Vendor, text)                                                                        \
+  F(Vendor_name, text)                                                                   \
+  F(Customer, text)                                                                      \
+  F(Customer_name, text)                                                                 \
+  F(Ticket_no, text)                                                                     \
+  F(Location, text)                                                                      \
+  F(Tipping_fee, number)                                                                 \
+  F(Ship_to_address, text)                                                               \
+  F(Generator, text)                                                                     \
+  F(Global_dimension1_code, text)                                                        \
+  F(Line_no, integer)                                                                    \
+  F(Global_dimension2_code, text)                                                        \
+  F(Windrow, integer)                                                                    \
+  F(Generator_lookup, text)                                                              \
+  F(Created_by_user_id, text)                                                            \
+  F(Time_export, text)                                                                   \
+  F(Dimension_set_id, integer)                                                           \
+  F(Dimension3_code, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VYT_PURCH_RCPT_INVOICE)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_VYT_SALES_AND_SHIPPING_SETUP(TABLE, F, K)                                              \
   TABLE(Vyt_sales_and_shipping_setup, vyt_sales_and_shipping_setup, 51007, "vyt_sales_and_shipping_setup") \
-  F(Primary_key, Text)                                                                                     \
-  K(Last_sales_ship_processed_date_time, Date_time, "last_sales_ship_processed_date")
+  F(Primary_key, text)                                                                                     \
+  K(Last_sales_ship_processed_date_time, date_time, "last_sales_ship_processed_date")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_VYT_SALES_AND_SHIPPING_SETUP)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_WAREHOUSE_EMPLOYEE(TABLE, F, K)                         \
   TABLE(Warehouse_employee, warehouse_employee, 7301, "warehouse_employee") \
-  F(User_id, Text)                                                          \
-  F(Location_code, Text)                                                    \
-  K(Default_1, Boolean, "default")                                          \
-  F(Adcs_user, Text)
+  F(User_id, text)                                                          \
+  F(Location_code, text)                                                    \
+  K(Default_1, boolean, "default")                                          \
+  F(Adcs_user, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WAREHOUSE_EMPLOYEE)

@@ -6,10 +6,10 @@
 
 #define BC2PG_TABLE_WF_EVENT_RESPONSE_COMBINATION(TABLE, F, K)                                               \
   TABLE(Wf_event_response_combination, wf_event_response_combination, 1509, "wf_event_response_combination") \
-  F(Type, Text)                                                                                              \
-  F(Function_name, Text)                                                                                     \
-  F(Predecessor_type, Text)                                                                                  \
-  F(Predecessor_function_name, Text)
+  F(Type, text)                                                                                              \
+  F(Function_name, text)                                                                                     \
+  F(Predecessor_type, text)                                                                                  \
+  F(Predecessor_function_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WF_EVENT_RESPONSE_COMBINATION)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_WORD_TEMPLATE(TABLE, F, K)               \
   TABLE(Word_template, word_template, 9988, "word_template") \
-  F(Code, Text)                                              \
-  F(Name, Text)                                              \
-  F(Table_id, Integer)                                       \
-  F(Template, Text)                                          \
-  F(Table_caption, Text)                                     \
-  F(Language_code, Text)                                     \
-  F(Language_name, Text)
+  F(Code, text)                                              \
+  F(Name, text)                                              \
+  F(Table_id, integer)                                       \
+  F(Template, text)                                          \
+  F(Table_caption, text)                                     \
+  F(Language_code, text)                                     \
+  F(Language_name, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORD_TEMPLATE)

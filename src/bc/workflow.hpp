@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_WORKFLOW(TABLE, F, K)     \
   TABLE(Workflow, workflow, 1501, "workflow") \
-  F(Code, Text)                               \
-  F(Description, Text)                        \
-  K(Enabled, Boolean, "enabled_1")            \
-  F(Template, Boolean)                        \
-  F(Category, Text)
+  F(Code, text)                               \
+  F(Description, text)                        \
+  K(Enabled, boolean, "enabled_1")            \
+  F(Template, boolean)                        \
+  F(Category, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW)

@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_WORKFLOW_CATEGORY(TABLE, F, K)                       \
   TABLE(Workflow_category, workflow_category, 1508, "workflow_category") \
-  F(Code, Text)                                                          \
-  F(Description, Text)
+  F(Code, text)                                                          \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_CATEGORY)

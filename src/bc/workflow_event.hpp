@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_WORKFLOW_EVENT(TABLE, F, K)                 \
   TABLE(Workflow_event, workflow_event, 1520, "workflow_event") \
-  F(Function_name, Text)                                        \
-  F(Table_id, Integer)                                          \
-  F(Description, Text)                                          \
-  F(Request_page_id, Integer)                                   \
-  F(Dynamic_req_page_entity_name, Text)                         \
-  F(Used_for_record_change, Boolean)                            \
-  F(Independent, Boolean)
+  F(Function_name, text)                                        \
+  F(Table_id, integer)                                          \
+  F(Description, text)                                          \
+  F(Request_page_id, integer)                                   \
+  F(Dynamic_req_page_entity_name, text)                         \
+  F(Used_for_record_change, boolean)                            \
+  F(Independent, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_EVENT)

@@ -6,13 +6,13 @@
 
 #define BC2PG_TABLE_WORKFLOW_EVENT_QUEUE(TABLE, F, K)                             \
   TABLE(Workflow_event_queue, workflow_event_queue, 1522, "workflow_event_queue") \
-  F(Id, Integer)                                                                  \
-  F(Session_id, Integer)                                                          \
-  F(Step_record_id, Text)                                                         \
-  F(Record_id, Text)                                                              \
-  F(Status, Text)                                                                 \
-  F(Record_index, Integer)                                                        \
-  F(X_record_index, Integer)
+  F(Id, integer)                                                                  \
+  F(Session_id, integer)                                                          \
+  F(Step_record_id, text)                                                         \
+  F(Record_id, text)                                                              \
+  F(Status, text)                                                                 \
+  F(Record_index, integer)                                                        \
+  F(X_record_index, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_EVENT_QUEUE)

@@ -6,11 +6,11 @@
 
 #define BC2PG_TABLE_WORKFLOW_RESPONSE(TABLE, F, K)                       \
   TABLE(Workflow_response, workflow_response, 1521, "workflow_response") \
-  F(Function_name, Text)                                                 \
-  F(Table_id, Integer)                                                   \
-  F(Description, Text)                                                   \
-  F(Response_option_group, Text)                                         \
-  F(Independent, Boolean)
+  F(Function_name, text)                                                 \
+  F(Table_id, integer)                                                   \
+  F(Description, text)                                                   \
+  F(Response_option_group, text)                                         \
+  F(Independent, boolean)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_RESPONSE)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_WORKFLOW_RULE(TABLE, F, K)               \
   TABLE(Workflow_rule, workflow_rule, 1524, "workflow_rule") \
-  F(Id, Integer)                                             \
-  F(Table_id, Integer)                                       \
-  F(Field_no, Integer)                                       \
-  F(Operator, Text)                                          \
-  F(Workflow_code, Text)                                     \
-  F(Workflow_step_id, Integer)                               \
-  F(Field_caption, Text)                                     \
-  F(Workflow_step_instance_id, Text)
+  F(Id, integer)                                             \
+  F(Table_id, integer)                                       \
+  F(Field_no, integer)                                       \
+  F(Operator, text)                                          \
+  F(Workflow_code, text)                                     \
+  F(Workflow_step_id, integer)                               \
+  F(Field_caption, text)                                     \
+  F(Workflow_step_instance_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_RULE)

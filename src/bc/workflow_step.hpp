@@ -6,16 +6,16 @@
 
 #define BC2PG_TABLE_WORKFLOW_STEP(TABLE, F, K)               \
   TABLE(Workflow_step, workflow_step, 1502, "workflow_step") \
-  F(Id, Integer)                                             \
-  F(Workflow_code, Text)                                     \
-  F(Description, Text)                                       \
-  F(Entry_point, Boolean)                                    \
-  F(Previous_workflow_step_id, Integer)                      \
-  F(Next_workflow_step_id, Integer)                          \
-  F(Type, Text)                                              \
-  F(Function_name, Text)                                     \
-  F(Argument, Text)                                          \
-  F(Sequence_no, Integer)
+  F(Id, integer)                                             \
+  F(Workflow_code, text)                                     \
+  F(Description, text)                                       \
+  F(Entry_point, boolean)                                    \
+  F(Previous_workflow_step_id, integer)                      \
+  F(Next_workflow_step_id, integer)                          \
+  F(Type, text)                                              \
+  F(Function_name, text)                                     \
+  F(Argument, text)                                          \
+  F(Sequence_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_STEP)

@@ -8,25 +8,25 @@
 #define BC2PG_TABLE_WORKFLOW_STEP_INSTANCE_ARCHIVE(TABLE, F, K)               \
   TABLE(Workflow_step_instance_archive, workflow_step_instance_archive, 1530, \
         "workflow_step_instance_archive")                                     \
-  F(Id, Text)                                                                 \
-  F(Workflow_code, Text)                                                      \
-  F(Workflow_step_id, Integer)                                                \
-  F(Description, Text)                                                        \
-  F(Entry_point, Boolean)                                                     \
-  F(Record_id, Text)                                                          \
-  F(Created_date_time, Date_time)                                             \
-  F(Created_by_user_id, Text)                                                 \
-  F(Last_modified_date_time, Date_time)                                       \
-  F(Last_modified_by_user_id, Text)                                           \
-  F(Status, Text)                                                             \
-  F(Previous_workflow_step_id, Integer)                                       \
-  F(Next_workflow_step_id, Integer)                                           \
-  F(Type, Text)                                                               \
-  F(Function_name, Text)                                                      \
-  F(Argument, Text)                                                           \
-  F(Original_workflow_code, Text)                                             \
-  F(Original_workflow_step_id, Integer)                                       \
-  F(Sequence_no, Integer)
+  F(Id, text)                                                                 \
+  F(Workflow_code, text)                                                      \
+  F(Workflow_step_id, integer)                                                \
+  F(Description, text)                                                        \
+  F(Entry_point, boolean)                                                     \
+  F(Record_id, text)                                                          \
+  F(Created_date_time, date_time)                                             \
+  F(Created_by_user_id, text)                                                 \
+  F(Last_modified_date_time, date_time)                                       \
+  F(Last_modified_by_user_id, text)                                           \
+  F(Status, text)                                                             \
+  F(Previous_workflow_step_id, integer)                                       \
+  F(Next_workflow_step_id, integer)                                           \
+  F(Type, text)                                                               \
+  F(Function_name, text)                                                      \
+  F(Argument, text)                                                           \
+  F(Original_workflow_code, text)                                             \
+  F(Original_workflow_step_id, integer)                                       \
+  F(Sequence_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_STEP_INSTANCE_ARCHIVE)

@@ -6,14 +6,14 @@
 
 #define BC2PG_TABLE_WORKFLOW_TABLE_RELATION(TABLE, F, K)                                   \
   TABLE(Workflow_table_relation, workflow_table_relation, 1505, "workflow_table_relation") \
-  F(Table_id, Integer)                                                                     \
-  F(Field_id, Integer)                                                                     \
-  F(Related_table_id, Integer)                                                             \
-  F(Related_field_id, Integer)                                                             \
-  F(Table_caption, Text)                                                                   \
-  F(Field_caption, Text)                                                                   \
-  F(Related_table_caption, Text)                                                           \
-  F(Related_field_caption, Text)
+  F(Table_id, integer)                                                                     \
+  F(Field_id, integer)                                                                     \
+  F(Related_table_id, integer)                                                             \
+  F(Related_field_id, integer)                                                             \
+  F(Table_caption, text)                                                                   \
+  F(Field_caption, text)                                                                   \
+  F(Related_table_caption, text)                                                           \
+  F(Related_field_caption, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_TABLE_RELATION)

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_WORKFLOW_TABLE_RELATION_VALUE(TABLE, F, K)                                               \
   TABLE(Workflow_table_relation_value, workflow_table_relation_value, 1506, "workflow_table_relation_value") \
-  F(Workflow_step_instance_id, Text)                                                                         \
-  F(Workflow_code, Text)                                                                                     \
-  F(Workflow_step_id, Integer)                                                                               \
-  F(Table_id, Integer)                                                                                       \
-  F(Field_id, Integer)                                                                                       \
-  F(Related_table_id, Integer)                                                                               \
-  F(Related_field_id, Integer)                                                                               \
-  F(Value, Text)                                                                                             \
-  F(Record_id, Text)
+  F(Workflow_step_instance_id, text)                                                                         \
+  F(Workflow_code, text)                                                                                     \
+  F(Workflow_step_id, integer)                                                                               \
+  F(Table_id, integer)                                                                                       \
+  F(Field_id, integer)                                                                                       \
+  F(Related_table_id, integer)                                                                               \
+  F(Related_field_id, integer)                                                                               \
+  F(Value, text)                                                                                             \
+  F(Record_id, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_TABLE_RELATION_VALUE)

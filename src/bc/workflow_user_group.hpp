@@ -6,8 +6,8 @@
 
 #define BC2PG_TABLE_WORKFLOW_USER_GROUP(TABLE, F, K)                           \
   TABLE(Workflow_user_group, workflow_user_group, 1540, "workflow_user_group") \
-  F(Code, Text)                                                                \
-  F(Description, Text)
+  F(Code, text)                                                                \
+  F(Description, text)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_USER_GROUP)

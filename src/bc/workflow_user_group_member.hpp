@@ -6,9 +6,9 @@
 
 #define BC2PG_TABLE_WORKFLOW_USER_GROUP_MEMBER(TABLE, F, K)                                         \
   TABLE(Workflow_user_group_member, workflow_user_group_member, 1541, "workflow_user_group_member") \
-  F(Workflow_user_group_code, Text)                                                                 \
-  F(User_name, Text)                                                                                \
-  F(Sequence_no, Integer)
+  F(Workflow_user_group_code, text)                                                                 \
+  F(User_name, text)                                                                                \
+  F(Sequence_no, integer)
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_WORKFLOW_USER_GROUP_MEMBER)

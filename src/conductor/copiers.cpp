@@ -1,6 +1,6 @@
 // The registry order is fixed here, position by position: it is the order the default copier
 // set queues and `restart_at` cuts, and no rule derives it from the table names.
-// Each table's file defines its Registry_new_<table>_copier (copier/table.hpp); declaring them
+// Each table's file defines its registry_new_<table>_copier (copier/table.hpp); declaring them
 // here instead of including 487 table headers keeps this file quick to compile. The one list of
 // the tables, registry_tables.inc, gives both the declarations and the registry.
 #include "conductor/copiers.hpp"
@@ -11,7 +11,7 @@ namespace bc2pg {
 
 using Entry = std::unique_ptr<Pg_copier_interface>(pg::Pool_ptr db);
 
-#define BC2PG_TABLE(name) Entry Registry_new_##name##_copier;
+#define BC2PG_TABLE(name) Entry registry_new_##name##_copier;
 #include "conductor/registry_tables.inc"
 #undef BC2PG_TABLE
 
@@ -19,7 +19,7 @@ namespace {
 
 // Element p - 1 builds the table at registry position p.
 Entry* const registry[] = {
-#define BC2PG_TABLE(name) Registry_new_##name##_copier,
+#define BC2PG_TABLE(name) registry_new_##name##_copier,
 #include "conductor/registry_tables.inc"
 #undef BC2PG_TABLE
 };

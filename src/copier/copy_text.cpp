@@ -1,33 +1,63 @@
 #include "copier/copy_text.hpp"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bc2pg {
 
-void append_copy_text(std::string& out, std::string_view v) {
-  size_t run_start = 0;
-  for (size_t i = 0; i < v.size(); ++i) {
-    char esc;
-    switch (v[i]) {
-      case '\\':
-        esc = '\\';
-        break;
-      case '\t':
-        esc = 't';
-        break;
-      case '\n':
-        esc = 'n';
-        break;
-      case '\r':
-        esc = 'r';
-        break;
-      default:
-        continue;
-    }
-    out.append(v.data() + run_start, i - run_start);
-    out += '\\';
-    out += esc;
-    run_start = i + 1;
+namespace {
+
+// Per byte, the letter of its escape, or 0 for a byte that stands as it is.
+constexpr std::array<char, 256> escapes = [] {
+  std::array<char, 256> e{};
+  e['\\'] = '\\';
+  e['\t'] = 't';
+  e['\n'] = 'n';
+  e['\r'] = 'r';
+  return e;
+}();
+
+char escape_of(char c) { return escapes[static_cast<unsigned char>(c)]; }
+
+// The first byte from `p` on that needs an escape, or `end`. Texts rarely hold one, so the
+// search goes 16 bytes at a time where it can.
+const char* next_escape(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, backslash), _mm_cmpeq_epi8(b, tab)),
+                     _mm_or_si128(_mm_cmpeq_epi8(b, line_feed), _mm_cmpeq_epi8(b, carriage_return)));
+    auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hits));
+    if (mask != 0) return p + std::countr_zero(mask);
   }
-  out.append(v.data() + run_start, v.size() - run_start);
+#endif
+  for (; p < end; ++p)
+    if (escape_of(*p) != 0) return p;
+  return end;
+}
+
+}  // namespace
+
+void append_copy_text(std::string& out, std::string_view v) {
+  const char* run = v.data();
+  const char* end = run + v.size();
+  for (const char* p = next_escape(run, end); p < end; p = next_escape(run, end)) {
+    out.append(run, p);
+    out += '\\';
+    out += escape_of(*p);
+    run = p + 1;
+  }
+  out.append(run, end);
 }
 
 }  // namespace bc2pg

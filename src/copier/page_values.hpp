@@ -65,6 +65,8 @@ class Page_values {
     arena_.append(bytes);
     return at;
   }
+  // Drops the arena's bytes from `size` on (put since the arena held `size` bytes).
+  void drop_bytes_after(size_t size) { arena_.resize(size); }
   uint64_t put_time(const Timestamp& t) {
     return put_bytes(std::string_view(reinterpret_cast<const char*>(&t), sizeof t));
   }
@@ -77,6 +79,9 @@ class Page_values {
   std::vector<Entry> entries_;
   std::vector<size_t> ends_;
   std::string arena_;
+  // end_record's memory for a record whose members come out of field order.
+  std::vector<uint32_t> last_of_;  // per field given, its last pending entry
+  std::vector<uint64_t> given_;    // the fields given, one bit each (all clear between records)
 };
 
 // A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of

@@ -20,8 +20,8 @@
 namespace bc2pg {
 
 struct Pg_schema_table {
-  std::string Schema;  // "q"
-  std::string Table;   // "bc_" + Db_table_name
+  std::string schema;  // "q"
+  std::string table;   // "bc_" + Db_table_name
 };
 
 struct Pg_copier {

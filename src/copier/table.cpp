@@ -17,14 +17,14 @@ std::string table_engine::column_of(const char* name) {
   return column;
 }
 
-std::string Field_def::Column() const { return table_engine::column_of(Name); }
+std::string Field_def::column() const { return table_engine::column_of(name); }
 
-std::string Field_def::Api_key() const { return Key ? std::string(Key) : Column(); }
+std::string Field_def::api_key() const { return key ? std::string(key) : column(); }
 
 std::vector<std::string> Table_def::Column_names() const {
   std::vector<std::string> columns;
-  columns.reserve(Fields.size() + 1);
-  for (const Field_def& f : Fields) columns.push_back(f.Column());
+  columns.reserve(fields.size() + 1);
+  for (const Field_def& f : fields) columns.push_back(f.column());
   columns.emplace_back("load_id");
   return columns;
 }
@@ -48,59 +48,59 @@ std::string Table_def::Insert_sql() const {
   return sql;
 }
 
-std::string Table_def::Copy_message() const {
-  return std::string("failed ") + Record_name + "s Copy_using_pg: %w";
+std::string Table_def::copy_message() const {
+  return std::string("failed ") + record_name + "s Copy_using_pg: %w";
 }
 
-std::string Table_def::Row_message() const {
+std::string Table_def::row_message() const {
   return std::string("failed to insert row into q.bc_") + Db_table_name + ": %w";
 }
 
-std::string Table_def::Row_recording_message() const {
+std::string Table_def::row_recording_message() const {
   return std::string(Db_table_name) + " Handle_row_error failed: %w, source_uid: %s, j_row_data: %s";
 }
 
-std::string_view Sql_type(Field_kind kind) {
+std::string_view sql_type(Field_kind kind) {
   switch (kind) {
-    case Field_kind::Text:
-    case Field_kind::Date_only:
-    case Field_kind::Time_only:
-    case Field_kind::Common_text:
+    case Field_kind::text:
+    case Field_kind::date_only:
+    case Field_kind::time_only:
+    case Field_kind::common_text:
       return "text";
-    case Field_kind::Number:
+    case Field_kind::number:
       return "double precision";
-    case Field_kind::Boolean:
+    case Field_kind::boolean:
       return "boolean";
-    case Field_kind::Integer:
+    case Field_kind::integer:
       return "bigint";
-    case Field_kind::Date_time:
-    case Field_kind::Common_date_time:
+    case Field_kind::date_time:
+    case Field_kind::common_date_time:
       return "timestamptz";
-    case Field_kind::Bytes:
+    case Field_kind::bytes:
       return "bytea";
   }
   return "text";
 }
 
-std::string_view Kind_name(Field_kind kind) {
+std::string_view kind_name(Field_kind kind) {
   switch (kind) {
-    case Field_kind::Text:
-    case Field_kind::Common_text:
+    case Field_kind::text:
+    case Field_kind::common_text:
       return "text";
-    case Field_kind::Number:
+    case Field_kind::number:
       return "number";
-    case Field_kind::Boolean:
+    case Field_kind::boolean:
       return "boolean";
-    case Field_kind::Integer:
+    case Field_kind::integer:
       return "integer";
-    case Field_kind::Date_time:
-    case Field_kind::Common_date_time:
+    case Field_kind::date_time:
+    case Field_kind::common_date_time:
       return "date-time";
-    case Field_kind::Date_only:
+    case Field_kind::date_only:
       return "Date_only";
-    case Field_kind::Time_only:
+    case Field_kind::time_only:
       return "Time_only";
-    case Field_kind::Bytes:
+    case Field_kind::bytes:
       return "bytes";
   }
   return "text";
@@ -111,29 +111,29 @@ std::string_view Kind_name(Field_kind kind) {
 namespace {
 
 void construct_record(const Table_def& table, std::byte* record) {
-  for (const Field_def& f : table.Fields)
-    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) { new (record + f.Offset) T(); });
+  for (const Field_def& f : table.fields)
+    with_field_type(f.kind, [&]<class T>(std::type_identity<T>) { new (record + f.offset) T(); });
 }
 
 void destroy_record(const Table_def& table, std::byte* record) {
-  for (const Field_def& f : table.Fields)
-    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) {
-      std::destroy_at(reinterpret_cast<T*>(record + f.Offset));
+  for (const Field_def& f : table.fields)
+    with_field_type(f.kind, [&]<class T>(std::type_identity<T>) {
+      std::destroy_at(reinterpret_cast<T*>(record + f.offset));
     });
 }
 
 void relocate_record(const Table_def& table, std::byte* to, std::byte* from) {
-  for (const Field_def& f : table.Fields)
-    with_field_type(f.Kind, [&]<class T>(std::type_identity<T>) {
-      T* source = reinterpret_cast<T*>(from + f.Offset);
-      new (to + f.Offset) T(std::move(*source));
+  for (const Field_def& f : table.fields)
+    with_field_type(f.kind, [&]<class T>(std::type_identity<T>) {
+      T* source = reinterpret_cast<T*>(from + f.offset);
+      new (to + f.offset) T(std::move(*source));
       std::destroy_at(source);
     });
 }
 
 }  // namespace
 
-Record_store::Record_store(const Table_def& table) : table_(&table), size_of_record_(table.Record_size) {}
+Record_store::Record_store(const Table_def& table) : table_(&table), size_of_record_(table.record_size) {}
 
 Record_store::Record_store(Record_store&& other) noexcept
     : table_(other.table_),
@@ -163,7 +163,7 @@ void Record_store::clear() {
 
 void Record_store::release() {
   clear();
-  if (data_) ::operator delete(data_, std::align_val_t(table_->Record_align));
+  if (data_) ::operator delete(data_, std::align_val_t(table_->record_align));
   data_ = nullptr;
   capacity_ = 0;
 }
@@ -171,10 +171,10 @@ void Record_store::release() {
 void Record_store::reserve(size_t n) {
   if (n <= capacity_) return;
   auto* fresh =
-      static_cast<std::byte*>(::operator new(n* size_of_record_, std::align_val_t(table_->Record_align)));
+      static_cast<std::byte*>(::operator new(n* size_of_record_, std::align_val_t(table_->record_align)));
   advise_huge_pages(fresh, n * size_of_record_);
   for (size_t i = 0; i < count_; ++i) relocate_record(*table_, fresh + i * size_of_record_, at(i));
-  if (data_) ::operator delete(data_, std::align_val_t(table_->Record_align));
+  if (data_) ::operator delete(data_, std::align_val_t(table_->record_align));
   data_ = fresh;
   capacity_ = n;
 }

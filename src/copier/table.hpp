@@ -1,12 +1,12 @@
 // The generic table engine's declaration side: field kinds, the static field table of a table
 // (Table_def), the table copier template and the macros with which each src/bc/<table>.hpp
-// declares its table. A copier is used by one thread at a time; Table_defs are immutable.
+// declares its table. A copier is used by one thread at a time; table definitions are immutable.
 //
 // A table is declared once, in its header, as an X-macro list (see src/bc/object_profile.hpp):
 //   #define BC2PG_TABLE_GL_ENTRY(TABLE, F, K)       (each line ends in a backslash)
 //     TABLE(Gl_entry, gl_entry, 17, "gl_entry")
-//     F(Entry_no, Integer)
-//     K(Change_type_1, Text, "change_type")
+//     F(Entry_no, integer)
+//     K(Change_type_1, text, "change_type")
 //   namespace bc2pg { BC2PG_DECLARE_TABLE(BC2PG_TABLE_GL_ENTRY) }
 // and its source file holds only
 //   namespace bc2pg { BC2PG_DEFINE_TABLE(BC2PG_TABLE_GL_ENTRY) }
@@ -48,59 +48,59 @@ using Bytes = std::vector<uint8_t>;
 
 enum class Field_kind : uint8_t {
   // A table's own fields: optional.
-  Text,
-  Number,
-  Boolean,
-  Integer,
-  Date_time,
-  Date_only,
-  Time_only,
-  Bytes,
+  text,
+  number,
+  boolean,
+  integer,
+  date_time,
+  date_only,
+  time_only,
+  bytes,
   // The six common fields: always hold a value ("" or the zero point in time when absent).
-  Common_text,
-  Common_date_time,
+  common_text,
+  common_date_time,
 };
 
 template <Field_kind K>
 struct Field_type;
 template <>
-struct Field_type<Field_kind::Text> {
+struct Field_type<Field_kind::text> {
   using type = std::optional<std::string>;
 };
 template <>
-struct Field_type<Field_kind::Number> {
+struct Field_type<Field_kind::number> {
   using type = std::optional<double>;
 };
 template <>
-struct Field_type<Field_kind::Boolean> {
+struct Field_type<Field_kind::boolean> {
   using type = std::optional<bool>;
 };
 template <>
-struct Field_type<Field_kind::Integer> {
+struct Field_type<Field_kind::integer> {
   using type = std::optional<int64_t>;
 };
 template <>
-struct Field_type<Field_kind::Date_time> {
+struct Field_type<Field_kind::date_time> {
   using type = std::optional<Timestamp>;
 };
 template <>
-struct Field_type<Field_kind::Date_only> {
+struct Field_type<Field_kind::date_only> {
   using type = ::bc2pg::Date_only;
 };
 template <>
-struct Field_type<Field_kind::Time_only> {
+struct Field_type<Field_kind::time_only> {
   using type = ::bc2pg::Time_only;
 };
 template <>
-struct Field_type<Field_kind::Bytes> {
+struct Field_type<Field_kind::bytes> {
   using type = std::optional<::bc2pg::Bytes>;
 };
 template <>
-struct Field_type<Field_kind::Common_text> {
+struct Field_type<Field_kind::common_text> {
   using type = std::string;
 };
 template <>
-struct Field_type<Field_kind::Common_date_time> {
+struct Field_type<Field_kind::common_date_time> {
   using type = Timestamp;
 };
 template <Field_kind K>
@@ -108,26 +108,26 @@ using Field_type_t = typename Field_type<K>::type;
 
 // One field of a table record, in column order.
 struct Field_def {
-  const char* Name;  // the record's field name, "Entry_no"
-  Field_kind Kind;
-  const char* Key;  // the API key when it differs from the column, else nullptr
-  uint32_t Offset;  // the field's offset in the record
+  const char* name;  // the record's field name, "Entry_no"
+  Field_kind kind;
+  const char* key;  // the API key when it differs from the column, else nullptr
+  uint32_t offset;  // the field's offset in the record
 
   // The staging column: Name with its first letter in lower case ("entry_no").
-  std::string Column() const;
+  std::string column() const;
   // The name of the page member that fills the field.
-  std::string Api_key() const;
+  std::string api_key() const;
 };
 
 // The fixed values of one table, from its declaration.
 struct Table_def {
-  const char* Record_name;            // "Gl_entry"
+  const char* record_name;            // "Gl_entry"
   const char* Db_table_name;          // "gl_entry": the staging table without "bc_"
   const char* Api_name;               // "gl_entry"
-  int64_t Table_no;                   // the BC table number
-  std::span<const Field_def> Fields;  // every field, the six common ones included
-  uint32_t Record_size;               // sizeof and alignof the record
-  uint32_t Record_align;
+  int64_t table_no;                   // the BC table number
+  std::span<const Field_def> fields;  // every field, the six common ones included
+  uint32_t record_size;               // sizeof and alignof the record
+  uint32_t record_align;
 
   // The staging columns: the fields' columns in order, then "load_id".
   std::vector<std::string> Column_names() const;
@@ -136,21 +136,21 @@ struct Table_def {
   // The per-table messages, with their placeholders as written: "failed <Record>s Copy_using_pg: %w",
   // "failed to insert row into q.bc_<table>: %w",
   // "<table> Handle_row_error failed: %w, source_uid: %s, j_row_data: %s".
-  std::string Copy_message() const;
-  std::string Row_message() const;
-  std::string Row_recording_message() const;
+  std::string copy_message() const;
+  std::string row_message() const;
+  std::string row_recording_message() const;
 };
 
 // The staging column type of a kind in PostgreSQL ("text", "double precision", ...).
-std::string_view Sql_type(Field_kind kind);
+std::string_view sql_type(Field_kind kind);
 // The kind's name as table lines write it ("text", "number", ..., "date-time", "Date_only").
-std::string_view Kind_name(Field_kind kind);
+std::string_view kind_name(Field_kind kind);
 
 // Every table's definition, specialised by its declaration.
 template <class Record>
-const Table_def& Table_def_of();
+const Table_def& table_def_of();
 
-// The records of one page, built and destroyed field by field from the table's Field_defs, so
+// The records of one page, built and destroyed field by field from the table's field table, so
 // that no table file has to compile its record's constructors, destructor or moves (the costly
 // part of a 100-field record). Contiguous; move-only.
 class Record_store {
@@ -162,7 +162,7 @@ class Record_store {
   Record_store& operator=(const Record_store&) = delete;
   ~Record_store();
 
-  const Table_def& Table() const { return *table_; }
+  const Table_def& table() const { return *table_; }
   size_t size() const { return count_; }
   std::byte* at(size_t i) const { return data_ + i * size_of_record_; }
   void reserve(size_t n);
@@ -183,7 +183,7 @@ class Record_store {
 template <class Record>
 class Record_list {
  public:
-  Record_list() : store_(Table_def_of<Record>()) {}
+  Record_list() : store_(table_def_of<Record>()) {}
 
   size_t size() const { return store_.size(); }
   bool empty() const { return store_.size() == 0; }
@@ -233,7 +233,7 @@ class Page_records {
 // each table's copier is Table_copier<Record>.
 class Table_copier_base : public Pg_copier, public Pg_copier_interface {
  public:
-  const Table_def& Table() const { return *table_; }
+  const Table_def& table() const { return *table_; }
 
   Pg_copier& Pg_copier_get() override { return *this; }
   void Track_errors(const std::vector<Error>& errors) override;
@@ -249,8 +249,8 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   void swap_page_memory(Page_memory& memory) override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
-  const Page_text* Page() const { return has_page_ ? &page_ : nullptr; }
-  uint64_t Page_generation() const { return generation_; }
+  const Page_text* page() const { return has_page_ ? &page_ : nullptr; }
+  uint64_t page_generation() const { return generation_; }
 
   ~Table_copier_base() override;
 
@@ -285,23 +285,23 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
 
 template <class Record>
 bool Page_records<Record>::has_value() const {
-  return owner_.Page() != nullptr;
+  return owner_.page() != nullptr;
 }
 
 // Turns a page's values into records (defined with the engine, so that table files do not
 // compile it).
-void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows);
+void materialize_page(const Table_def& table, const Page_text& page, Record_store& rows);
 
 template <class Record>
 Record_list<Record>& Page_records<Record>::list() const {
   if (!made_) made_.emplace();
-  if (made_from_ != owner_.Page_generation()) {
-    const Page_text* page = owner_.Page();
+  if (made_from_ != owner_.page_generation()) {
+    const Page_text* page = owner_.page();
     if (page)
-      Materialize_page(Table_def_of<Record>(), *page, made_->store());
+      materialize_page(table_def_of<Record>(), *page, made_->store());
     else
       made_->store().clear();
-    made_from_ = owner_.Page_generation();
+    made_from_ = owner_.page_generation();
   }
   return *made_;
 }
@@ -311,7 +311,7 @@ template <class Record>
 class Table_copier final : public Table_copier_base {
  public:
   explicit Table_copier(pg::Pool_ptr db)
-      : Table_copier_base(Table_def_of<Record>(), std::move(db)), Rows(*this) {}
+      : Table_copier_base(table_def_of<Record>(), std::move(db)), Rows(*this) {}
   Table_copier(const Table_copier&) = delete;
   Table_copier& operator=(const Table_copier&) = delete;
 
@@ -319,9 +319,9 @@ class Table_copier final : public Table_copier_base {
 };
 
 // The table definition behind a copier built by a table's constructor, or nullptr.
-inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
+inline const Table_def* table_def_of(Pg_copier_interface& copier) {
   auto* table_copier = dynamic_cast<Table_copier_base*>(&copier);
-  return table_copier ? &table_copier->Table() : nullptr;
+  return table_copier ? &table_copier->table() : nullptr;
 }
 
 }  // namespace bc2pg
@@ -342,13 +342,13 @@ inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
 #define BC2PG_RECORD_TRAILER_(Record, table, number, api_name)                       \
   static_assert(::std::is_standard_layout_v<Record>);                                \
   template <>                                                                        \
-  const ::bc2pg::Table_def& Table_def_of<Record>();                                  \
+  const ::bc2pg::Table_def& table_def_of<Record>();                                  \
   using Record##_copier = ::bc2pg::Table_copier<Record>;                             \
   extern template class ::bc2pg::Table_copier<Record>;                               \
   /* A new copier of the table; touches no database and cannot fail. */              \
   ::std::unique_ptr<Record##_copier> New_##table##_copier(::bc2pg::pg::Pool_ptr db); \
   /* The same, as the registry holds it. */                                          \
-  ::std::unique_ptr<::bc2pg::Pg_copier_interface> Registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db);
+  ::std::unique_ptr<::bc2pg::Pg_copier_interface> registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db);
 
 // The record struct, the copier type and the constructor's declaration.
 #define BC2PG_DECLARE_TABLE(X)                                        \
@@ -370,13 +370,13 @@ inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
   namespace table##_table_ {                                        \
     using record_type = Record;                                     \
     constexpr ::bc2pg::Field_def fields[] = {                       \
-      {"Source_uid", ::bc2pg::Field_kind::Common_text, "system_id", \
+      {"Source_uid", ::bc2pg::Field_kind::common_text, "system_id", \
        static_cast<uint32_t>(offsetof(record_type, Source_uid))},
 #define BC2PG_DEF_TRAILER_(Record, table, number, api_name)                                                 \
   /* A page's COPY text names its fields by 16-bit indices, the largest marking a record's end. */          \
   static_assert(::std::size(table##_table_::fields) < 0xFFFF);                                              \
   template <>                                                                                               \
-  const ::bc2pg::Table_def& Table_def_of<Record>() {                                                        \
+  const ::bc2pg::Table_def& table_def_of<Record>() {                                                        \
     static constexpr ::bc2pg::Table_def def{                                                                \
         #Record, #table, api_name, number, table##_table_::fields, sizeof(Record), alignof(Record)};        \
     return def;                                                                                             \
@@ -386,22 +386,22 @@ inline const Table_def* Table_def_of(Pg_copier_interface& copier) {
     return ::std::make_unique<Record##_copier>(::std::move(db));                                            \
   }                                                                                                         \
   /* The registry's entry: lets the registry build every table without including its header. */             \
-  ::std::unique_ptr<::bc2pg::Pg_copier_interface> Registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db) { \
+  ::std::unique_ptr<::bc2pg::Pg_copier_interface> registry_new_##table##_copier(::bc2pg::pg::Pool_ptr db) { \
     return New_##table##_copier(::std::move(db));                                                           \
   }
 
 // The field table, the copier's instantiation and the constructor.
 #define BC2PG_DEFINE_TABLE(X)                                                      \
   X(BC2PG_DEF_OPEN_, BC2PG_FIELD_DEF_, BC2PG_KEY_FIELD_DEF_){                      \
-      "Created_at", ::bc2pg::Field_kind::Common_date_time, "system_created_at",    \
+      "Created_at", ::bc2pg::Field_kind::common_date_time, "system_created_at",    \
       static_cast<uint32_t>(offsetof(record_type, Created_at))},                   \
-      {"Created_by_uid", ::bc2pg::Field_kind::Common_text, "system_created_by",    \
+      {"Created_by_uid", ::bc2pg::Field_kind::common_text, "system_created_by",    \
        static_cast<uint32_t>(offsetof(record_type, Created_by_uid))},              \
-      {"Modified_at", ::bc2pg::Field_kind::Common_date_time, "system_modified_at", \
+      {"Modified_at", ::bc2pg::Field_kind::common_date_time, "system_modified_at", \
        static_cast<uint32_t>(offsetof(record_type, Modified_at))},                 \
-      {"Modified_by_uid", ::bc2pg::Field_kind::Common_text, "system_modified_by",  \
+      {"Modified_by_uid", ::bc2pg::Field_kind::common_text, "system_modified_by",  \
        static_cast<uint32_t>(offsetof(record_type, Modified_by_uid))},             \
-      {"Source_hash", ::bc2pg::Field_kind::Common_text, "@odata.etag",             \
+      {"Source_hash", ::bc2pg::Field_kind::common_text, "@odata.etag",             \
        static_cast<uint32_t>(offsetof(record_type, Source_hash))},                 \
   }                                                                                \
   ;                                                                                \

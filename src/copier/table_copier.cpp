@@ -44,8 +44,8 @@ std::string table_engine::fill(std::string_view format, std::string_view error, 
 }
 
 Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db) : table_(&table) {
-  Source_table_id = -table.Table_no;
-  Sink_table_id = table.Table_no;
+  Source_table_id = -table.table_no;
+  Sink_table_id = table.table_no;
   Db_table_name = table.Db_table_name;
   Api_name = table.Api_name;
   Schema_table = {"q", std::string("bc_") + table.Db_table_name};
@@ -60,7 +60,7 @@ void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
   Errors.insert(Errors.end(), errors.begin(), errors.end());
 }
 
-void Materialize_page(const Table_def& table, const Page_text& page, Record_store& rows) {
+void materialize_page(const Table_def& table, const Page_text& page, Record_store& rows) {
   table_engine::materialize(table, page, rows);
 }
 
@@ -111,7 +111,7 @@ std::pair<int64_t, std::optional<Error>> Table_copier_base::Copy_using_pg(const 
   if (!Db) return {0, Error("no connection pool for " + Db_table_name)};
   size_t next = 0;
   auto copied =
-      Db->copy_from(ctx, Schema_table.Schema, Schema_table.Table, Column_names, [&](std::string& chunk) {
+      Db->copy_from(ctx, Schema_table.schema, Schema_table.table, Column_names, [&](std::string& chunk) {
         next = table_engine::append_copy_rows(chunk, *table_, page_, next, Load_id, copy_text_chunk);
         return next < page_.size();
       });
@@ -125,7 +125,7 @@ std::pair<int64_t, std::vector<Error>> Table_copier_base::Copy_using_pg_fallback
   if (!copy_error) return {count, {}};
   std::vector<Error> errors;
   errors.push_back(
-      Error::wrap(table_engine::fill(table_->Copy_message(), copy_error->message()), *copy_error));
+      Error::wrap(table_engine::fill(table_->copy_message(), copy_error->message()), *copy_error));
   // Only this path needs the records with named fields: their INSERT values and row JSON.
   Record_store rows(*table_);
   if (has_page_) table_engine::materialize(*table_, page_, rows);
@@ -144,16 +144,16 @@ std::pair<int64_t, std::vector<Error>> Table_copier_base::Copy_using_pg_fallback
     }
     const Error& insert_error = inserted.error();
     // The first field is always Source_uid.
-    const std::string& source_uid = table_engine::field<std::string>(record, table_->Fields.front());
+    const std::string& source_uid = table_engine::field<std::string>(record, table_->fields.front());
     std::string json = table_engine::row_json(*table_, record);
     Status recorded = Db ? Handle_row_error(ctx, insert_error, source_uid, json)
                          : Status(fail("no connection pool for " + Db_table_name));
     if (!recorded)
       errors.push_back(Error::wrap(
-          table_engine::fill(table_->Row_recording_message(), recorded.error().message(), source_uid, json),
+          table_engine::fill(table_->row_recording_message(), recorded.error().message(), source_uid, json),
           recorded.error()));
     errors.push_back(
-        Error::wrap(table_engine::fill(table_->Row_message(), insert_error.message()), insert_error));
+        Error::wrap(table_engine::fill(table_->row_message(), insert_error.message()), insert_error));
   }
   return {count, std::move(errors)};
 }

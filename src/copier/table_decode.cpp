@@ -42,8 +42,8 @@ struct Table_copier_base::Key_index {
   bool unique = false;  // no two fields share an API key
 
   explicit Key_index(const Table_def& table) {
-    for (const Field_def& f : table.Fields) {
-      keys.push_back(f.Api_key());
+    for (const Field_def& f : table.fields) {
+      keys.push_back(f.api_key());
       fold_into(folded.emplace_back(), keys.back());
     }
     for (uint32_t i = 0; i < keys.size(); ++i) {
@@ -197,20 +197,25 @@ class Record_decoder {
  public:
   Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean,
                  std::string& error)
-      : table_(table), keys_(keys), clean_(clean), error_(error), filled_exactly_(table.Fields.size()) {}
+      : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
-    for (uint32_t i : touched_) filled_exactly_[i] = 0;
-    touched_.clear();
+    if (clean_ && keys_.unique) {
+      const size_t arena = page.bytes();
+      if (decode_in_one_pass(object, page)) return true;
+      // What the one pass took of this record goes; the members are read again in full.
+      page.drop_bytes_after(arena);
+      pending_.clear();
+    }
+    clear_marks();
     uint32_t next = 0;
     for (const Member& member : members_.read(object, clean_)) {
       bool exact = true;
       uint32_t i = keys_.find(member.key, next, folded_, exact);
       if (i == no_field) continue;
       if (exact) {
-        filled_exactly_[i] = 1;
-        touched_.push_back(i);
-      } else if (filled_exactly_[i]) {
+        mark(i, filled_exactly);
+      } else if (marks_[i] & filled_exactly) {
         continue;  // the member under the exact key fills the field, wherever it stands
       }
       if (!decode_value(member, i, page)) return false;
@@ -223,15 +228,63 @@ class Record_decoder {
   void decode_empty(Page_values& page) { page.end_record(pending_); }
 
  private:
+  // Per field, what this record's members did to it.
+  static constexpr uint8_t filled_exactly = 1;  // a member under its exact key filled it
+  static constexpr uint8_t named_exactly = 2;   // a member under its exact key was met
+  static constexpr uint8_t named_folded = 4;    // a case variant of its key was met
+
+  void mark(uint32_t i, uint8_t what) {
+    if (marks_[i] == 0) touched_.push_back(i);
+    marks_[i] |= what;
+  }
+  void clear_marks() {
+    for (uint32_t i : touched_) marks_[i] = 0;
+    touched_.clear();
+  }
+
+  // A page as fetched, read in one pass over the record's members, as the clean-up would leave
+  // them, while no name comes twice: members that name no field are passed over before their
+  // texts are cleaned, and no search for repeated names is made. False, with nothing of the
+  // record kept, when a name may come twice (the clean-up keeps only the last of equal names)
+  // or a value does not decode (the full reading gives the error); each member goes through the
+  // same field choice and decoding as in the full reading.
+  bool decode_in_one_pass(simdjson::dom::object object, Page_values& page) {
+    clear_marks();
+    uint32_t next = 0;
+    for (auto field_member : object) {
+      bool exact = true;
+      uint32_t i = keys_.find(field_member.key, next, folded_, exact);
+      if (i == no_field) continue;
+      const uint8_t named = exact ? named_exactly : named_folded;
+      if (marks_[i] & named) return false;
+      mark(i, named);
+      Member member{field_member.key, field_member.value, {}};
+      if (field_member.value.type() == simdjson::dom::element_type::STRING) {
+        scratch_.clear();
+        member.text = page_rules::clean_text(field_member.value.get_string().value_unsafe(), scratch_);
+        if (member.text.empty()) continue;  // no member once cleaned
+      }
+      if (exact) {
+        mark(i, filled_exactly);
+      } else if (marks_[i] & filled_exactly) {
+        continue;
+      }
+      if (!decode_value(member, i, page)) return false;
+      next = i + 1;
+    }
+    page.end_record(pending_);
+    return true;
+  }
+
   bool mismatch(simdjson::dom::element value, const Field_def& f, std::string_view what = {}) {
     error_ = "cannot decode ";
     error_ += what.empty() ? std::string_view(json_type_name(value.type())) : what;
     error_ += " into field \"";
-    error_ += f.Api_key();
+    error_ += f.api_key();
     error_ += "\" (";
-    error_ += Kind_name(f.Kind);
+    error_ += kind_name(f.kind);
     error_ += ") of ";
-    error_ += table_.Record_name;
+    error_ += table_.record_name;
     return false;
   }
 
@@ -242,28 +295,28 @@ class Record_decoder {
 
   bool decode_value(const Member& member, uint32_t i, Page_values& page) {
     using T = simdjson::dom::element_type;
-    const Field_def& f = table_.Fields[i];
+    const Field_def& f = table_.fields[i];
     simdjson::dom::element value = member.value;
     T type = value.type();
     if (type == T::NULL_VALUE) {
       put(i, Page_values::absent, 0);
       return true;
     }
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
-      case Field_kind::Common_text:
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
+      case Field_kind::common_text:
         if (type != T::STRING) return mismatch(value, f);
         put_text(i, page, member.text);
         return true;
-      case Field_kind::Number: {
+      case Field_kind::number: {
         Number n = number_of(value, clean_);
         if (n.type != T::INT64 && n.type != T::UINT64 && n.type != T::DOUBLE) return mismatch(value, f);
         put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
         return true;
       }
-      case Field_kind::Integer: {
+      case Field_kind::integer: {
         Number n = number_of(value, clean_);
         if (n.type == T::INT64) {
           put(i, 0, static_cast<uint64_t>(n.i));
@@ -279,25 +332,25 @@ class Record_decoder {
         }
         return mismatch(value, f);
       }
-      case Field_kind::Boolean:
+      case Field_kind::boolean:
         if (type != T::BOOL) return mismatch(value, f);
         put(i, 0, value.get_bool().value_unsafe() ? 1 : 0);
         return true;
-      case Field_kind::Date_time:
-      case Field_kind::Common_date_time: {
+      case Field_kind::date_time:
+      case Field_kind::common_date_time: {
         if (type != T::STRING) return mismatch(value, f);
         auto t = Timestamp::parse_rfc3339(member.text);
         if (!t) {
-          error_ = t.error().message() + " in field \"" + f.Api_key() + "\" of " + table_.Record_name;
+          error_ = t.error().message() + " in field \"" + f.api_key() + "\" of " + table_.record_name;
           return false;
         }
         put(i, sizeof(Timestamp), page.put_time(*t));
         return true;
       }
-      case Field_kind::Bytes: {
+      case Field_kind::bytes: {
         if (type != T::STRING) return mismatch(value, f);
         if (!table_engine::decode_base64(member.text, bytes_)) {
-          error_ = "illegal base64 data in field \"" + f.Api_key() + "\" of " + table_.Record_name;
+          error_ = "illegal base64 data in field \"" + f.api_key() + "\" of " + table_.record_name;
           return false;
         }
         put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
@@ -311,8 +364,9 @@ class Record_decoder {
   const Table_copier_base::Key_index& keys_;
   const bool clean_;
   std::string& error_;
-  std::vector<uint8_t> filled_exactly_;
-  std::vector<uint32_t> touched_;
+  std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
+  std::vector<uint32_t> touched_;  // the fields whose marks are set
+  std::string scratch_;            // a text cleaned in the one pass
   std::vector<Page_values::Entry> pending_;
   Member_reader members_;
   std::string folded_;
@@ -349,9 +403,9 @@ struct Envelope {
   }
 };
 
-Load_rows_result decode_failure(std::string reason) {
+Load_rows_result decode_failure(std::string_view reason) {
   Load_rows_result r;
-  r.error = Error("failed to parse JSON response: " + reason);
+  r.error = Error("failed to parse JSON response: " + std::string(reason));
   return r;
 }
 
@@ -501,7 +555,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       decoder(c).decode_empty(values_);
     } else if (element.type() != T::OBJECT) {
       c.error = std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
-                owner_.table_->Record_name + " record";
+                owner_.table_->record_name + " record";
       return;
     } else if (!decoder(c).decode(element.get_object().value_unsafe(), values_)) {
       c.error = std::move(reason_);
@@ -526,7 +580,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     Member& m = member_for(key);
     m.type = value.type();
     m.text.clear();
-    m.candidate = -1;
+    m.candidate = no_candidate;
     if (m.type == simdjson::dom::element_type::STRING) {
       std::string scratch;
       std::string_view text = page_rules::clean_text(value.get_string().value_unsafe(), scratch);
@@ -538,6 +592,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
  private:
+  static constexpr size_t no_candidate = SIZE_MAX;
   // A member of the envelope as the clean-up leaves it: the last of its name, dropped when its
   // text was left empty.
   struct Member {
@@ -546,7 +601,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     bool dropped = false;
     simdjson::dom::element_type type = simdjson::dom::element_type::NULL_VALUE;
     std::string text;
-    int candidate = -1;  // for a value list: its records
+    size_t candidate = no_candidate;  // for a value list: its records
   };
   // The records of one value list.
   struct Candidate {
@@ -600,15 +655,15 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
   // The records of a value list: those of the list of the same name that this one replaced go.
-  int candidate_for(const Member& m) {
-    int index = m.candidate;
-    if (index < 0) {
-      index = static_cast<int>(used_++);
+  size_t candidate_for(const Member& m) {
+    size_t index = m.candidate;
+    if (index == no_candidate) {
+      index = used_++;
       if (candidates_.size() < used_) candidates_.emplace_back();
       if (index == 0) {
         candidates_[0].page = &owner_.ahead_;
       } else {
-        if (extra_pages_.size() < static_cast<size_t>(index)) extra_pages_.resize(index);
+        if (extra_pages_.size() < index) extra_pages_.resize(index);
         candidates_[index].page = &extra_pages_[index - 1];
       }
     }
@@ -672,7 +727,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     }
     if (value->type != T::ARRAY)
       return decode_failure(std::string("cannot decode ") + json_type_name(value->type) +
-                            " into \"value\" (a list of " + owner_.table_->Record_name + ")");
+                            " into \"value\" (a list of " + owner_.table_->record_name + ")");
     Candidate& c = candidates_[value->candidate];
     if (c.error) return decode_failure(*c.error);
     if (c.page != &owner_.ahead_) std::swap(owner_.ahead_, *c.page);
@@ -688,7 +743,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
   Page_values values_;                 // the record being decoded
   size_t used_ = 0;
-  int current_ = 0;
+  size_t current_ = 0;
   uint32_t position_ = 0;
   std::string buffer_;  // the text being parsed, with the parser's padding
   std::string reason_;  // a record's decode error
@@ -741,7 +796,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
       return clean_failure(std::string("json: cannot unmarshal ") + clean_kind_name(doc.type()) +
                            " into a JSON object");
     return decode_failure(std::string("cannot decode ") + json_type_name(doc.type()) + " into a page of " +
-                          table_->Record_name);
+                          table_->record_name);
   }
 
   Envelope envelope;
@@ -763,7 +818,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
   if (envelope.value && envelope.value->value.type() != T::NULL_VALUE) {
     if (envelope.value->value.type() != T::ARRAY)
       return decode_failure(std::string("cannot decode ") + json_type_name(envelope.value->value.type()) +
-                            " into \"value\" (a list of " + table_->Record_name + ")");
+                            " into \"value\" (a list of " + table_->record_name + ")");
     simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
     Record_decoder decoder(*table_, *keys_, clean, reason);
@@ -782,7 +837,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
         into.clear();
         if (element.type() != T::OBJECT)
           return decode_failure(std::string("cannot decode ") + json_type_name(element.type()) + " into a " +
-                                table_->Record_name + " record");
+                                table_->record_name + " record");
         return decode_failure(reason);
       }
     }

@@ -60,9 +60,9 @@ void append_absent(std::string& out, Field_kind kind) {
     Timestamp::zero().append_rfc3339(t);
     return t + '\t';
   }();
-  if (kind == Field_kind::Common_text)
+  if (kind == Field_kind::common_text)
     out += '\t';
-  else if (kind == Field_kind::Common_date_time)
+  else if (kind == Field_kind::common_date_time)
     out += zero_time;
   else
     out += "\\N\t";
@@ -87,29 +87,29 @@ int hex_value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
   static_assert(Page_text::record_end == UINT16_MAX);
   for (const Page_values::Entry& e : values.record(record)) {
-    const Field_def& f = table.Fields[e.field];
+    const Field_def& f = table.fields[e.field];
     std::string& text = out.field_text(static_cast<uint16_t>(e.field));
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
-      case Field_kind::Common_text:
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
+      case Field_kind::common_text:
         append_copy_text(text, values.bytes(e));
         break;
-      case Field_kind::Number:
+      case Field_kind::number:
         append_double_text(text, values.number(e));
         break;
-      case Field_kind::Boolean:
+      case Field_kind::boolean:
         text += values.boolean(e) ? 't' : 'f';
         break;
-      case Field_kind::Integer:
+      case Field_kind::integer:
         json::append_int(text, values.integer(e));
         break;
-      case Field_kind::Date_time:
-      case Field_kind::Common_date_time:
+      case Field_kind::date_time:
+      case Field_kind::common_date_time:
         append_time(out, text, e.field, values.time(e));
         break;
-      case Field_kind::Bytes: {
+      case Field_kind::bytes: {
         text += "\\\\x";
         std::string_view v = values.bytes(e);
         append_hex(text, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
@@ -126,11 +126,11 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
   Page_text::Cursor c = page.cursor_at(next);
   std::string_view text = page.text();
   std::span<const uint16_t> fields = page.fields();
-  const uint32_t field_count = static_cast<uint32_t>(table.Fields.size());
+  const uint32_t field_count = static_cast<uint32_t>(table.fields.size());
   for (; c.record < page.size() && out.size() < limit; ++c.record) {
     for (uint32_t i = 0; i < field_count; ++i) {
       if (fields[c.field] != i) {
-        append_absent(out, table.Fields[i].Kind);
+        append_absent(out, table.fields[i].kind);
         continue;
       }
       size_t end = text.find('\t', c.text) + 1;
@@ -159,36 +159,36 @@ void materialize(const Table_def& table, const Page_text& page, Record_store& ro
     std::byte* record = rows.append();
     for (; fields[c.field] != Page_text::record_end; ++c.field) {
       const uint32_t i = fields[c.field];
-      const Field_def& f = table.Fields[i];
+      const Field_def& f = table.fields[i];
       size_t tab = text.find('\t', c.text);
       std::string_view v = text.substr(c.text, tab - c.text);
       c.text = tab + 1;
-      switch (f.Kind) {
-        case Field_kind::Text:
-        case Field_kind::Date_only:
-        case Field_kind::Time_only:
+      switch (f.kind) {
+        case Field_kind::text:
+        case Field_kind::date_only:
+        case Field_kind::time_only:
           append_unescaped(field<std::optional<std::string>>(record, f).emplace(), v);
           break;
-        case Field_kind::Common_text:
+        case Field_kind::common_text:
           append_unescaped(field<std::string>(record, f), v);
           break;
-        case Field_kind::Number: {
+        case Field_kind::number: {
           double d = 0;
           std::from_chars(v.data(), v.data() + v.size(), d);
           field<std::optional<double>>(record, f) = d;
           break;
         }
-        case Field_kind::Boolean:
+        case Field_kind::boolean:
           field<std::optional<bool>>(record, f) = v == "t";
           break;
-        case Field_kind::Integer: {
+        case Field_kind::integer: {
           int64_t n = 0;
           std::from_chars(v.data(), v.data() + v.size(), n);
           field<std::optional<int64_t>>(record, f) = n;
           break;
         }
-        case Field_kind::Date_time:
-        case Field_kind::Common_date_time: {
+        case Field_kind::date_time:
+        case Field_kind::common_date_time: {
           Timestamp t;
           if (next_time < times.size() && times[next_time].record == c.record &&
               times[next_time].field == i) {
@@ -196,13 +196,13 @@ void materialize(const Table_def& table, const Page_text& page, Record_store& ro
           } else if (auto parsed = Timestamp::parse_rfc3339(v)) {
             t = *parsed;
           }
-          if (f.Kind == Field_kind::Date_time)
+          if (f.kind == Field_kind::date_time)
             field<std::optional<Timestamp>>(record, f) = t;
           else
             field<Timestamp>(record, f) = t;
           break;
         }
-        case Field_kind::Bytes: {
+        case Field_kind::bytes: {
           auto& bytes = field<std::optional<Bytes>>(record, f).emplace();
           bytes.reserve(v.size() > 3 ? (v.size() - 3) / 2 : 0);
           for (size_t k = 3; k + 1 < v.size(); k += 2)
@@ -218,15 +218,15 @@ void materialize(const Table_def& table, const Page_text& page, Record_store& ro
 
 std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* record, int64_t load_id) {
   std::vector<pg::Param> params;
-  params.reserve(table.Fields.size() + 1);
-  for (const Field_def& f : table.Fields) {
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only:
+  params.reserve(table.fields.size() + 1);
+  for (const Field_def& f : table.fields) {
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
         params.push_back(text_of(record, f));
         break;
-      case Field_kind::Number: {
+      case Field_kind::number: {
         const auto& v = field<std::optional<double>>(record, f);
         if (!v) {
           params.emplace_back();
@@ -237,7 +237,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
         params.push_back(std::move(s));
         break;
       }
-      case Field_kind::Boolean: {
+      case Field_kind::boolean: {
         const auto& v = field<std::optional<bool>>(record, f);
         if (v)
           params.emplace_back(*v ? "true" : "false");
@@ -245,7 +245,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
           params.emplace_back();
         break;
       }
-      case Field_kind::Integer: {
+      case Field_kind::integer: {
         const auto& v = field<std::optional<int64_t>>(record, f);
         if (v)
           params.push_back(std::to_string(*v));
@@ -253,7 +253,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
           params.emplace_back();
         break;
       }
-      case Field_kind::Date_time: {
+      case Field_kind::date_time: {
         const auto& v = field<std::optional<Timestamp>>(record, f);
         if (v)
           params.push_back(v->utc().rfc3339());
@@ -261,7 +261,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
           params.emplace_back();
         break;
       }
-      case Field_kind::Bytes: {
+      case Field_kind::bytes: {
         const auto& v = field<std::optional<Bytes>>(record, f);
         if (!v) {
           params.emplace_back();
@@ -272,10 +272,10 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
         params.push_back(std::move(s));
         break;
       }
-      case Field_kind::Common_text:
+      case Field_kind::common_text:
         params.push_back(field<std::string>(record, f));
         break;
-      case Field_kind::Common_date_time:
+      case Field_kind::common_date_time:
         params.push_back(field<Timestamp>(record, f).utc().rfc3339());
         break;
     }
@@ -290,49 +290,49 @@ std::string row_json(const Table_def& table, const std::byte* record) {
   auto key = [&](const Field_def& f) {
     if (!first) out += ',';
     first = false;
-    json::append_string(out, f.Api_key(), true);
+    json::append_string(out, f.api_key(), true);
     out += ':';
   };
-  for (const Field_def& f : table.Fields) {
-    switch (f.Kind) {
-      case Field_kind::Text:
-      case Field_kind::Date_only:
-      case Field_kind::Time_only: {
+  for (const Field_def& f : table.fields) {
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only: {
         const auto& v = text_of(record, f);
         if (!v) break;
         key(f);
         json::append_string(out, *v, true);
         break;
       }
-      case Field_kind::Number: {
+      case Field_kind::number: {
         const auto& v = field<std::optional<double>>(record, f);
         if (!v) break;
         key(f);
         json::append_double(out, *v);
         break;
       }
-      case Field_kind::Boolean: {
+      case Field_kind::boolean: {
         const auto& v = field<std::optional<bool>>(record, f);
         if (!v) break;
         key(f);
         out += *v ? "true" : "false";
         break;
       }
-      case Field_kind::Integer: {
+      case Field_kind::integer: {
         const auto& v = field<std::optional<int64_t>>(record, f);
         if (!v) break;
         key(f);
         json::append_int(out, *v);
         break;
       }
-      case Field_kind::Date_time: {
+      case Field_kind::date_time: {
         const auto& v = field<std::optional<Timestamp>>(record, f);
         if (!v) break;
         key(f);
         json::append_string(out, v->rfc3339(), true);
         break;
       }
-      case Field_kind::Bytes: {
+      case Field_kind::bytes: {
         const auto& v = field<std::optional<Bytes>>(record, f);
         if (!v) break;
         key(f);
@@ -341,15 +341,15 @@ std::string row_json(const Table_def& table, const std::byte* record) {
         json::append_string(out, b64, true);
         break;
       }
-      case Field_kind::Common_text: {
+      case Field_kind::common_text: {
         // Source_hash is written also when empty; the three uid fields only when not.
         const auto& v = field<std::string>(record, f);
-        if (v.empty() && std::strcmp(f.Name, "Source_hash") != 0) break;
+        if (v.empty() && std::strcmp(f.name, "Source_hash") != 0) break;
         key(f);
         json::append_string(out, v, true);
         break;
       }
-      case Field_kind::Common_date_time:
+      case Field_kind::common_date_time:
         key(f);
         json::append_string(out, field<Timestamp>(record, f).rfc3339(), true);
         break;

@@ -14,46 +14,46 @@ namespace bc2pg::table_engine {
 
 template <class T>
 T& field(std::byte* record, const Field_def& f) {
-  return *reinterpret_cast<T*>(record + f.Offset);
+  return *reinterpret_cast<T*>(record + f.offset);
 }
 template <class T>
 const T& field(const std::byte* record, const Field_def& f) {
-  return *reinterpret_cast<const T*>(record + f.Offset);
+  return *reinterpret_cast<const T*>(record + f.offset);
 }
 
 // Calls fn(std::type_identity<T>{}) with T the field type of `kind`.
 template <class Fn>
 void with_field_type(Field_kind kind, Fn&& fn) {
   switch (kind) {
-    case Field_kind::Text:
-      fn(std::type_identity<Field_type_t<Field_kind::Text>>{});
+    case Field_kind::text:
+      fn(std::type_identity<Field_type_t<Field_kind::text>>{});
       break;
-    case Field_kind::Number:
-      fn(std::type_identity<Field_type_t<Field_kind::Number>>{});
+    case Field_kind::number:
+      fn(std::type_identity<Field_type_t<Field_kind::number>>{});
       break;
-    case Field_kind::Boolean:
-      fn(std::type_identity<Field_type_t<Field_kind::Boolean>>{});
+    case Field_kind::boolean:
+      fn(std::type_identity<Field_type_t<Field_kind::boolean>>{});
       break;
-    case Field_kind::Integer:
-      fn(std::type_identity<Field_type_t<Field_kind::Integer>>{});
+    case Field_kind::integer:
+      fn(std::type_identity<Field_type_t<Field_kind::integer>>{});
       break;
-    case Field_kind::Date_time:
-      fn(std::type_identity<Field_type_t<Field_kind::Date_time>>{});
+    case Field_kind::date_time:
+      fn(std::type_identity<Field_type_t<Field_kind::date_time>>{});
       break;
-    case Field_kind::Date_only:
-      fn(std::type_identity<Field_type_t<Field_kind::Date_only>>{});
+    case Field_kind::date_only:
+      fn(std::type_identity<Field_type_t<Field_kind::date_only>>{});
       break;
-    case Field_kind::Time_only:
-      fn(std::type_identity<Field_type_t<Field_kind::Time_only>>{});
+    case Field_kind::time_only:
+      fn(std::type_identity<Field_type_t<Field_kind::time_only>>{});
       break;
-    case Field_kind::Bytes:
-      fn(std::type_identity<Field_type_t<Field_kind::Bytes>>{});
+    case Field_kind::bytes:
+      fn(std::type_identity<Field_type_t<Field_kind::bytes>>{});
       break;
-    case Field_kind::Common_text:
-      fn(std::type_identity<Field_type_t<Field_kind::Common_text>>{});
+    case Field_kind::common_text:
+      fn(std::type_identity<Field_type_t<Field_kind::common_text>>{});
       break;
-    case Field_kind::Common_date_time:
-      fn(std::type_identity<Field_type_t<Field_kind::Common_date_time>>{});
+    case Field_kind::common_date_time:
+      fn(std::type_identity<Field_type_t<Field_kind::common_date_time>>{});
       break;
   }
 }

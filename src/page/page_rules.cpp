@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -224,6 +225,12 @@ std::vector<uint32_t> replaced_members(std::span<const std::string_view> keys) {
 }
 
 Reread_number reread_double(double v) {
+  // Below 2^53 the writer gives an integral value as plain digits and any other with a point or
+  // an exponent, so the text need not be written to tell which.
+  if (std::fabs(v) < 0x1p53) {
+    if (v != std::trunc(v)) return {Reread_number::Double, 0, 0, v};
+    return {Reread_number::Int64, static_cast<int64_t>(v), 0, v};
+  }
   char buf[json::double_buffer_size + 2];
   char* end = json::write_double(buf, v);
   std::string_view text(buf, static_cast<size_t>(end - buf));

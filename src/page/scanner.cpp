@@ -1,5 +1,8 @@
 #include "page/scanner.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -21,7 +24,8 @@ size_t next_in_string(std::string_view c, size_t i) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
     __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
                                _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
-    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+    if (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hit)))
+      return i + static_cast<size_t>(std::countr_zero(mask));
   }
 #endif
   for (; i < n; ++i) {
@@ -45,7 +49,8 @@ size_t next_in_nesting(std::string_view c, size_t i) {
         _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, open_square)),
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close_square), _mm_cmpeq_epi8(v, open_curly)),
                      _mm_cmpeq_epi8(v, close_curly)));
-    if (int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(mask));
+    if (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hit)))
+      return i + static_cast<size_t>(std::countr_zero(mask));
   }
 #endif
   for (; i < n; ++i) {
@@ -70,7 +75,7 @@ bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == '
 uint64_t equal_mask(const char* p, char c) {
   const __m128i v = _mm_set1_epi8(c);
   uint64_t m = 0;
-  for (int k = 0; k < 4; ++k) {
+  for (size_t k = 0; k < 4; ++k) {
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))) << (16 * k);
   }
@@ -81,7 +86,7 @@ uint64_t equal_mask(const char* p, char c) {
 uint64_t control_mask(const char* p) {
   const __m128i top = _mm_set1_epi8(0x1f);
   uint64_t m = 0;
-  for (int k = 0; k < 4; ++k) {
+  for (size_t k = 0; k < 4; ++k) {
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     m |= static_cast<uint64_t>(
              static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top))))

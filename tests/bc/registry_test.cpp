@@ -84,8 +84,8 @@ TEST(Registry, EveryPositionHoldsItsTable) {
     EXPECT_EQ(base.Source_table_id, -line.bc_table);
     EXPECT_EQ(base.Api_name, line.api_name);
     EXPECT_EQ(base.Db_table_name, line.table);
-    EXPECT_EQ(base.Schema_table.Schema, "q");
-    EXPECT_EQ(base.Schema_table.Table, "bc_" + line.table);
+    EXPECT_EQ(base.Schema_table.schema, "q");
+    EXPECT_EQ(base.Schema_table.table, "bc_" + line.table);
     EXPECT_EQ(base.Column_names, line.columns);
     EXPECT_EQ(base.Insert_sql, expected_insert_sql(line));
     EXPECT_EQ(base.Db, nullptr);
@@ -115,22 +115,22 @@ TEST(Registry, KnownElements) {
   EXPECT_EQ(first.Sink_table_id, 9012);
   EXPECT_EQ(first.Source_table_id, -9012);
   EXPECT_EQ(first.Api_name, "aad_application");
-  EXPECT_EQ(first.Schema_table.Schema, "q");
-  EXPECT_EQ(first.Schema_table.Table, "bc_aad_application");
+  EXPECT_EQ(first.Schema_table.schema, "q");
+  EXPECT_EQ(first.Schema_table.table, "bc_aad_application");
   ASSERT_EQ(first.Column_names.size(), 15u);
   EXPECT_EQ(first.Column_names.back(), "load_id");
 
   const Pg_copier& archives = copiers[308]->Pg_copier_get();
   EXPECT_EQ(archives.Api_name, "vyt_purch_rcpt_invoice_archive");
   EXPECT_EQ(archives.Db_table_name, "vyt_purch_rcpt_invoice_archives");
-  EXPECT_EQ(archives.Schema_table.Table, "bc_vyt_purch_rcpt_invoice_archives");
+  EXPECT_EQ(archives.Schema_table.table, "bc_vyt_purch_rcpt_invoice_archives");
   EXPECT_EQ(archives.Sink_table_id, 51006);
 
   const Pg_copier& user = copiers[453]->Pg_copier_get();
   EXPECT_EQ(user.Db_table_name, "user_1");
   EXPECT_EQ(user.Api_name, "user");
-  EXPECT_EQ(user.Schema_table.Schema, "q");
-  EXPECT_EQ(user.Schema_table.Table, "bc_user_1");
+  EXPECT_EQ(user.Schema_table.schema, "q");
+  EXPECT_EQ(user.Schema_table.table, "bc_user_1");
   EXPECT_EQ(user.Sink_table_id, 2000000120);
   EXPECT_EQ(user.Insert_sql.rfind("\nINSERT INTO q.bc_user_1 (", 0), 0u);
 

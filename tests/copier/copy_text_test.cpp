@@ -7,7 +7,7 @@
 namespace bc2pg {
 namespace {
 
-TEST(AppendCopyText, EscapesTheFourSpecialCharacters) {
+TEST(Append_copy_text, EscapesTheFourSpecialCharacters) {
   struct Case {
     std::string in;
     std::string out;

@@ -19,8 +19,8 @@ std::string rows_text(Copier_kinds_copier& copier) {
   std::string out;
   if (!copier.Rows) return "(no rows)";
   for (size_t i = 0; i < copier.Rows->size(); ++i) {
-    table_engine::append_copy_rows(out, Table_def_of<Copier_kinds>(), *copier.Page(), i, 1, out.size() + 1);
-    out += table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(i)) + "\n";
+    table_engine::append_copy_rows(out, table_def_of<Copier_kinds>(), *copier.page(), i, 1, out.size() + 1);
+    out += table_engine::row_json(table_def_of<Copier_kinds>(), copier.Rows->store().at(i)) + "\n";
   }
   return out;
 }
@@ -52,7 +52,7 @@ const Case cases[] = {
     {"not JSON", R"({"value":[)"},
 };
 
-TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
+TEST(Decode_ahead, GivesWhatLoadRowsGivesForEveryPage) {
   for (const Case& c : cases) {
     Copier_kinds_copier loaded(nullptr), ahead(nullptr);
     Load_rows_result want;
@@ -75,7 +75,7 @@ TEST(Decode_ahead, gives_what_load_rows_gives_for_every_page) {
 
 // The sync stops after a page that fails and never takes it; the page in hand stays, and a later
 // page taken on the same copier holds its own records only, none of the failed one's.
-TEST(Decode_ahead, a_failed_page_leaves_the_page_in_hand_and_nothing_for_the_next) {
+TEST(Decode_ahead, AFailedPageLeavesThePageInHandAndNothingForTheNext) {
   const std::string first = page_of(good_record);
   const std::string next =
       page_of(std::string(R"({"system_id":"n1","name":"next"},)") + R"({"system_id":"n2"})");

@@ -23,7 +23,7 @@ struct Outcome {
   std::string row_json;
 };
 
-const Table_def& table() { return Table_def_of<Copier_kinds>(); }
+const Table_def& table() { return table_def_of<Copier_kinds>(); }
 
 Outcome after(Copier_kinds_copier& copier, const Load_rows_result& r) {
   Outcome o;
@@ -48,7 +48,7 @@ Outcome two_steps(const std::string& page) {
   }
   Copier_kinds_copier copier(nullptr);
   Outcome o = after(copier, copier.Load_rows(*cleaned));
-  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.Page(), 0, 7, SIZE_MAX);
+  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.page(), 0, 7, SIZE_MAX);
   return o;
 }
 
@@ -61,7 +61,7 @@ Outcome one_read(const std::string& page, bool padded) {
   if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) {
-    const Page_text& values = *copier.Page();
+    const Page_text& values = *copier.page();
     // Small chunks, so that records are split over chunks as a long page's are.
     for (size_t next = 0; next < values.size();) {
       std::string chunk;
@@ -86,7 +86,7 @@ Outcome read_as_it_arrives(const std::string& page, std::mt19937& rng) {
   Load_rows_result r = copier.end_ahead();
   if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
-  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.Page(), 0, 7, SIZE_MAX);
+  if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.page(), 0, 7, SIZE_MAX);
   return o;
 }
 
@@ -251,7 +251,7 @@ std::string page(std::mt19937& rng) {
   return out;
 }
 
-TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkward_pages) {
+TEST(One_read, GivesWhatTheCleanUpAndLoadRowsGiveOverACorpusOfAwkwardPages) {
   std::mt19937 rng(20261216);
   int decoded = 0;
   const int pages = 4000;
@@ -268,7 +268,7 @@ TEST(One_read, gives_what_the_clean_up_and_load_rows_give_over_a_corpus_of_awkwa
 
 // A body that ends early, at any byte of the page: nothing of the page is decoded, and the error
 // is the one the whole body gives, however its chunks arrived.
-TEST(One_read, a_page_cut_at_any_byte_gives_its_error_and_no_records) {
+TEST(One_read, APageCutAtAnyByteGivesItsErrorAndNoRecords) {
   const std::string page =
       R"({"@odata.context":"c","value":[{"system_id":"a\"b","name":"x_x0041_","amount":1.5e3,"flag":true},)"
       R"(null,{"entry_no":-12,"stamp":"2024-05-01T10:20:30Z","picture":"AAEC","extra":[1,{"y":null}]}],)"
@@ -292,7 +292,7 @@ namespace {
 
 // Load_rows takes a page as it is (already cleaned): an empty text is a value, whichever reader,
 // the streaming one or the tree, the page goes to.
-TEST(One_read, load_rows_keeps_empty_texts_and_escapes_as_given) {
+TEST(One_read, LoadRowsKeepsEmptyTextsAndEscapesAsGiven) {
   struct Case {
     const char* name;
     const char* record;

@@ -23,7 +23,7 @@ struct Case {
 
 const char* const outside = "number outside the 64-bit integer range";
 
-TEST(Page_path, raw_page_to_staged_value_or_error) {
+TEST(Page_path, RawPageToStagedValueOrError) {
   const Case cases[] = {
       // Integers at and beyond the 64-bit range.
       {"just below the minimum", R"("entry_no":-9223372036854775809)", "entry_no", {}, outside},
@@ -70,7 +70,7 @@ TEST(Page_path, raw_page_to_staged_value_or_error) {
       {"a last null", R"("amount":1.5,"amount":null)", "amount", std::nullopt},
   };
   Fresh_database db;
-  db.exec(staging_ddl(Table_def_of<Copier_kinds>()));
+  db.exec(staging_ddl(table_def_of<Copier_kinds>()));
   auto pool = pg::Pool::create(Context::background(), db.conn_str());
   ASSERT_TRUE(pool) << pool.error().message();
   for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST(Page_path, raw_page_to_staged_value_or_error) {
   (*pool)->close();
 }
 
-TEST(Page_path, a_gl_entry_number_below_64_bits_fails_the_page) {
+TEST(Page_path, AGlEntryNumberBelow64BitsFailsThePage) {
   for (const char* entry_no : {"-9223372036854775809", "-9223372036854776832", "18446744073709551616"}) {
     auto cleaned = clean_removing_json_elements(std::string(R"({"value":[{"system_id":"g","entry_no":)") +
                                                 entry_no + "}]}");

@@ -31,8 +31,8 @@ class Staging : public ::testing::Test {
     auto pool = pg::Pool::create(Context::background(), db.conn_str());
     ASSERT_TRUE(pool) << pool.error().message();
     this->pool = *pool;
-    db.exec(staging_ddl(Table_def_of<Copier_kinds>()));
-    db.exec(staging_ddl(Table_def_of<Object_profile>()));
+    db.exec(staging_ddl(table_def_of<Copier_kinds>()));
+    db.exec(staging_ddl(table_def_of<Object_profile>()));
   }
   void TearDown() override {
     if (pool) pool->close();
@@ -96,7 +96,7 @@ void expect_page_stored_unchanged(const Fresh_database& db) {
                                      "0001-01-01 00:00:00+00", "", "0001-01-01 00:00:00+00", "", "41"}));
 }
 
-TEST_F(Staging, copy_stores_the_page_unchanged) {
+TEST_F(Staging, CopyStoresThePageUnchanged) {
   Copier_kinds_copier copier(pool);
   copier.Load_id = 41;
   auto r = copier.Load_rows("{\"value\":[" + kinds_records() + "]}");
@@ -108,7 +108,7 @@ TEST_F(Staging, copy_stores_the_page_unchanged) {
   expect_page_stored_unchanged(db);
 }
 
-TEST_F(Staging, when_copy_fails_every_record_goes_in_by_insert_unchanged) {
+TEST_F(Staging, WhenCopyFailsEveryRecordGoesInByInsertUnchanged) {
   fail_copy_into("bc_copier_kinds");
   db.exec("ALTER TABLE q.bc_copier_kinds ADD COLUMN object_name text");
   Copier_kinds_copier copier(pool);
@@ -133,7 +133,7 @@ std::string profile_page() {
          R"({"system_id":"p5","table_id":5,"object_name":"five"}]})";
 }
 
-TEST_F(Staging, two_of_five_rejected_rows_are_recorded_and_the_rest_staged) {
+TEST_F(Staging, TwoOfFiveRejectedRowsAreRecordedAndTheRestStaged) {
   db.exec("ALTER TABLE q.bc_object_profile ADD CONSTRAINT not_bad CHECK (object_name <> 'bad')");
   auto copier = New_object_profile_copier(pool);
   copier->Load_id = 77;
@@ -176,7 +176,7 @@ TEST_F(Staging, two_of_five_rejected_rows_are_recorded_and_the_rest_staged) {
                             R"("system_modified_at":"0001-01-01T00:00:00Z","@odata.etag":""})");
 }
 
-TEST_F(Staging, a_failed_recording_comes_before_its_row_message) {
+TEST_F(Staging, AFailedRecordingComesBeforeItsRowMessage) {
   db.exec(
       "ALTER TABLE q.bc_object_profile ADD CONSTRAINT not_bad CHECK (object_name <> 'bad');"
       "ALTER TABLE etl.row_error ADD CONSTRAINT refuse CHECK (false) NOT VALID");
@@ -199,7 +199,7 @@ TEST_F(Staging, a_failed_recording_comes_before_its_row_message) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_object_profile"), "3");
 }
 
-TEST_F(Staging, a_context_ended_before_the_fallback_tries_no_record) {
+TEST_F(Staging, AContextEndedBeforeTheFallbackTriesNoRecord) {
   auto copier = New_object_profile_copier(pool);
   ASSERT_FALSE(copier->Load_rows(profile_page()).error);
   auto [ctx, cancel] = Context::with_cancel(Context::background());
@@ -213,7 +213,7 @@ TEST_F(Staging, a_context_ended_before_the_fallback_tries_no_record) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM q.bc_object_profile"), "0");
 }
 
-TEST_F(Staging, a_context_ending_during_an_insert_ends_the_list) {
+TEST_F(Staging, AContextEndingDuringAnInsertEndsTheList) {
   fail_copy_into("bc_object_profile");
   auto copier = New_object_profile_copier(pool);
   ASSERT_FALSE(
@@ -242,7 +242,7 @@ TEST_F(Staging, a_context_ending_during_an_insert_ends_the_list) {
 
 // Times go to the server in UTC, by COPY and by INSERT alike: in its own offset the first one
 // reads as year 0000, which PostgreSQL refuses. The row's JSON keeps the offset it came with.
-TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_insert) {
+TEST_F(Staging, PointsInTimeAreStagedAsTheirUtcInstantsByCopyAndByInsert) {
   const std::string page =
       R"({"value":[{"system_id":"a","stamp":"0000-12-31T23:30:00-01:00","system_created_at":)"
       R"("0000-12-31T23:00:00.5-01:30","system_modified_at":"2024-05-01T01:20:30+05:30"},)"
@@ -255,7 +255,7 @@ TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_i
     Fresh_database fresh;
     auto pool = pg::Pool::create(Context::background(), fresh.conn_str());
     ASSERT_TRUE(pool) << pool.error().message();
-    fresh.exec(staging_ddl(Table_def_of<Copier_kinds>()));
+    fresh.exec(staging_ddl(table_def_of<Copier_kinds>()));
     if (c.copy_fails) {
       fresh.exec(
           "CREATE FUNCTION q.no_copy() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
@@ -287,9 +287,9 @@ TEST_F(Staging, points_in_time_are_staged_as_their_utc_instants_by_copy_and_by_i
   }
 }
 
-TEST_F(Staging, wide_tables_stage_a_page) {
-  db.exec(staging_ddl(Table_def_of<Gl_entry>()));
-  db.exec(staging_ddl(Table_def_of<Gl_account>()));
+TEST_F(Staging, WideTablesStageAPage) {
+  db.exec(staging_ddl(table_def_of<Gl_entry>()));
+  db.exec(staging_ddl(table_def_of<Gl_account>()));
   auto entries = New_gl_entry_copier(pool);
   entries->Load_id = 3;
   ASSERT_FALSE(

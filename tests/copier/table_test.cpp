@@ -19,7 +19,7 @@ std::string page_of(const std::string& records, const std::string& extra = "") {
   return "{\"@odata.context\":\"ctx\"" + extra + ",\"value\":[" + records + "]}";
 }
 
-TEST(Table_copier, object_profile_is_built_with_its_fixed_values) {
+TEST(Table_copier, ObjectProfileIsBuiltWithItsFixedValues) {
   auto copier = New_object_profile_copier(nullptr);
   Pg_copier& base = copier->Pg_copier_get();
   EXPECT_EQ(&base, static_cast<Pg_copier*>(copier.get()));
@@ -27,8 +27,8 @@ TEST(Table_copier, object_profile_is_built_with_its_fixed_values) {
   EXPECT_EQ(base.Sink_table_id, 55001);
   EXPECT_EQ(base.Db_table_name, "object_profile");
   EXPECT_EQ(base.Api_name, "object_profile");
-  EXPECT_EQ(base.Schema_table.Schema, "q");
-  EXPECT_EQ(base.Schema_table.Table, "bc_object_profile");
+  EXPECT_EQ(base.Schema_table.schema, "q");
+  EXPECT_EQ(base.Schema_table.table, "bc_object_profile");
   EXPECT_EQ(base.Column_names,
             (std::vector<std::string>{"source_uid", "table_id", "object_name", "row_count", "error_message",
                                       "created_at", "created_by_uid", "modified_at", "modified_by_uid",
@@ -51,7 +51,7 @@ TEST(Table_copier, object_profile_is_built_with_its_fixed_values) {
   EXPECT_FALSE(copier->Rows);
 }
 
-TEST(Table_copier, wide_tables_have_their_column_counts_and_one_placeholder_per_column) {
+TEST(Table_copier, WideTablesHaveTheirColumnCountsAndOnePlaceholderPerColumn) {
   struct Case {
     std::unique_ptr<Pg_copier_interface> copier;
     size_t columns;
@@ -67,16 +67,16 @@ TEST(Table_copier, wide_tables_have_their_column_counts_and_one_placeholder_per_
     EXPECT_NE(base.Insert_sql.find("$" + std::to_string(c.columns) + ")"), std::string::npos);
     EXPECT_EQ(base.Insert_sql.find("$" + std::to_string(c.columns + 1)), std::string::npos);
   }
-  const Table_def& account = Table_def_of<Gl_account>();
+  const Table_def& account = table_def_of<Gl_account>();
   bool has_picture = false;
-  for (const Field_def& f : account.Fields)
-    has_picture |= f.Column() == "picture" && f.Kind == Field_kind::Bytes;
+  for (const Field_def& f : account.fields)
+    has_picture |= f.column() == "picture" && f.kind == Field_kind::bytes;
   EXPECT_TRUE(has_picture);
-  EXPECT_EQ(Table_def_of<Gl_entry>().Fields[1].Column(), "entry_no");
-  EXPECT_EQ(Table_def_of<Gl_entry>().Fields[2].Column(), "g_l_account_no");
+  EXPECT_EQ(table_def_of<Gl_entry>().fields[1].column(), "entry_no");
+  EXPECT_EQ(table_def_of<Gl_entry>().fields[2].column(), "g_l_account_no");
 }
 
-TEST(Table_copier, messages_append_s_whatever_the_last_letter) {
+TEST(Table_copier, MessagesAppendSWhateverTheLastLetter) {
   Table_def user{"User", "user_1", "user", 2000000120, {}, 0, 0};
   Table_def archives{"Vyt_purch_rcpt_invoice_archives",
                      "vyt_purch_rcpt_invoice_archives",
@@ -85,16 +85,16 @@ TEST(Table_copier, messages_append_s_whatever_the_last_letter) {
                      {},
                      0,
                      0};
-  EXPECT_EQ(Table_def_of<Gl_entry>().Copy_message(), "failed Gl_entrys Copy_using_pg: %w");
-  EXPECT_EQ(Table_def_of<Object_profile>().Copy_message(), "failed Object_profiles Copy_using_pg: %w");
-  EXPECT_EQ(Table_def_of<Object_profile>().Row_message(),
+  EXPECT_EQ(table_def_of<Gl_entry>().copy_message(), "failed Gl_entrys Copy_using_pg: %w");
+  EXPECT_EQ(table_def_of<Object_profile>().copy_message(), "failed Object_profiles Copy_using_pg: %w");
+  EXPECT_EQ(table_def_of<Object_profile>().row_message(),
             "failed to insert row into q.bc_object_profile: %w");
-  EXPECT_EQ(Table_def_of<Object_profile>().Row_recording_message(),
+  EXPECT_EQ(table_def_of<Object_profile>().row_recording_message(),
             "object_profile Handle_row_error failed: %w, source_uid: %s, j_row_data: %s");
-  EXPECT_EQ(archives.Copy_message(), "failed Vyt_purch_rcpt_invoice_archivess Copy_using_pg: %w");
-  EXPECT_EQ(user.Copy_message(), "failed Users Copy_using_pg: %w");
-  EXPECT_EQ(user.Row_message(), "failed to insert row into q.bc_user_1: %w");
-  EXPECT_EQ(user.Row_recording_message(),
+  EXPECT_EQ(archives.copy_message(), "failed Vyt_purch_rcpt_invoice_archivess Copy_using_pg: %w");
+  EXPECT_EQ(user.copy_message(), "failed Users Copy_using_pg: %w");
+  EXPECT_EQ(user.row_message(), "failed to insert row into q.bc_user_1: %w");
+  EXPECT_EQ(user.row_recording_message(),
             "user_1 Handle_row_error failed: %w, source_uid: %s, j_row_data: %s");
   EXPECT_EQ(user.Insert_sql(), "\nINSERT INTO q.bc_user_1 (load_id) \nVALUES \n($1)");
 }
@@ -102,7 +102,7 @@ TEST(Table_copier, messages_append_s_whatever_the_last_letter) {
 // A page is held as its COPY text, which writes points in time in UTC; the records read back
 // from it (the row-by-row fallback's values and row JSON) keep each time as it came: its offset,
 // its fraction, and instants that the text form cannot give back at all.
-TEST(Load_rows, records_read_back_from_the_page_keep_their_points_in_time) {
+TEST(Load_rows, RecordsReadBackFromThePageKeepTheirPointsInTime) {
   const char* stamps[] = {
       "2024-05-01T10:20:30.123456789+02:00", "2024-05-01T10:20:30Z",
       "0000-12-31T23:30:00-01:00",           "0000-06-01T00:00:00Z",
@@ -124,7 +124,7 @@ TEST(Load_rows, records_read_back_from_the_page_keep_their_points_in_time) {
   }
 }
 
-TEST(Load_rows, decodes_every_kind) {
+TEST(Load_rows, DecodesEveryKind) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(page_of(
       R"({"system_id":"u1","name":"a\tb\u00e9","amount":-12.5,"flag":true,"entry_no":-9223372036854775808,)"
@@ -157,7 +157,7 @@ TEST(Load_rows, decodes_every_kind) {
   EXPECT_EQ(k.Source_hash, "W/\"1\"");
 }
 
-TEST(Load_rows, envelope_cases) {
+TEST(Load_rows, EnvelopeCases) {
   struct Case {
     const char* name;
     std::string page;
@@ -185,7 +185,7 @@ TEST(Load_rows, envelope_cases) {
   }
 }
 
-TEST(Load_rows, a_null_element_or_null_members_leave_every_field_absent) {
+TEST(Load_rows, ANullElementOrNullMembersLeaveEveryFieldAbsent) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(page_of(
       R"(null,{"system_id":null,"name":null,"amount":null,"flag":null,"entry_no":null,"stamp":null,"day":null,)"
@@ -201,7 +201,7 @@ TEST(Load_rows, a_null_element_or_null_members_leave_every_field_absent) {
   }
 }
 
-TEST(Load_rows, the_exact_key_wins_over_a_case_variant_wherever_it_stands) {
+TEST(Load_rows, TheExactKeyWinsOverACaseVariantWhereverItStands) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(page_of(R"({"NAME":"variant","name":"exact"},{"name":"exact","Name":"variant"},)"
                                     R"({"Name":"only variant"},{"SYSTEM_ID":"u","Renamed":"r"})"));
@@ -213,7 +213,7 @@ TEST(Load_rows, the_exact_key_wins_over_a_case_variant_wherever_it_stands) {
   EXPECT_EQ((*copier.Rows)[3].Renamed_1, "r");
 }
 
-TEST(Load_rows, numbers_beyond_64_bits_are_numbers_but_not_integers) {
+TEST(Load_rows, NumbersBeyond64BitsAreNumbersButNotIntegers) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(page_of(R"({"amount":100000000000000000000,"name":"12345678901234567890123"})"));
   ASSERT_FALSE(r.error) << r.error->message();
@@ -223,7 +223,7 @@ TEST(Load_rows, numbers_beyond_64_bits_are_numbers_but_not_integers) {
   ASSERT_TRUE(r.error);
 }
 
-TEST(Load_rows, one_bad_value_fails_the_page_and_keeps_the_previous_rows) {
+TEST(Load_rows, OneBadValueFailsThePageAndKeepsThePreviousRows) {
   struct Case {
     const char* name;
     std::string page;
@@ -276,14 +276,14 @@ TEST(Load_rows, one_bad_value_fails_the_page_and_keeps_the_previous_rows) {
   }
 }
 
-TEST(Load_rows, object_profile_table_id_as_text_fails_the_page) {
+TEST(Load_rows, ObjectProfileTableIdAsTextFailsThePage) {
   auto copier = New_object_profile_copier(nullptr);
   auto r = copier->Load_rows(R"({"value":[{"table_id":"17"}]})");
   ASSERT_TRUE(r.error);
   EXPECT_NE(r.error->message().find("table_id"), std::string::npos) << r.error->message();
 }
 
-TEST(Base64, decodes_with_line_breaks_and_round_trips) {
+TEST(Base64, DecodesWithLineBreaksAndRoundTrips) {
   struct Case {
     const char* text;
     bool ok;
@@ -321,23 +321,23 @@ TEST(Base64, decodes_with_line_breaks_and_round_trips) {
   }
 }
 
-TEST(Row_json, a_record_with_every_optional_field_absent) {
+TEST(Row_json, ARecordWithEveryOptionalFieldAbsent) {
   Copier_kinds_copier copier(nullptr);
   ASSERT_FALSE(copier.Load_rows(page_of("{}")).error);
-  const Table_def& table = Table_def_of<Copier_kinds>();
+  const Table_def& table = table_def_of<Copier_kinds>();
   EXPECT_EQ(table_engine::row_json(table, copier.Rows->store().at(0)),
             R"({"system_created_at":"0001-01-01T00:00:00Z","system_modified_at":"0001-01-01T00:00:00Z",)"
             R"("@odata.etag":""})");
 }
 
-TEST(Row_json, every_kind_in_field_order_under_its_api_key) {
+TEST(Row_json, EveryKindInFieldOrderUnderItsApiKey) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(
       page_of(R"({"system_id":"u<1>","name":"a&b\u2028\u2029\"","amount":1e-7,"flag":false,"entry_no":42,)"
               R"("stamp":"2024-05-01T10:20:30.5Z","day":"2024-05-01","clock":"10:20:30","picture":"AAEC",)"
               R"("renamed":"r","system_created_at":"2024-05-01T10:20:30-05:30","@odata.etag":"e"})"));
   ASSERT_FALSE(r.error) << r.error->message();
-  EXPECT_EQ(table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(0)),
+  EXPECT_EQ(table_engine::row_json(table_def_of<Copier_kinds>(), copier.Rows->store().at(0)),
             R"({"system_id":"u\u003c1\u003e","name":"a\u0026b\u2028\u2029\"","amount":1e-7,"flag":false,)"
             R"("entry_no":42,"stamp":"2024-05-01T10:20:30.5Z","day":"2024-05-01","clock":"10:20:30",)"
             R"("picture":"AAEC","renamed":"r","system_created_at":"2024-05-01T10:20:30-05:30",)"
@@ -353,29 +353,29 @@ TEST(Row_json, every_kind_in_field_order_under_its_api_key) {
                                          {-1.5e-7, "-1.5e-7"},
                                          {0.1, "0.1"}}) {
     (*copier.Rows)[0].Amount = c.v;
-    std::string json = table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
+    std::string json = table_engine::row_json(table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
     EXPECT_NE(json.find(std::string("\"amount\":") + c.text + ","), std::string::npos) << json;
   }
 }
 
-TEST(Row_json, keeps_the_offset_each_time_came_with_where_copy_text_has_utc) {
+TEST(Row_json, KeepsTheOffsetEachTimeCameWithWhereCopyTextHasUtc) {
   Copier_kinds_copier copier(nullptr);
   ASSERT_FALSE(copier.Load_rows(R"({"value":[{"stamp":"0000-12-31T23:30:00-01:00"}]})").error);
-  std::string json = table_engine::row_json(Table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
+  std::string json = table_engine::row_json(table_def_of<Copier_kinds>(), copier.Rows->store().at(0));
   EXPECT_NE(json.find(R"("stamp":"0000-12-31T23:30:00-01:00")"), std::string::npos) << json;
   std::string copy_line;
-  table_engine::append_copy_rows(copy_line, Table_def_of<Copier_kinds>(), *copier.Page(), 0, 1, SIZE_MAX);
+  table_engine::append_copy_rows(copy_line, table_def_of<Copier_kinds>(), *copier.page(), 0, 1, SIZE_MAX);
   EXPECT_NE(copy_line.find("\t0001-01-01T00:30:00Z\t"), std::string::npos) << copy_line;
 }
 
-TEST(Copy_rows, encode_as_copy_text) {
+TEST(Copy_rows, EncodeAsCopyText) {
   Copier_kinds_copier copier(nullptr);
   auto r = copier.Load_rows(
       page_of(R"({"system_id":"u","name":"t\tn\nr\rb\\q\"","amount":0.1,"flag":true,"entry_no":-1,)"
               R"("stamp":"2024-05-01T10:20:30Z","day":"d","clock":"c","picture":"AP8=","renamed":"x"},{})"));
   ASSERT_FALSE(r.error) << r.error->message();
   std::string out;
-  EXPECT_EQ(table_engine::append_copy_rows(out, Table_def_of<Copier_kinds>(), *copier.Page(), 0, 7, SIZE_MAX),
+  EXPECT_EQ(table_engine::append_copy_rows(out, table_def_of<Copier_kinds>(), *copier.page(), 0, 7, SIZE_MAX),
             2u);
   EXPECT_EQ(
       out,
@@ -385,7 +385,7 @@ TEST(Copy_rows, encode_as_copy_text) {
       "\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t0001-01-01T00:00:00Z\t\t0001-01-01T00:00:00Z\t\t\t7\n");
 }
 
-TEST(Copier, close_track_errors_and_an_empty_page_need_no_database) {
+TEST(Copier, CloseTrackErrorsAndAnEmptyPageNeedNoDatabase) {
   Copier_kinds_copier copier(nullptr);
   EXPECT_EQ(copier.Copy_using_pg(Context::background()).first, 0);
   ASSERT_FALSE(copier.Load_rows(R"({"value":[]})").error);
@@ -406,7 +406,7 @@ TEST(Copier, close_track_errors_and_an_empty_page_need_no_database) {
   EXPECT_EQ(copier.Errors[2].message(), "c");
 }
 
-TEST(Record_list, grows_and_keeps_its_records) {
+TEST(Record_list, GrowsAndKeepsItsRecords) {
   Record_list<Copier_kinds> list;
   for (int i = 0; i < 100; ++i) list.add().Name = std::string(40, static_cast<char>('a' + i % 26));
   ASSERT_EQ(list.size(), 100u);
@@ -417,7 +417,7 @@ TEST(Record_list, grows_and_keeps_its_records) {
   EXPECT_EQ(list.size(), 0u);
 }
 
-TEST(PgError_to_string, renders_the_reports_items) {
+TEST(PgError_to_string, RendersTheReportsItems) {
   auto report = [](auto fill) {
     Pg_error_report r;
     fill(r);

@@ -6,15 +6,15 @@
 
 #define BC2PG_TABLE_COPIER_KINDS(TABLE, F, K)               \
   TABLE(Copier_kinds, copier_kinds, 990001, "copier_kinds") \
-  F(Name, Text)                                             \
-  F(Amount, Number)                                         \
-  F(Flag, Boolean)                                          \
-  F(Entry_no, Integer)                                      \
-  F(Stamp, Date_time)                                       \
-  F(Day, Date_only)                                         \
-  F(Clock, Time_only)                                       \
-  F(Picture, Bytes)                                         \
-  K(Renamed_1, Text, "renamed")
+  F(Name, text)                                             \
+  F(Amount, number)                                         \
+  F(Flag, boolean)                                          \
+  F(Entry_no, integer)                                      \
+  F(Stamp, date_time)                                       \
+  F(Day, date_only)                                         \
+  F(Clock, time_only)                                       \
+  F(Picture, bytes)                                         \
+  K(Renamed_1, text, "renamed")
 
 namespace bc2pg {
 BC2PG_DECLARE_TABLE(BC2PG_TABLE_COPIER_KINDS)

@@ -108,7 +108,7 @@ std::string epoch_micros(std::string_view text) {
 // The staging column's expected text (as `select_expr` selects it; instants in microseconds), or
 // NULL, for field `f` of the sent row `row`.
 std::optional<std::string> expected_value(const Field_def& f, simdjson::dom::object row) {
-  auto member = row[f.Api_key()];
+  auto member = row[f.api_key()];
   bool absent = member.error() != simdjson::SUCCESS || member.is_null();
   if (!absent && member.is_string()) {
     std::string_view s = member.get_string().value();
@@ -116,30 +116,30 @@ std::optional<std::string> expected_value(const Field_def& f, simdjson::dom::obj
     if (decode_escapes(s).empty()) absent = true;
   }
   if (absent) {
-    if (f.Kind == Field_kind::Common_text) return "";
-    if (f.Kind == Field_kind::Common_date_time) return epoch_micros(Timestamp::zero());
+    if (f.kind == Field_kind::common_text) return "";
+    if (f.kind == Field_kind::common_date_time) return epoch_micros(Timestamp::zero());
     return std::nullopt;
   }
   simdjson::dom::element v = member.value();
-  switch (f.Kind) {
-    case Field_kind::Text:
-    case Field_kind::Date_only:
-    case Field_kind::Time_only:
-    case Field_kind::Common_text:
+  switch (f.kind) {
+    case Field_kind::text:
+    case Field_kind::date_only:
+    case Field_kind::time_only:
+    case Field_kind::common_text:
       return decode_escapes(v.get_string().value());
-    case Field_kind::Number:
+    case Field_kind::number:
       return fmt::format("{}", v.get_double().value());  // compared as doubles
-    case Field_kind::Boolean:
+    case Field_kind::boolean:
       return v.get_bool().value() ? "t" : "f";
-    case Field_kind::Integer:
+    case Field_kind::integer:
       return std::to_string(v.get_int64().value());
-    case Field_kind::Date_time:
-    case Field_kind::Common_date_time: {
+    case Field_kind::date_time:
+    case Field_kind::common_date_time: {
       auto t = Timestamp::parse_rfc3339(v.get_string().value());
       if (!t) return "unparsable " + std::string(v.get_string().value());
       return epoch_micros(*t);
     }
-    case Field_kind::Bytes:
+    case Field_kind::bytes:
       return std::string(v.get_string().value());
   }
   return std::nullopt;
@@ -147,12 +147,12 @@ std::optional<std::string> expected_value(const Field_def& f, simdjson::dom::obj
 
 // The select expression of a staging column, giving the text that expected_value() predicts.
 std::string select_expr(const Field_def& f) {
-  std::string col = "\"" + f.Column() + "\"";
-  switch (f.Kind) {
-    case Field_kind::Date_time:
-    case Field_kind::Common_date_time:
+  std::string col = "\"" + f.column() + "\"";
+  switch (f.kind) {
+    case Field_kind::date_time:
+    case Field_kind::common_date_time:
       return "extract(epoch from " + col + ")::text";
-    case Field_kind::Bytes:
+    case Field_kind::bytes:
       return "translate(encode(" + col + ", 'base64'), E'\\n', '')";
     default:
       return col;
@@ -161,8 +161,8 @@ std::string select_expr(const Field_def& f) {
 
 bool same_value(const Field_def& f, const std::optional<std::string>& want, const char* got) {
   if (!want || !got) return !want && !got;
-  if (f.Kind == Field_kind::Number) return std::strtod(want->c_str(), nullptr) == std::strtod(got, nullptr);
-  if (f.Kind == Field_kind::Date_time || f.Kind == Field_kind::Common_date_time)
+  if (f.kind == Field_kind::number) return std::strtod(want->c_str(), nullptr) == std::strtod(got, nullptr);
+  if (f.kind == Field_kind::date_time || f.kind == Field_kind::common_date_time)
     return *want == epoch_micros(got);
   return *want == got;
 }
@@ -188,7 +188,7 @@ TEST(E2e_all_tables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
 
   std::vector<Sent_table> tables;
   for (auto& copier : available_copiers(nullptr)) {
-    const Table_def* def = Table_def_of(*copier);
+    const Table_def* def = table_def_of(*copier);
     ASSERT_NE(def, nullptr);
     tables.push_back(sent_table(*def));
   }
@@ -252,7 +252,7 @@ TEST(E2e_all_tables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
     const Table_def& def = *t.def;
     std::string table = fmt::format("q.\"bc_{}\"", def.Db_table_name);
     std::string sql = "SELECT load_id";
-    for (const Field_def& f : def.Fields) sql += ", " + select_expr(f);
+    for (const Field_def& f : def.fields) sql += ", " + select_expr(f);
     sql += " FROM " + table;
     auto res = c.query(sql);
     ASSERT_EQ(PQresultStatus(res.get()), PGRES_TUPLES_OK) << table << ": " << c.error();
@@ -263,25 +263,25 @@ TEST(E2e_all_tables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
       simdjson::dom::object obj = parser.parse(row).get_object().value();
       sent_by_uid.emplace(std::string(obj["system_id"].get_string().value()), row);
     }
-    std::string load_id = load_of[std::to_string(def.Table_no)];
+    std::string load_id = load_of[std::to_string(def.table_no)];
     for (int i = 0; i < PQntuples(res.get()); ++i) {
       EXPECT_EQ(PQgetvalue(res.get(), i, 0), load_id) << table;
-      ASSERT_EQ(std::string(def.Fields[0].Name), "Source_uid");
+      ASSERT_EQ(std::string(def.fields[0].name), "Source_uid");
       auto sent = sent_by_uid.find(PQgetvalue(res.get(), i, 1));
       ASSERT_NE(sent, sent_by_uid.end()) << table << ": a row not sent, " << PQgetvalue(res.get(), i, 1);
       simdjson::dom::object obj = parser.parse(sent->second).get_object().value();
-      for (size_t j = 0; j < def.Fields.size(); ++j) {
-        const Field_def& f = def.Fields[j];
+      for (size_t j = 0; j < def.fields.size(); ++j) {
+        const Field_def& f = def.fields[j];
         int col = static_cast<int>(j) + 1;
         const char* got = PQgetisnull(res.get(), i, col) ? nullptr : PQgetvalue(res.get(), i, col);
         std::optional<std::string> want = expected_value(f, obj);
         ++values_checked;
-        auto member = obj[f.Api_key()];
+        auto member = obj[f.api_key()];
         bool sent_absent = member.error() != simdjson::SUCCESS ||
                            (member.is_string() && decode_escapes(member.get_string().value()).empty());
-        ++(sent_absent ? seen[f.Kind].second : seen[f.Kind].first);
+        ++(sent_absent ? seen[f.kind].second : seen[f.kind].first);
         if (!same_value(f, want, got) && ++mismatches <= 50)
-          ADD_FAILURE() << table << "." << f.Column() << " (" << f.Api_key() << ", " << Kind_name(f.Kind)
+          ADD_FAILURE() << table << "." << f.column() << " (" << f.api_key() << ", " << kind_name(f.kind)
                         << ") source_uid " << sent->first << ": sent " << want.value_or("NULL") << ", stored "
                         << (got ? got : "NULL") << "\n  row: " << sent->second;
       }
@@ -291,13 +291,13 @@ TEST(E2e_all_tables, ConcurrentSyncStagesEveryRowOfEveryTableAsSent) {
   }
   EXPECT_EQ(mismatches, 0);
   // The rows exercised every kind, empty texts and bytes, and absent common fields.
-  for (Field_kind k : {Field_kind::Text, Field_kind::Number, Field_kind::Boolean, Field_kind::Integer,
-                       Field_kind::Date_time, Field_kind::Date_only, Field_kind::Time_only, Field_kind::Bytes,
-                       Field_kind::Common_text, Field_kind::Common_date_time})
-    EXPECT_GT(seen[k].first, 0) << Kind_name(k);
+  for (Field_kind k : {Field_kind::text, Field_kind::number, Field_kind::boolean, Field_kind::integer,
+                       Field_kind::date_time, Field_kind::date_only, Field_kind::time_only, Field_kind::bytes,
+                       Field_kind::common_text, Field_kind::common_date_time})
+    EXPECT_GT(seen[k].first, 0) << kind_name(k);
   for (Field_kind k :
-       {Field_kind::Text, Field_kind::Bytes, Field_kind::Common_text, Field_kind::Common_date_time})
-    EXPECT_GT(seen[k].second, 0) << Kind_name(k);
+       {Field_kind::text, Field_kind::bytes, Field_kind::common_text, Field_kind::common_date_time})
+    EXPECT_GT(seen[k].second, 0) << kind_name(k);
   EXPECT_GT(values_checked, table_count * rows_per_table * 7);
   std::cout << "checked " << values_checked << " values in " << tables.size() << " tables\n";
 }

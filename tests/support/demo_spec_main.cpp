@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     ++position;
     for (auto& copier : copiers) {
       if (copier->Pg_copier_get().Api_name != name) continue;
-      const bc2pg::Table_def* def = bc2pg::Table_def_of(*copier);
+      const bc2pg::Table_def* def = bc2pg::table_def_of(*copier);
       if (!def) break;
       // Sizes vary by table so that pages end at different places.
       long count = base + static_cast<long>((position * 733) % static_cast<unsigned long>(spread)) + extra;

@@ -12,24 +12,24 @@ namespace bc2pg::testing {
 // adds to every row itself.
 inline const char* server_kind(Field_kind kind) {
   switch (kind) {
-    case Field_kind::Text:
+    case Field_kind::text:
       return "text";
-    case Field_kind::Number:
+    case Field_kind::number:
       return "number";
-    case Field_kind::Boolean:
+    case Field_kind::boolean:
       return "boolean";
-    case Field_kind::Integer:
+    case Field_kind::integer:
       return "integer";
-    case Field_kind::Date_time:
+    case Field_kind::date_time:
       return "date-time";
-    case Field_kind::Date_only:
+    case Field_kind::date_only:
       return "date-only";
-    case Field_kind::Time_only:
+    case Field_kind::time_only:
       return "time-only";
-    case Field_kind::Bytes:
+    case Field_kind::bytes:
       return "bytes";
-    case Field_kind::Common_text:
-    case Field_kind::Common_date_time:
+    case Field_kind::common_text:
+    case Field_kind::common_date_time:
       break;
   }
   return nullptr;
@@ -38,8 +38,8 @@ inline const char* server_kind(Field_kind kind) {
 // A table's own fields as the server's members, in column order.
 inline std::vector<Field> server_fields(const Table_def& def) {
   std::vector<Field> fields;
-  for (const Field_def& f : def.Fields)
-    if (const char* kind = server_kind(f.Kind)) fields.push_back(Field{f.Api_key(), kind});
+  for (const Field_def& f : def.fields)
+    if (const char* kind = server_kind(f.kind)) fields.push_back(Field{f.api_key(), kind});
   return fields;
 }
 
