@@ -15,9 +15,9 @@
 #include <unordered_map>
 
 #include "copier/table_engine.hpp"
+#include "page/json_parser.hpp"
 #include "page/page_rules.hpp"
 #include "page/scanner.hpp"
-#include "platform/json_parser.hpp"
 
 namespace bc2pg {
 

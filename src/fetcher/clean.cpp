@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "page/json_parser.hpp"
 #include "page/page_rules.hpp"
-#include "platform/json_parser.hpp"
 #include "platform/json_write.hpp"
 #include "platform/utf8.hpp"
 
