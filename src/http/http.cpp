@@ -96,20 +96,24 @@ struct Transfer {
   const Body_sink* sink = nullptr;  // takes a 200 reply's body, when set
   bool to_sink = false;
   size_t received = 0;
-  size_t announced = 0;  // the 200 body's Content-Length, when given
+  size_t announced = 0;  // the body's Content-Length within the body limit, else 0
 };
 
-// Growing the body by doubling touches fresh memory for every large page; one reservation
-// from Content-Length lets a reused buffer be rewritten in place.
-void size_for_content_length(Transfer& t) {
-  t.sized = true;
+// The body's length as the reply announced it, or 0 when it announced none. The length only
+// sizes memory: one beyond the body limit is not believed, as the body itself is refused there.
+size_t announced_length(const Transfer& t) {
   curl_off_t length = -1;
   if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0)
-    return;
+    return 0;
   auto size = static_cast<size_t>(length);
-  if (size > t.max_body) return;
+  return size <= t.max_body ? size : 0;
+}
+
+// Growing the body by doubling touches fresh memory for every large page; one reservation
+// from the announced length lets a reused buffer be rewritten in place.
+void reserve_body(Transfer& t, size_t size) {
   // A quarter to spare, so that a slightly larger page next time fits the same memory.
-  if (t.body.capacity() < size + t.spare) {
+  if (size > 0 && t.body.capacity() < size + t.spare) {
     t.body.reserve(size + size / 4 + t.spare);
     advise_huge_pages(t.body.data(), t.body.capacity());
   }
@@ -119,20 +123,13 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
   if (!t->sized) {
+    t->sized = true;
+    t->announced = announced_length(*t);
     long status = 0;
     if (t->sink && curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200)
       t->to_sink = true;
-    if (!t->to_sink) {
-      size_for_content_length(*t);
-    } else {
-      t->sized = true;
-      curl_off_t length = -1;
-      // The length only sizes memory: one beyond the body limit is not believed, as the body
-      // itself will be refused there.
-      if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
-          static_cast<size_t>(length) <= t->max_body)
-        t->announced = static_cast<size_t>(length);
-    }
+    else
+      reserve_body(*t, t->announced);
   }
   if (t->received + n > t->max_body) {
     t->too_large = true;
