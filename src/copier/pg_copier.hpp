@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "copier/page_values.hpp"
 #include "options/load_scope.hpp"
+#include "page/page_text.hpp"
 #include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"

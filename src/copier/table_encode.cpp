@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "copier/copy_text.hpp"
 #include "copier/table_engine.hpp"
+#include "page/copy_text.hpp"
 #include "platform/base64.hpp"
 #include "platform/json_write.hpp"
 

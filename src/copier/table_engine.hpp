@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "copier/page_values.hpp"
 #include "copier/table.hpp"
+#include "page/page_text.hpp"
 
 namespace bc2pg::table_engine {
 
@@ -81,8 +81,5 @@ bool decode_base64(std::string_view text, Bytes& out);
 // `source_uid`, the second by `json`. Only the table's own fixed formats are filled.
 std::string fill(std::string_view format, std::string_view error, std::string_view source_uid = {},
                  std::string_view json = {});
-
-// The staging column of a field name ("Entry_no" -> "entry_no").
-std::string column_of(const char* name);
 
 }  // namespace bc2pg::table_engine

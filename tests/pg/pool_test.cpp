@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "copier/copy_text.hpp"
+#include "page/copy_text.hpp"
 #include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"

@@ -1,4 +1,4 @@
-#include "copier/copy_text.hpp"
+#include "page/copy_text.hpp"
 
 #include <gtest/gtest.h>
 

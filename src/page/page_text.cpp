@@ -1,4 +1,4 @@
-#include "copier/page_values.hpp"
+#include "page/page_text.hpp"
 
 #include <algorithm>
 #include <bit>
