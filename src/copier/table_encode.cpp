@@ -14,43 +14,8 @@ namespace bc2pg::table_engine {
 
 namespace {
 
-const char hex_digits[] = "0123456789abcdef";
-
-void append_double_text(std::string& out, double v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
-void append_hex(std::string& out, std::span<const uint8_t> bytes) {
-  size_t at = out.size();
-  out.resize(at + 2 * bytes.size());
-  for (uint8_t b : bytes) {
-    out[at++] = hex_digits[b >> 4];
-    out[at++] = hex_digits[b & 0xf];
-  }
-}
-
-}  // namespace
-
-namespace {
-
 const std::optional<std::string>& text_of(const std::byte* record, const Field_def& f) {
   return field<std::optional<std::string>>(record, f);
-}
-
-}  // namespace
-
-namespace {
-
-// The instants that a COPY text reads back as they are: those of years 0000 to 9999 in UTC.
-constexpr int64_t first_readable_second = -62167219200;  // 0000-01-01T00:00:00Z
-constexpr int64_t last_readable_second = 253402300799;   // 9999-12-31T23:59:59Z
-
-void append_time(Page_text& page, std::string& text, uint32_t field, const Timestamp& t) {
-  if (t.offset_seconds != 0 || t.seconds < first_readable_second || t.seconds > last_readable_second)
-    page.keep_time(field, t);
-  t.utc().append_rfc3339(text);
 }
 
 // What COPY is sent for a field that the record gives no value.
@@ -85,38 +50,32 @@ int hex_value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 }  // namespace
 
 void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
-  static_assert(Page_text::record_end == UINT16_MAX);
   for (const Page_values::Entry& e : values.record(record)) {
-    const Field_def& f = table.fields[e.field];
-    std::string& text = out.field_text(static_cast<uint16_t>(e.field));
-    switch (f.kind) {
+    const auto field = static_cast<uint16_t>(e.field);
+    switch (table.fields[e.field].kind) {
       case Field_kind::text:
       case Field_kind::date_only:
       case Field_kind::time_only:
       case Field_kind::common_text:
-        append_copy_text(text, values.bytes(e));
+        out.add_text(field, values.bytes(e));
         break;
       case Field_kind::number:
-        append_double_text(text, values.number(e));
+        out.add_number(field, values.number(e));
         break;
       case Field_kind::boolean:
-        text += values.boolean(e) ? 't' : 'f';
+        out.add_boolean(field, values.boolean(e));
         break;
       case Field_kind::integer:
-        json::append_int(text, values.integer(e));
+        out.add_integer(field, values.integer(e));
         break;
       case Field_kind::date_time:
       case Field_kind::common_date_time:
-        append_time(out, text, e.field, values.time(e));
+        out.add_time(field, values.time(e));
         break;
-      case Field_kind::bytes: {
-        text += "\\\\x";
-        std::string_view v = values.bytes(e);
-        append_hex(text, {reinterpret_cast<const uint8_t*>(v.data()), v.size()});
+      case Field_kind::bytes:
+        out.add_bytes(field, values.bytes(e));
         break;
-      }
     }
-    text += '\t';
   }
   out.end_record();
 }
@@ -233,7 +192,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
           break;
         }
         std::string s;
-        append_double_text(s, *v);
+        append_shortest_double(s, *v);
         params.push_back(std::move(s));
         break;
       }
@@ -268,7 +227,7 @@ std::vector<pg::Param> insert_params(const Table_def& table, const std::byte* re
           break;
         }
         std::string s = "\\x";
-        append_hex(s, *v);
+        append_hex(s, std::string_view(reinterpret_cast<const char*>(v->data()), v->size()));
         params.push_back(std::move(s));
         break;
       }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -58,6 +59,23 @@ void append_copy_text(std::string& out, std::string_view v) {
     run = p + 1;
   }
   out.append(run, end);
+}
+
+void append_shortest_double(std::string& out, double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void append_hex(std::string& out, std::string_view bytes) {
+  static constexpr char digits[] = "0123456789abcdef";
+  size_t at = out.size();
+  out.resize(at + 2 * bytes.size());
+  for (char c : bytes) {
+    auto b = static_cast<uint8_t>(c);
+    out[at++] = digits[b >> 4];
+    out[at++] = digits[b & 0xf];
+  }
 }
 
 }  // namespace bc2pg

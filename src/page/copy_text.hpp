@@ -10,5 +10,9 @@ namespace bc2pg {
 // Appends `v` as one field of COPY's text format (backslash, tab, line feed and carriage
 // return escaped). NULL is written by the caller as "\\N".
 void append_copy_text(std::string& out, std::string_view v);
+// Appends `v` in its shortest form that reads back as the same double.
+void append_shortest_double(std::string& out, double v);
+// Appends `bytes` as lower-case hex digits, two a byte (bytea's hex form without its "\\x").
+void append_hex(std::string& out, std::string_view bytes);
 
 }  // namespace bc2pg

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "page/copy_text.hpp"
+#include "platform/json_write.hpp"
 #include "platform/memory.hpp"
 
 namespace bc2pg {
@@ -27,6 +29,67 @@ void Page_values::reserve(size_t records, size_t values, size_t bytes) {
 void Page_text::reserve(size_t bytes, size_t values) {
   reserve_advised(text_, bytes);
   reserve_advised(fields_, values);
+}
+
+namespace {
+
+// The instants that a COPY text reads back as they are: those of years 0000 to 9999 in UTC.
+constexpr int64_t first_readable_second = -62167219200;  // 0000-01-01T00:00:00Z
+constexpr int64_t last_readable_second = 253402300799;   // 9999-12-31T23:59:59Z
+
+}  // namespace
+
+void Page_text::add_text(uint16_t field, std::string_view text) {
+  fields_.push_back(field);
+  append_copy_text(text_, text);
+  text_ += '\t';
+}
+
+void Page_text::add_number(uint16_t field, double v) {
+  fields_.push_back(field);
+  append_shortest_double(text_, v);
+  text_ += '\t';
+}
+
+void Page_text::add_integer(uint16_t field, int64_t v) {
+  fields_.push_back(field);
+  json::append_int(text_, v);
+  text_ += '\t';
+}
+
+void Page_text::add_time(uint16_t field, const Timestamp& t) {
+  // Points in time go to the database in UTC: PostgreSQL refuses year 0000 in text input, which
+  // an instant of year 1 can show in a negative offset. What the text cannot give back as it
+  // came is kept beside it, for the row's JSON.
+  if (t.offset_seconds != 0 || t.seconds < first_readable_second || t.seconds > last_readable_second)
+    times_.push_back({static_cast<uint32_t>(records_), field, t});
+  fields_.push_back(field);
+  t.utc().append_rfc3339(text_);
+  text_ += '\t';
+}
+
+void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
+  fields_.push_back(field);
+  text_ += "\\\\x";
+  append_hex(text_, bytes);
+  text_ += '\t';
+}
+
+void Page_text::put_in_field_order(const Mark& m, std::span<Field_span> spans, std::string& scratch) {
+  // Members are nearly in order as a rule (a page as fetched gives its system fields first or
+  // last): an insertion sort moves only those out of place.
+  for (size_t i = 1; i < spans.size(); ++i)
+    for (size_t k = i; k > 0 && spans[k - 1].field > spans[k].field; --k) std::swap(spans[k - 1], spans[k]);
+  scratch.assign(text_, m.text, std::string::npos);
+  text_.resize(m.text);
+  fields_.resize(m.fields);
+  for (const Field_span& s : spans) {
+    fields_.push_back(static_cast<uint16_t>(s.field));
+    text_.append(scratch, s.begin - m.text, s.end - s.begin);
+  }
+  // The kept points in time are looked up in field order too.
+  std::sort(times_.begin() + static_cast<std::ptrdiff_t>(m.times), times_.end(),
+            [](const Time& a, const Time& b) { return a.field < b.field; });
 }
 
 Page_text::Cursor Page_text::cursor_at(size_t record) const {

@@ -135,20 +135,47 @@ class Page_text {
   // Room for `bytes` bytes of text and `values` values, taken at once.
   void reserve(size_t bytes, size_t values);
 
-  // Building: the encoder gives each field's text with add_field, notes points in time with
-  // keep_time, then ends the record.
-  std::string& field_text(uint16_t field) {
+  // Building: each field that the record gives a value is added in field order, in the COPY
+  // text form of its kind (one form per kind, whichever reader read it), then the record ends.
+  void add_text(uint16_t field, std::string_view text);  // escaped for COPY
+  // A text that holds nothing COPY escapes (no backslash, tab, line feed or carriage return).
+  void add_plain_text(uint16_t field, std::string_view text) {
     fields_.push_back(field);
-    return text_;
+    text_.append(text);
+    text_ += '\t';
   }
-  void keep_time(uint32_t field, const Timestamp& t) {
-    times_.push_back({static_cast<uint32_t>(records_), field, t});
+  void add_number(uint16_t field, double v);
+  void add_integer(uint16_t field, int64_t v);
+  void add_boolean(uint16_t field, bool v) {
+    fields_.push_back(field);
+    text_ += v ? "t\t" : "f\t";
   }
+  void add_time(uint16_t field, const Timestamp& t);
+  void add_bytes(uint16_t field, std::string_view bytes);
   void end_record() {
     text_ += '\n';
     fields_.push_back(record_end);
     ++records_;
   }
+
+  // A reader that writes a record before it knows that the record is its own marks where the
+  // record began, to drop what it wrote; one whose members came out of field order puts them in
+  // order. `spans` holds each field added since the mark with where its text begins and ends
+  // (the tab included), in the order added; `scratch` is the caller's memory.
+  struct Mark {
+    size_t text = 0, fields = 0, times = 0;
+  };
+  struct Field_span {
+    uint32_t field;
+    uint32_t begin, end;  // offsets into the page's text
+  };
+  Mark mark() const { return {text_.size(), fields_.size(), times_.size()}; }
+  void drop_after(const Mark& m) {
+    text_.resize(m.text);
+    fields_.resize(m.fields);
+    times_.resize(m.times);
+  }
+  void put_in_field_order(const Mark& m, std::span<Field_span> spans, std::string& scratch);
 
  private:
   std::string text_;
