@@ -17,6 +17,7 @@
 #include "copier/table_engine.hpp"
 #include "page/json_parser.hpp"
 #include "page/page_rules.hpp"
+#include "page/plain_reader.hpp"
 #include "page/scanner.hpp"
 
 namespace bc2pg {
@@ -494,7 +495,7 @@ int envelope_slot(std::string_view key, bool& exact) {
 
 class Table_copier_base::Page_stream final : public page::Scanner::Reader {
  public:
-  Page_stream(Table_copier_base& owner) : owner_(owner) {}
+  Page_stream(Table_copier_base& owner) : owner_(owner), plain_(*owner.table_) {}
 
   void begin() {
     sized = false;
@@ -541,6 +542,10 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
 
   void record(std::string_view text, size_t readable) override {
     if (parse_error_) return;
+    if (Candidate& c = candidates_[current_]; !c.error && plain_.read(text, *c.page)) {
+      ++c.count;
+      return;
+    }
     simdjson::dom::element element;
     if (auto err = parse_repaired(parser(), text, readable, buffer_, element)) {
       parse_error_ = simdjson::error_message(err);
@@ -562,6 +567,15 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       return;
     }
     table_engine::append_copy_record(*c.page, *owner_.table_, values_, 0);
+  }
+
+  size_t record_in_place(std::string_view text) override {
+    if (parse_error_) return 0;
+    Candidate& c = candidates_[current_];
+    if (c.error) return 0;
+    size_t taken = plain_.read_first(text, *c.page);
+    if (taken) ++c.count;
+    return taken;
   }
 
   void array_end() override {}
@@ -736,6 +750,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   }
 
   Table_copier_base& owner_;
+  page::Plain_reader plain_;  // the records it can read; the others are parsed as trees
   std::optional<page::Scanner> scanner_;
   std::optional<std::string> parse_error_;
   std::vector<Member> members_;

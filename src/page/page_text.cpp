@@ -75,17 +75,17 @@ void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
   text_ += '\t';
 }
 
-void Page_text::put_in_field_order(const Mark& m, std::span<Field_span> spans, std::string& scratch) {
-  // Members are nearly in order as a rule (a page as fetched gives its system fields first or
-  // last): an insertion sort moves only those out of place.
-  for (size_t i = 1; i < spans.size(); ++i)
-    for (size_t k = i; k > 0 && spans[k - 1].field > spans[k].field; --k) std::swap(spans[k - 1], spans[k]);
+void Page_text::put_in_field_order(const Mark& m, std::span<const Field_span> spans, std::string& scratch) {
   scratch.assign(text_, m.text, std::string::npos);
   text_.resize(m.text);
   fields_.resize(m.fields);
-  for (const Field_span& s : spans) {
-    fields_.push_back(static_cast<uint16_t>(s.field));
-    text_.append(scratch, s.begin - m.text, s.end - s.begin);
+  // Fields that stand side by side in both orders are copied as one run.
+  for (size_t i = 0; i < spans.size();) {
+    size_t k = i + 1;
+    while (k < spans.size() && spans[k].begin == spans[k - 1].end) ++k;
+    for (size_t j = i; j < k; ++j) fields_.push_back(static_cast<uint16_t>(spans[j].field));
+    text_.append(scratch, spans[i].begin - m.text, spans[k - 1].end - spans[i].begin);
+    i = k;
   }
   // The kept points in time are looked up in field order too.
   std::sort(times_.begin() + static_cast<std::ptrdiff_t>(m.times), times_.end(),

@@ -161,7 +161,7 @@ class Page_text {
   // A reader that writes a record before it knows that the record is its own marks where the
   // record began, to drop what it wrote; one whose members came out of field order puts them in
   // order. `spans` holds each field added since the mark with where its text begins and ends
-  // (the tab included), in the order added; `scratch` is the caller's memory.
+  // (the tab included), sorted by field; `scratch` is the caller's memory.
   struct Mark {
     size_t text = 0, fields = 0, times = 0;
   };
@@ -175,7 +175,7 @@ class Page_text {
     fields_.resize(m.fields);
     times_.resize(m.times);
   }
-  void put_in_field_order(const Mark& m, std::span<Field_span> spans, std::string& scratch);
+  void put_in_field_order(const Mark& m, std::span<const Field_span> spans, std::string& scratch);
 
  private:
   std::string text_;

@@ -344,6 +344,13 @@ void Scanner::feed(std::string_view c) {
           break_structure();
           break;
         }
+        if (c[i] == '{') {
+          if (size_t taken = reader_.record_in_place(c.substr(i))) {
+            i += taken;
+            state_ = State::after_element;
+            break;
+          }
+        }
         start_item(c, i);
         state_ = State::element;
         break;

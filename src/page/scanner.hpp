@@ -25,6 +25,10 @@ class Scanner {
     // `readable` bytes after the text's end may be read (never written): a parser that needs
     // room after a text can read the record where it lies.
     virtual void record(std::string_view text, size_t readable) = 0;
+    // An element that is an object and starts at `text`, offered where it lies before it is
+    // captured: the bytes of `text` it took as a whole record (ended by its closing brace), or 0
+    // to have it captured and handed over as usual.
+    virtual size_t record_in_place(std::string_view text) = 0;
     virtual void array_end() = 0;
     // A member whose whole value has arrived (a JSON text, not checked).
     virtual void member(std::string_view key_token, std::string_view value_text) = 0;

@@ -11,6 +11,7 @@
 #include "copier/table_engine.hpp"
 #include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
+#include "page/plain_reader.hpp"
 
 namespace bc2pg {
 namespace {
@@ -88,6 +89,20 @@ Outcome read_as_it_arrives(const std::string& page, std::mt19937& rng) {
   Outcome o = after(copier, r);
   if (o.error.empty()) table_engine::append_copy_rows(o.copy_lines, table(), *copier.page(), 0, 7, SIZE_MAX);
   return o;
+}
+
+// Every record through the tree reader, as a record the plain reader leaves goes.
+class Tree_only {
+ public:
+  Tree_only() { page::Plain_reader::send_all_to_tree(true); }
+  ~Tree_only() { page::Plain_reader::send_all_to_tree(false); }
+  Tree_only(const Tree_only&) = delete;
+  Tree_only& operator=(const Tree_only&) = delete;
+};
+
+Outcome read_by_the_tree(const std::string& page, std::mt19937& rng) {
+  Tree_only tree;
+  return read_as_it_arrives(page, rng);
 }
 
 void expect_same(const Outcome& got, const Outcome& want, const std::string& page) {
@@ -260,10 +275,103 @@ TEST(One_read, GivesWhatTheCleanUpAndLoadRowsGiveOverACorpusOfAwkwardPages) {
     Outcome want = two_steps(p);
     ASSERT_NO_FATAL_FAILURE(expect_same(one_read(p, i % 2 == 0), want, p));
     ASSERT_NO_FATAL_FAILURE(expect_same(read_as_it_arrives(p, rng), want, p));
+    ASSERT_NO_FATAL_FAILURE(expect_same(read_by_the_tree(p, rng), want, p));
     if (want.error.empty() && want.count > 0) ++decoded;
   }
   // The corpus is there to compare pages that decode, not only the errors.
   EXPECT_GT(decoded, pages / 4);
+}
+
+// The plain reader reads the records it takes as the tree reader does, byte for byte, and leaves
+// the others to it: values at the edges of what it reads itself, each in a record of the same
+// page after a record of every field, in the order of a page as fetched (system fields around).
+TEST(One_read, ThePlainReaderReadsWhatItTakesAsTheTreeDoes) {
+  const char* const values[] = {
+      R"("amount":0.1)",
+      R"("amount":-679.75)",
+      R"("amount":1.7976931348623157e308)",
+      R"("amount":4.9e-324)",
+      R"("amount":2.2250738585072014e-308)",
+      R"("amount":9007199254740993)",
+      R"("amount":9007199254740993.0)",
+      R"("amount":123456789012345678)",
+      R"("amount":1234567890123456789)",
+      R"("amount":12345678901234567890)",
+      R"("amount":1E22)",
+      R"("amount":1e23)",
+      R"("amount":-0)",
+      R"("amount":-0.0e-5)",
+      R"("amount":123.456e-5)",
+      R"("amount":0.30000000000000004)",
+      R"("amount":1e400)",
+      R"("amount":01)",
+      R"("amount":1.)",
+      R"("amount":-)",
+      R"("amount":.5)",
+      R"("entry_no":9223372036854775807)",
+      R"("entry_no":-9223372036854775808)",
+      R"("entry_no":9223372036854775808)",
+      R"("entry_no":5.0)",
+      R"("entry_no":1e3)",
+      R"("entry_no":1.5)",
+      R"("entry_no":1e19)",
+      R"("entry_no":-0.0)",
+      R"("name":"\/\b\f\n\r\t\"\\")",
+      R"("name":"\u00e9\u20ac")",
+      R"("name":"\ud83d\ude00")",
+      R"("name":"\ud83d")",
+      R"("name":"\ude00x")",
+      R"("name":"\u004")",
+      R"("name":"\x")",
+      "\"name\":\"Z\xc3\xbcrich \xe2\x82\xac\"",
+      "\"name\":\"\xc3\"",
+      "\"name\":\"\xed\xa0\x80\"",
+      "\"name\":\"tab\there\"",
+      R"("name":"_x0009__x000A_\u005f")",
+      R"("name":"a_x0000_")",
+      R"("name":"\u0000")",
+      R"("name":"")",
+      R"("name":null)",
+      R"("name":true)",
+      R"("name":12)",
+      R"("name":{})",
+      R"("name":[])",
+      R"("flag":true)",
+      R"("flag":false)",
+      R"("flag":"true")",
+      R"("flag":nul)",
+      R"("flag":truex)",
+      R"("stamp":"2024-05-01T10:20:30.5+02:00")",
+      R"("stamp":"junk")",
+      R"("picture":"AAEC")",
+      R"("picture":"A")",
+      R"("unknown":"x")",
+      R"("unknown":-1.5e3)",
+      R"("unknown":[1])",
+      R"("unknown":"\u0041")",
+      R"("Unknown":1)",
+      R"("NAME":"x")",
+      R"("name":"a","name":"b")",
+      R"("na\u006de":"x")",
+      "\"n\xc3\xa4me\":\"x\"",
+      R"("name" : "spaced" )",
+      R"("name":"x",)",
+      R"("name":"x" "amount":1)",
+      R"("name")",
+      R"("name":)",
+  };
+  const std::string full =
+      R"({"@odata.etag":"W/\"1\"","name":"n","amount":1.5,"flag":true,"entry_no":7,)"
+      R"("stamp":"2024-05-01T10:20:30Z","day":"2024-05-01","clock":"10:20:30","picture":"AQ==",)"
+      R"("renamed":"r","system_id":"s","system_created_at":"2024-01-01T00:00:00Z"})";
+  std::mt19937 rng(11);
+  for (const char* v : values) {
+    const std::string page = R"({"value":[)" + full + R"(,{"@odata.etag":"e",)" + v +
+                             R"(,"system_id":"s2"},)" + full + R"(],"@odata.nextLink":"n"})";
+    Outcome plain = read_as_it_arrives(page, rng);
+    ASSERT_NO_FATAL_FAILURE(expect_same(plain, read_by_the_tree(page, rng), page));
+    ASSERT_NO_FATAL_FAILURE(expect_same(plain, two_steps(page), page));
+  }
 }
 
 // A body that ends early, at any byte of the page: nothing of the page is decoded, and the error

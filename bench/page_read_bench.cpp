@@ -1,0 +1,39 @@
+// Page read speed, alone: synthetic gl_entry pages as fetched, fed in 16 KB chunks to the
+// streaming reader; prints ns per record and MB/s (CPU time of this thread).
+#include <time.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bc/gl_entry.hpp"
+#include "support/bc_test_server.hpp"
+#include "support/table_fields.hpp"
+
+using namespace bc2pg;
+
+static double cpu_now() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+int main(int argc, char** argv) {
+  int rows = argc > 1 ? atoi(argv[1]) : 5000;
+  int rounds = argc > 2 ? atoi(argv[2]) : 20;
+  const Table_def& def = table_def_of<Gl_entry>();
+  std::string page = testing::synthetic_page(testing::server_fields(def), 1, rows, "http://x/next");
+  auto copier = New_gl_entry_copier(nullptr);
+  double best = 1e9;
+  for (int r = 0; r < rounds; ++r) {
+    double t0 = cpu_now();
+    copier->begin_ahead();
+    for (size_t at = 0; at < page.size(); at += 65536)
+      copier->feed_ahead(std::string_view(page).substr(at, 65536), page.size());
+    auto res = copier->end_ahead();
+    if (res.error || res.count != rows) { fprintf(stderr, "bad page\n"); return 1; }
+    copier->take_ahead();
+    double t = cpu_now() - t0;
+    if (t < best) best = t;
+  }
+  printf("%.0f ns/record, %.0f MB/s (page %.1f MB)\n", best / rows * 1e9, page.size() / best / 1e6, page.size() / 1e6);
+}

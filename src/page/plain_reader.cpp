@@ -1,0 +1,564 @@
+#include "page/plain_reader.hpp"
+
+#include <simdjson.h>
+
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "page/page_rules.hpp"
+#include "platform/base64.hpp"
+#include "platform/time.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bc2pg::page {
+
+namespace {
+
+constexpr uint32_t no_field = UINT32_MAX;
+
+std::atomic<bool> tree_only{false};
+
+bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+void skip_blanks(const char*& p, const char* end) {
+  while (p < end && is_blank(*p)) ++p;
+}
+
+std::string folded(std::string_view key) {
+  std::string out(key);
+  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return out;
+}
+
+// What a text's bytes hold, found while its closing quote is searched.
+struct Text_scan {
+  const char* close = nullptr;  // the closing quote, nullptr when the text is not plain to scan
+  bool escaped = false;         // a backslash before `close`: the bytes from `escape` on need decoding
+  const char* escape = nullptr;
+  bool wide = false;        // bytes of 0x80 and above, to be checked as UTF-8
+  bool underscore = false;  // a '_', which may start an "_xHHHH_" escape
+};
+
+// Scans a text from the byte after its opening quote to its closing quote, stopping at the first
+// backslash (the caller decodes from there) or control character (not plain).
+Text_scan scan_text(const char* p, const char* end) {
+  Text_scan s;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i underscore = _mm_set1_epi8('_');
+  const __m128i below_space = _mm_set1_epi8(0x1f);
+  for (; end - p >= 16; p += 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, below_space), b);
+    const auto stop = static_cast<uint32_t>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, backslash)), control)));
+    auto wide = static_cast<uint32_t>(_mm_movemask_epi8(b));
+    auto under = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, underscore)));
+    if (stop != 0) {
+      const uint32_t before = (stop & (0u - stop)) - 1;  // the bytes before the first stop
+      s.wide |= (wide & before) != 0;
+      s.underscore |= (under & before) != 0;
+      p += std::countr_zero(stop);
+      break;
+    }
+    s.wide |= wide != 0;
+    s.underscore |= under != 0;
+  }
+#endif
+  for (; p < end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\' || c < 0x20) break;
+    s.wide |= c >= 0x80;
+    s.underscore |= c == '_';
+  }
+  if (p == end || static_cast<unsigned char>(*p) < 0x20) return s;
+  if (*p == '"') {
+    s.close = p;
+    return s;
+  }
+  s.escaped = true;
+  s.escape = p;
+  return s;
+}
+
+int hex4(const char* p, const char* end) {
+  if (end - p < 4) return -1;
+  int v = 0;
+  for (int k = 0; k < 4; ++k) {
+    const char c = p[k];
+    int h = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1;
+    if (h < 0) return -1;
+    v = v << 4 | h;
+  }
+  return v;
+}
+
+void append_utf8(std::string& out, uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xe0 | code >> 12);
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | code >> 18);
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+// Decodes a text's escapes from `p` (a backslash) to its closing quote into `out`, which holds
+// the bytes before; false when the text is not plain (a bad escape, a lone surrogate, a control
+// character, no closing quote). `p` ends after the closing quote.
+bool decode_escapes(const char*& p, const char* end, std::string& out, bool& wide, bool& nul) {
+  while (p < end) {
+    const char c = *p;
+    if (c == '"') {
+      ++p;
+      return true;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (c != '\\') {
+      wide |= static_cast<unsigned char>(c) >= 0x80;
+      out += c;
+      ++p;
+      continue;
+    }
+    if (end - p < 2) return false;
+    switch (p[1]) {
+      case '"':
+      case '\\':
+      case '/':
+        out += p[1];
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        int code = hex4(p + 2, end);
+        if (code < 0) return false;
+        if (code >= 0xd800 && code <= 0xdbff) {
+          // Only a pair is plain; a lone surrogate is the repair's to replace.
+          if (end - p < 12 || p[6] != '\\' || p[7] != 'u') return false;
+          int low = hex4(p + 8, end);
+          if (low < 0xdc00 || low > 0xdfff) return false;
+          append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
+                               (static_cast<uint32_t>(low) - 0xdc00));
+          p += 12;
+          continue;
+        }
+        if (code >= 0xdc00 && code <= 0xdfff) return false;
+        nul |= code == 0;
+        append_utf8(out, static_cast<uint32_t>(code));
+        p += 6;
+        continue;
+      }
+      default:
+        return false;
+    }
+    p += 2;
+  }
+  return false;
+}
+
+template <class T>
+T load(const char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// memcmp for the short names of a record, without a call.
+bool same_bytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (load<uint64_t>(a + k) != load<uint64_t>(b + k)) return false;
+    return load<uint64_t>(a + n - 8) == load<uint64_t>(b + n - 8);
+  }
+  if (n >= 4)
+    return load<uint32_t>(a) == load<uint32_t>(b) && load<uint32_t>(a + n - 4) == load<uint32_t>(b + n - 4);
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A JSON number as the parser reads it: an integer within 64 signed bits, or a double.
+struct Number {
+  bool integral = false;
+  int64_t i = 0;
+  double d = 0;
+};
+
+// Reads a number from `p`; false when it is no JSON number, or one the plain reader leaves to
+// the tree reader (an integer beyond 64 signed bits, a double out of range).
+bool read_number(const char*& p, const char* end, Number& n) {
+  const char* start = p;
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (negative) ++q;
+  if (q == end) return false;
+  // The digits, as one integer while it fits (19 digits always do), and how many there were.
+  uint64_t digits = 0;
+  int count = 0;
+  if (*q == '0') {
+    ++q;
+    count = 1;
+  } else if (*q >= '1' && *q <= '9') {
+    for (; q < end && is_digit(*q); ++q, ++count)
+      if (count < 19) digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+  } else {
+    return false;
+  }
+  int int_count = count;
+  int fraction = 0;
+  bool integral = true;
+  if (q < end && *q == '.') {
+    integral = false;
+    ++q;
+    if (q == end || !is_digit(*q)) return false;
+    for (; q < end && is_digit(*q); ++q, ++fraction, ++count)
+      if (count < 19) digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+  }
+  int exponent = 0;
+  bool exponent_given = false;
+  if (q < end && (*q == 'e' || *q == 'E')) {
+    integral = false;
+    exponent_given = true;
+    ++q;
+    bool minus = false;
+    if (q < end && (*q == '+' || *q == '-')) minus = *q++ == '-';
+    if (q == end || !is_digit(*q)) return false;
+    for (; q < end && is_digit(*q); ++q)
+      if (exponent < 10000) exponent = exponent * 10 + (*q - '0');
+    if (minus) exponent = -exponent;
+  }
+  if (q == end || !(is_blank(*q) || *q == ',' || *q == '}')) return false;
+  n.integral = integral;
+  if (integral) {
+    if (int_count < 19) {
+      n.i = negative ? -static_cast<int64_t>(digits) : static_cast<int64_t>(digits);
+    } else if (std::from_chars(start, q, n.i).ec != std::errc()) {
+      return false;
+    }
+    p = q;
+    return true;
+  }
+  // A significand of up to 53 bits scaled by an exact power of ten is one correctly rounded
+  // operation away from the nearest double; other numbers take the general conversion.
+  const int scale = (exponent_given ? exponent : 0) - fraction;
+  if (count <= 19 && digits <= (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+    double d = static_cast<double>(digits);
+    d = scale < 0 ? d / exact_powers_of_ten[-scale] : d * exact_powers_of_ten[scale];
+    n.d = negative ? -d : d;
+  } else if (std::from_chars(start, q, n.d).ec != std::errc() || !std::isfinite(n.d)) {
+    return false;
+  }
+  p = q;
+  return true;
+}
+
+bool read_literal(const char*& p, const char* end, std::string_view word) {
+  if (static_cast<size_t>(end - p) <= word.size() || std::memcmp(p, word.data(), word.size()) != 0)
+    return false;
+  const char after = p[word.size()];
+  if (!(is_blank(after) || after == ',' || after == '}')) return false;
+  p += word.size();
+  return true;
+}
+
+}  // namespace
+
+void Plain_reader::sort_spans() {
+  const size_t fields = table_.fields.size();
+  if (spans_.size() * 8 < fields) {
+    // Few members: an insertion sort moves the few out of place.
+    for (size_t i = 1; i < spans_.size(); ++i)
+      for (size_t k = i; k > 0 && spans_[k - 1].field > spans_[k].field; --k)
+        std::swap(spans_[k - 1], spans_[k]);
+    return;
+  }
+  // Many: each in its field's slot, read back in field order.
+  if (slot_of_field_.size() != fields) slot_of_field_.assign(fields, no_field);
+  for (uint32_t k = 0; k < spans_.size(); ++k) slot_of_field_[spans_[k].field] = k;
+  sorted_.clear();
+  for (uint32_t& slot : slot_of_field_) {
+    if (slot == no_field) continue;
+    sorted_.push_back(spans_[slot]);
+    slot = no_field;
+  }
+  spans_.swap(sorted_);
+}
+
+void Plain_reader::send_all_to_tree(bool on) { tree_only.store(on, std::memory_order_relaxed); }
+
+Plain_reader::Plain_reader(const Table_def& table) : table_(table), named_in_(table.fields.size(), 0) {
+  keys_.reserve(table.fields.size());
+  for (const Field_def& f : table.fields) keys_.push_back(f.api_key());
+  for (uint32_t i = 0; i < keys_.size(); ++i) {
+    // A key is matched against the page's bytes as they are written, which is what it reads as
+    // only when it needs no escape and is ASCII.
+    for (char c : keys_[i])
+      if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ||
+          static_cast<unsigned char>(c) >= 0x80)
+        unique_keys_ = false;
+    unique_keys_ &= by_key_.emplace(keys_[i], i).second;
+    by_folded_key_.emplace(folded(keys_[i]), i);
+  }
+}
+
+uint32_t Plain_reader::field_of(std::string_view key, uint32_t next) const {
+  // Members come in field order as a rule, with the system fields first or last.
+  const size_t end = std::min(keys_.size(), size_t{next} + 4);
+  for (uint32_t i = next; i < end; ++i)
+    if (keys_[i] == key) return i;
+  auto it = by_key_.find(key);
+  return it == by_key_.end() ? no_field : it->second;
+}
+
+bool Plain_reader::matches_folded(std::string_view key) const { return by_folded_key_.contains(folded(key)); }
+
+bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& text, bool& plain) {
+  const char* open = p + 1;
+  Text_scan s = scan_text(open, end);
+  bool nul = false;
+  if (s.escaped) {
+    unescaped_.assign(open, s.escape);
+    p = s.escape;
+    if (!decode_escapes(p, end, unescaped_, s.wide, nul)) return false;
+    text = unescaped_;
+    s.underscore = true;  // an escape may have given one
+  } else {
+    if (!s.close) return false;
+    text = std::string_view(open, static_cast<size_t>(s.close - open));
+    p = s.close + 1;
+  }
+  if (s.wide && !simdjson::validate_utf8(text.data(), text.size())) return false;
+  plain = !s.escaped;
+  if (s.underscore || nul) {
+    cleaned_.clear();
+    std::string_view before = text;
+    text = page_rules::clean_text(text, cleaned_);
+    if (text.data() != before.data()) plain = false;  // "_x0009_" gives a tab
+  }
+  return true;
+}
+
+Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, uint32_t i, Page_text& page) {
+  const Field_def& f = table_.fields[i];
+  const auto field = static_cast<uint16_t>(i);
+  const char c = *p;
+  if (c == '"') {
+    std::string_view text;
+    bool plain = false;
+    if (!read_text(p, end, text, plain)) return Value::not_plain;
+    if (text.empty()) return Value::dropped;  // no member once cleaned
+    switch (f.kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
+      case Field_kind::common_text:
+        if (plain)
+          page.add_plain_text(field, text);
+        else
+          page.add_text(field, text);
+        return Value::added;
+      case Field_kind::date_time:
+      case Field_kind::common_date_time: {
+        auto t = Timestamp::parse_rfc3339(text);
+        if (!t) return Value::not_plain;
+        page.add_time(field, *t);
+        return Value::added;
+      }
+      case Field_kind::bytes:
+        if (!base64::decode_lines(text, bytes_)) return Value::not_plain;
+        page.add_bytes(field, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+        return Value::added;
+      default:
+        return Value::not_plain;
+    }
+  }
+  if (c == '-' || is_digit(c)) {
+    Number n;
+    if (!read_number(p, end, n)) return Value::not_plain;
+    if (f.kind == Field_kind::number) {
+      // As the cleaned page writes it back and the parser reads it: -0 reads as 0.
+      double d = n.integral ? static_cast<double>(n.i) : n.d;
+      page.add_number(field, d == 0 ? 0.0 : d);
+      return Value::added;
+    }
+    if (f.kind != Field_kind::integer) return Value::not_plain;
+    if (n.integral) {
+      page.add_integer(field, n.i);
+      return Value::added;
+    }
+    // "5.0" or "1e3" reads as an integer once the clean-up wrote it back.
+    page_rules::Reread_number r = page_rules::reread_double(n.d);
+    if (r.kind != page_rules::Reread_number::Int64) return Value::not_plain;
+    page.add_integer(field, r.i);
+    return Value::added;
+  }
+  if (c == 'n') return read_literal(p, end, "null") ? Value::dropped : Value::not_plain;
+  if (f.kind != Field_kind::boolean) return Value::not_plain;
+  if (read_literal(p, end, "true")) {
+    page.add_boolean(field, true);
+    return Value::added;
+  }
+  if (read_literal(p, end, "false")) {
+    page.add_boolean(field, false);
+    return Value::added;
+  }
+  return Value::not_plain;
+}
+
+bool Plain_reader::skip_value(const char*& p, const char* end) {
+  const char c = *p;
+  if (c == '"') {
+    std::string_view text;
+    bool plain = false;
+    return read_text(p, end, text, plain);
+  }
+  if (c == '-' || is_digit(c)) {
+    Number n;
+    return read_number(p, end, n);
+  }
+  return read_literal(p, end, "null") || read_literal(p, end, "true") || read_literal(p, end, "false");
+}
+
+bool Plain_reader::read(std::string_view record, Page_text& page) {
+  const char* p = record.data();
+  const char* end = p + record.size();
+  skip_blanks(p, end);
+  const Page_text::Mark mark = page.mark();
+  size_t taken = read_first(std::string_view(p, static_cast<size_t>(end - p)), page);
+  if (taken == 0) return false;
+  p += taken;
+  skip_blanks(p, end);
+  if (p == end) return true;
+  page.drop_after(mark);
+  return false;
+}
+
+size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
+  if (!unique_keys_ || tree_only.load(std::memory_order_relaxed)) return 0;
+  const char* const start = text.data();
+  const char* p = start;
+  const char* end = p + text.size();
+  if (p == end || *p != '{') return 0;
+  ++p;
+  if (++record_number_ == 0) {
+    std::fill(named_in_.begin(), named_in_.end(), 0);
+    record_number_ = 1;
+  }
+  const Page_text::Mark mark = page.mark();
+  spans_.clear();
+  bool in_order = true;
+  uint32_t next = 0;
+  auto not_plain = [&] {
+    page.drop_after(mark);
+    return size_t{0};
+  };
+  skip_blanks(p, end);
+  if (p < end && *p == '}') {
+    ++p;
+  } else {
+    for (size_t position = 0;; ++position) {
+      if (p == end || *p != '"') return not_plain();
+      ++p;
+      // The records of a page give their members in one order: the name at this place in the
+      // last record is tried first, where it lies, before the name is searched for its end.
+      uint32_t i = no_field;
+      if (position < order_.size() && order_[position] != no_field) {
+        const std::string& expected = keys_[order_[position]];
+        if (static_cast<size_t>(end - p) > expected.size() && p[expected.size()] == '"' &&
+            same_bytes(p, expected.data(), expected.size())) {
+          i = order_[position];
+          p += expected.size() + 1;
+        }
+      }
+      if (i == no_field) {
+        const char* key_start = p;
+        Text_scan name = scan_text(key_start, end);
+        if (!name.close || name.wide) return not_plain();
+        const std::string_view key(key_start, static_cast<size_t>(name.close - key_start));
+        p = name.close + 1;
+        i = field_of(key, next);
+        if (i == no_field && matches_folded(key)) return not_plain();
+        if (order_.size() <= position) order_.resize(position + 1, no_field);
+        order_[position] = i;
+      }
+      skip_blanks(p, end);
+      if (p == end || *p != ':') return not_plain();
+      ++p;
+      skip_blanks(p, end);
+      if (p == end) return not_plain();
+      if (i == no_field) {
+        if (!skip_value(p, end)) return not_plain();
+      } else {
+        if (named_in_[i] == record_number_) return not_plain();
+        named_in_[i] = record_number_;
+        next = i + 1;
+        const auto begin = static_cast<uint32_t>(page.bytes());
+        switch (read_value(p, end, i, page)) {
+          case Value::not_plain:
+            return not_plain();
+          case Value::dropped:
+            break;
+          case Value::added:
+            if (!spans_.empty() && spans_.back().field > i) in_order = false;
+            spans_.push_back({i, begin, static_cast<uint32_t>(page.bytes())});
+            break;
+        }
+      }
+      skip_blanks(p, end);
+      if (p == end) return not_plain();
+      if (*p == ',') {
+        ++p;
+        skip_blanks(p, end);
+        continue;
+      }
+      if (*p != '}') return not_plain();
+      ++p;
+      break;
+    }
+  }
+  if (!in_order) {
+    sort_spans();
+    page.put_in_field_order(mark, spans_, scratch_);
+  }
+  page.end_record();
+  return static_cast<size_t>(p - start);
+}
+
+}  // namespace bc2pg::page

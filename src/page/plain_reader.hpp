@@ -1,0 +1,76 @@
+// The reader of a fetched page's plain records: one pass over a record's JSON text, as the page
+// scanner hands it over, straight into the page's COPY text, with the clean-up's rules applied on
+// the way (texts decoded, "_xHHHH_" escapes undone, NUL characters dropped, a text left empty no
+// member; numbers as the cleaned page writes them back).
+//
+// A record is plain when each of its names is given once, written without escapes in ASCII, and
+// is a field's API key exactly (or no field's key in any case), and when each value is one its
+// field takes: a text, a number within 64 bits, true, false or null. Anything else (a repeated or
+// case-variant name, a nested value, a lone surrogate, invalid UTF-8, a value its field refuses,
+// text that is no JSON) is left to the tree reader, which reads what it reads the same way and
+// gives the error for what fails; the plain reader then leaves the page as it found it. The
+// record's bytes are read where they lie, 16 at a time inside texts.
+//
+// One reader per page being read; one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "page/page_text.hpp"
+#include "page/table_def.hpp"
+
+namespace bc2pg::page {
+
+class Plain_reader {
+ public:
+  explicit Plain_reader(const Table_def& table);
+
+  // True: the record is the page's next record. False: the page is as it was, and the record is
+  // the tree reader's.
+  bool read(std::string_view record, Page_text& page);
+  // The same for the record that `text` starts with, which may go on past it (a page's bytes
+  // as they arrived): the bytes it took, or 0 when it did not read it (not plain, or not whole
+  // within `text`).
+  size_t read_first(std::string_view text, Page_text& page);
+
+  // For the tests that compare the two readers: with `on`, every record goes to the tree reader
+  // (for every reader of the process).
+  static void send_all_to_tree(bool on);
+
+ private:
+  enum class Value : uint8_t { added, dropped, not_plain };
+
+  // The field whose API key is `key` exactly, else `no_field`; `next` is where to look first.
+  uint32_t field_of(std::string_view key, uint32_t next) const;
+  // Whether a name that matches no key exactly matches one in another case.
+  bool matches_folded(std::string_view key) const;
+  Value read_value(const char*& p, const char* end, uint32_t field, Page_text& page);
+  // A member's value that no field takes, checked and passed over.
+  bool skip_value(const char*& p, const char* end);
+  // A text from its opening quote on, with the clean-up's rules applied; `plain` is set when it
+  // is the JSON's own bytes, holding nothing that COPY escapes.
+  bool read_text(const char*& p, const char* end, std::string_view& text, bool& plain);
+  void sort_spans();
+
+  const Table_def& table_;
+  bool unique_keys_ = true;  // no two fields share an API key, and each is written as it reads
+  std::vector<std::string> keys_;
+  std::unordered_map<std::string_view, uint32_t> by_key_;
+  std::unordered_map<std::string, uint32_t> by_folded_key_;
+  // Per field, the number of the last record that named it: a name given twice is not plain.
+  std::vector<uint32_t> named_in_;
+  uint32_t record_number_ = 0;
+  std::vector<uint32_t> order_;  // by place in the last record, the field its member filled
+  // The fields this record added, as the page's text holds them; sorted by field when they came
+  // out of order.
+  std::vector<Page_text::Field_span> spans_, sorted_;
+  std::vector<uint32_t> slot_of_field_;
+  std::string unescaped_, cleaned_, scratch_;
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace bc2pg::page
