@@ -30,10 +30,14 @@ int main(int argc, char** argv) {
     for (size_t at = 0; at < page.size(); at += 65536)
       copier->feed_ahead(std::string_view(page).substr(at, 65536), page.size());
     auto res = copier->end_ahead();
-    if (res.error || res.count != rows) { fprintf(stderr, "bad page\n"); return 1; }
+    if (res.error || res.count != rows) {
+      fprintf(stderr, "bad page\n");
+      return 1;
+    }
     copier->take_ahead();
     double t = cpu_now() - t0;
     if (t < best) best = t;
   }
-  printf("%.0f ns/record, %.0f MB/s (page %.1f MB)\n", best / rows * 1e9, page.size() / best / 1e6, page.size() / 1e6);
+  printf("%.0f ns/record, %.0f MB/s (page %.1f MB)\n", best / rows * 1e9, page.size() / best / 1e6,
+         page.size() / 1e6);
 }

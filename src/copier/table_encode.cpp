@@ -2,8 +2,13 @@
 // the row's JSON. All follow the field table in column order. Points in time go to the database
 // in UTC: PostgreSQL refuses year 0000 in text input, which an instant of year 1 can show in a
 // negative offset; the row's JSON keeps the offset the time came with.
+#include <bit>
 #include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "copier/table_engine.hpp"
 #include "page/copy_text.hpp"
@@ -80,6 +85,29 @@ void append_copy_record(Page_text& out, const Table_def& table, const Page_value
   out.end_record();
 }
 
+namespace {
+
+// The position after the `k`-th tab from `from` on (k > 0; there are that many). A record's
+// fields given side by side are copied as one run, found 16 bytes at a time where the processor
+// allows.
+size_t after_tabs(std::string_view text, size_t from, size_t k) {
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    // A bit at a time: a population count is a library call on the baseline processor.
+    for (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, tab))); mask != 0;
+         mask &= mask - 1)
+      if (--k == 0) return i + static_cast<size_t>(std::countr_zero(mask)) + 1;
+  }
+#endif
+  for (;; ++i)
+    if (text[i] == '\t' && --k == 0) return i + 1;
+}
+
+}  // namespace
+
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
                         int64_t load_id, size_t limit) {
   Page_text::Cursor c = page.cursor_at(next);
@@ -87,15 +115,19 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
   std::span<const uint16_t> fields = page.fields();
   const uint32_t field_count = static_cast<uint32_t>(table.fields.size());
   for (; c.record < page.size() && out.size() < limit; ++c.record) {
-    for (uint32_t i = 0; i < field_count; ++i) {
+    for (uint32_t i = 0; i < field_count;) {
       if (fields[c.field] != i) {
         append_absent(out, table.fields[i].kind);
+        ++i;
         continue;
       }
-      size_t end = text.find('\t', c.text) + 1;
+      size_t run = 1;
+      while (fields[c.field + run] == i + run) ++run;
+      const size_t end = after_tabs(text, c.text, run);
       out.append(text.data() + c.text, end - c.text);
       c.text = end;
-      ++c.field;
+      c.field += run;
+      i += static_cast<uint32_t>(run);
     }
     ++c.field;  // the record's end
     ++c.text;   // its line feed

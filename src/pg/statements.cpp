@@ -212,7 +212,15 @@ Result<int64_t> Pool::Impl::run_copy(PGconn* conn, const Context& ctx, const std
   // queue out before each new chunk keeps it at about one chunk, and lets the server read one
   // chunk while the next is made.
   static constexpr std::string_view send_failure = "cannot send COPY data to the database";
-  std::string chunk;
+  // The thread's chunk memory is kept from COPY to COPY: a fresh one for every page was grown
+  // step by step and faulted in afresh each time.
+  thread_local std::string chunk;
+  static constexpr size_t max_kept_chunk = size_t{8} << 20;
+  struct Trim {
+    ~Trim() {
+      if (chunk.capacity() > max_kept_chunk) std::string().swap(chunk);
+    }
+  } trim;
   for (bool more = true; more;) {
     if (auto e = ctx.err()) {
       cancel_on_server(conn, settings.cancel_wait);
