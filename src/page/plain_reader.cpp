@@ -300,30 +300,23 @@ bool read_literal(const char*& p, const char* end, std::string_view word) {
 
 }  // namespace
 
-void Plain_reader::sort_spans() {
-  const size_t fields = table_.fields.size();
-  if (spans_.size() * 8 < fields) {
-    // Few members: an insertion sort moves the few out of place.
-    for (size_t i = 1; i < spans_.size(); ++i)
-      for (size_t k = i; k > 0 && spans_[k - 1].field > spans_[k].field; --k)
-        std::swap(spans_[k - 1], spans_[k]);
-    return;
-  }
-  // Many: each in its field's slot, read back in field order.
-  if (slot_of_field_.size() != fields) slot_of_field_.assign(fields, no_field);
-  for (uint32_t k = 0; k < spans_.size(); ++k) slot_of_field_[spans_[k].field] = k;
+void Plain_reader::spans_in_field_order() {
+  // The fields given are read off their bit set in field order: no sort, whatever the order
+  // the members came in.
   sorted_.clear();
-  for (uint32_t& slot : slot_of_field_) {
-    if (slot == no_field) continue;
-    sorted_.push_back(spans_[slot]);
-    slot = no_field;
+  for (size_t w = 0; w < given_.size(); ++w) {
+    for (uint64_t bits = given_[w]; bits != 0; bits &= bits - 1)
+      sorted_.push_back(span_of_field_[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
   }
-  spans_.swap(sorted_);
 }
 
 void Plain_reader::send_all_to_tree(bool on) { tree_only.store(on, std::memory_order_relaxed); }
 
-Plain_reader::Plain_reader(const Table_def& table) : table_(table), named_in_(table.fields.size(), 0) {
+Plain_reader::Plain_reader(const Table_def& table)
+    : table_(table),
+      named_in_(table.fields.size(), 0),
+      given_(table.fields.size() / 64 + 1, 0),
+      span_of_field_(table.fields.size()) {
   keys_.reserve(table.fields.size());
   for (const Field_def& f : table.fields) keys_.push_back(f.api_key());
   for (uint32_t i = 0; i < keys_.size(); ++i) {
@@ -482,7 +475,9 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     record_number_ = 1;
   }
   const Page_text::Mark mark = page.mark();
-  spans_.clear();
+  std::fill(given_.begin(), given_.end(), 0);
+  uint32_t last_added = 0;
+  bool any_added = false;
   bool in_order = true;
   uint32_t next = 0;
   auto not_plain = [&] {
@@ -536,8 +531,11 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
           case Value::dropped:
             break;
           case Value::added:
-            if (!spans_.empty() && spans_.back().field > i) in_order = false;
-            spans_.push_back({i, begin, static_cast<uint32_t>(page.bytes())});
+            if (any_added && last_added > i) in_order = false;
+            any_added = true;
+            last_added = i;
+            given_[i / 64] |= uint64_t{1} << (i % 64);
+            span_of_field_[i] = {i, begin, static_cast<uint32_t>(page.bytes())};
             break;
         }
       }
@@ -554,8 +552,8 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     }
   }
   if (!in_order) {
-    sort_spans();
-    page.put_in_field_order(mark, spans_, scratch_);
+    spans_in_field_order();
+    page.put_in_field_order(mark, sorted_, scratch_);
   }
   page.end_record();
   return static_cast<size_t>(p - start);

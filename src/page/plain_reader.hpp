@@ -54,7 +54,7 @@ class Plain_reader {
   // A text from its opening quote on, with the clean-up's rules applied; `plain` is set when it
   // is the JSON's own bytes, holding nothing that COPY escapes.
   bool read_text(const char*& p, const char* end, std::string_view& text, bool& plain);
-  void sort_spans();
+  void spans_in_field_order();
 
   const Table_def& table_;
   bool unique_keys_ = true;  // no two fields share an API key, and each is written as it reads
@@ -65,10 +65,10 @@ class Plain_reader {
   std::vector<uint32_t> named_in_;
   uint32_t record_number_ = 0;
   std::vector<uint32_t> order_;  // by place in the last record, the field its member filled
-  // The fields this record added, as the page's text holds them; sorted by field when they came
-  // out of order.
-  std::vector<Page_text::Field_span> spans_, sorted_;
-  std::vector<uint32_t> slot_of_field_;
+  // The fields this record added, one bit each, and where the page's text holds each; in field
+  // order when they came out of it.
+  std::vector<uint64_t> given_;
+  std::vector<Page_text::Field_span> span_of_field_, sorted_;
   std::string unescaped_, cleaned_, scratch_;
   std::vector<uint8_t> bytes_;
 };
