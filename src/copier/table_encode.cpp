@@ -87,6 +87,11 @@ void append_copy_record(Page_text& out, const Table_def& table, const Page_value
 
 namespace {
 
+// The thread's text of a record without values, for the table it was made for.
+thread_local const Table_def* absent_of_ = nullptr;
+thread_local std::string absent_row_;
+thread_local std::vector<uint32_t> absent_at_;
+
 // The position after the `k`-th tab from `from` on (k > 0; there are that many). A record's
 // fields given side by side are copied as one run, found 16 bytes at a time where the processor
 // allows.
@@ -114,11 +119,27 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
   std::string_view text = page.text();
   std::span<const uint16_t> fields = page.fields();
   const uint32_t field_count = static_cast<uint32_t>(table.fields.size());
+  // What a record without values sends, field after field, and where each field's part begins:
+  // fields without a value side by side are sent as one run of it (a wide table's record of a
+  // few members is mostly such runs).
+  std::string& absent = absent_row_;
+  std::vector<uint32_t>& absent_at = absent_at_;
+  if (absent_of_ != &table) {
+    absent.clear();
+    absent_at.clear();
+    for (const Field_def& f : table.fields) {
+      absent_at.push_back(static_cast<uint32_t>(absent.size()));
+      append_absent(absent, f.kind);
+    }
+    absent_at.push_back(static_cast<uint32_t>(absent.size()));
+    absent_of_ = &table;
+  }
   for (; c.record < page.size() && out.size() < limit; ++c.record) {
     for (uint32_t i = 0; i < field_count;) {
       if (fields[c.field] != i) {
-        append_absent(out, table.fields[i].kind);
-        ++i;
+        const uint32_t given = fields[c.field] == Page_text::record_end ? field_count : fields[c.field];
+        out.append(absent, absent_at[i], absent_at[given] - absent_at[i]);
+        i = given;
         continue;
       }
       size_t run = 1;
