@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "options/load_scope.hpp"
+#include "page/page_reader.hpp"
 #include "page/page_text.hpp"
 #include "pg/pg.hpp"
 #include "platform/context.hpp"
@@ -46,14 +47,6 @@ struct Pg_copier {
   // Records one rejected row in etl.row_error under `ctx`; returns the recording's error.
   Status Handle_row_error(const Context& ctx, const Error& err, std::string_view source_uid,
                           std::string_view json_row_data);
-};
-
-// What Load_rows gives back: on success the record count and the page's next link; on
-// failure count 0, link "" and the error.
-struct Load_rows_result {
-  int64_t count = 0;
-  std::string next_uri;
-  std::optional<Error> error;
 };
 
 class Pg_copier_interface {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "copier/pg_copier.hpp"
+#include "page/page_reader.hpp"
 #include "page/page_text.hpp"
 #include "page/table_def.hpp"
 
@@ -200,29 +201,14 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
 
   ~Table_copier_base() override;
 
-  struct Key_index;  // the decoder's lookup from member names to fields
-  struct Key_index_deleter {
-    void operator()(Key_index* keys) const;
-  };
-  class Page_stream;  // the page decoded ahead as its body arrives
-  struct Page_stream_deleter {
-    void operator()(Page_stream* stream) const;
-  };
-
  protected:
   Table_copier_base(const Table_def& table, pg::Pool_ptr db);
 
  private:
-  // Decodes `page` into `into` (emptied first; left empty on an error). With `clean`, the page is
-  // as fetched and the clean-up's rules apply while it is read. `padded`: the page's buffer has
-  // the parser's padding after its end, so it is parsed in place.
-  Load_rows_result read_page(std::string_view page, bool padded, bool clean, Page_values& into);
-
   const Table_def* table_;
-  std::unique_ptr<Key_index, Key_index_deleter> keys_;  // built on the first page
-  std::unique_ptr<Page_stream, Page_stream_deleter> stream_;
-  Page_text page_;   // the page in hand, when has_page_
-  Page_text ahead_;  // the page decoded ahead of it
+  page::Page_reader reader_;  // reads every page, whole or as it arrives, into ahead_
+  Page_text page_;            // the page in hand, when has_page_
+  Page_text ahead_;           // the page decoded ahead of it
   bool has_page_ = false;
   uint64_t generation_ = 0;
   // The size of the last page taken: the next one is decoded into room for one like it.

@@ -43,7 +43,8 @@ std::string table_engine::fill(std::string_view format, std::string_view error, 
   return out;
 }
 
-Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db) : table_(&table) {
+Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db)
+    : table_(&table), reader_(table) {
   Source_table_id = -table.table_no;
   Sink_table_id = table.table_no;
   Db_table_name = table.Db_table_name;
@@ -72,12 +73,9 @@ void Table_copier_base::Close() {
 }
 
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
-  // Decoded apart from the page in hand, which stays when this page fails.
-  Page_values values;
-  Load_rows_result result = read_page(page, false, false, values);
+  // Read apart from the page in hand, which stays when this page fails.
+  Load_rows_result result = reader_.read(page, false, ahead_);
   if (result.error) return result;
-  ahead_.clear();
-  for (size_t i = 0; i < values.size(); ++i) table_engine::append_copy_record(ahead_, *table_, values, i);
   take_ahead();
   return result;
 }
@@ -95,6 +93,20 @@ Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
   feed_ahead(page);
   return end_ahead();
 }
+
+void Table_copier_base::begin_ahead() {
+  reader_.begin(ahead_);
+  // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
+  // times over; the pages of a table are much alike.
+  auto spare = [](size_t n) { return n + n / 8; };
+  ahead_.reserve(spare(last_bytes_), spare(last_values_));
+}
+
+void Table_copier_base::feed_ahead(std::string_view bytes, size_t announced) {
+  reader_.feed(bytes, announced);
+}
+
+Load_rows_result Table_copier_base::end_ahead() { return reader_.end(); }
 
 void Table_copier_base::take_ahead() {
   std::swap(page_, ahead_);

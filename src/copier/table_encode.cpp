@@ -54,37 +54,6 @@ int hex_value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 
 }  // namespace
 
-void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
-  for (const Page_values::Entry& e : values.record(record)) {
-    const auto field = static_cast<uint16_t>(e.field);
-    switch (table.fields[e.field].kind) {
-      case Field_kind::text:
-      case Field_kind::date_only:
-      case Field_kind::time_only:
-      case Field_kind::common_text:
-        out.add_text(field, values.bytes(e));
-        break;
-      case Field_kind::number:
-        out.add_number(field, values.number(e));
-        break;
-      case Field_kind::boolean:
-        out.add_boolean(field, values.boolean(e));
-        break;
-      case Field_kind::integer:
-        out.add_integer(field, values.integer(e));
-        break;
-      case Field_kind::date_time:
-      case Field_kind::common_date_time:
-        out.add_time(field, values.time(e));
-        break;
-      case Field_kind::bytes:
-        out.add_bytes(field, values.bytes(e));
-        break;
-    }
-  }
-  out.end_record();
-}
-
 namespace {
 
 // The thread's text of a record without values, for the table it was made for.

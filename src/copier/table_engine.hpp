@@ -58,8 +58,6 @@ void with_field_type(Field_kind kind, Fn&& fn) {
   }
 }
 
-// Appends record `record` of `values` to `out` in COPY's text format (without the load's id).
-void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record);
 // Appends the records of `page` from `next` on as lines of COPY's text format, `load_id` last,
 // until `out` holds at least `limit` bytes or the page ends; returns the next record.
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,

@@ -1,4 +1,4 @@
-// The JSON parser of the calling thread, shared by the page clean-up and the copiers' decoder. A
+// The JSON parser of the calling thread, shared by the page clean-up and the page reader. A
 // thread parses one text at a time (a page, or one record of a page read as it arrives) and each
 // parse is done with before the next begins, so one parser, its buffers grown to the largest
 // text the thread has seen, serves every one.

@@ -67,9 +67,13 @@ std::string find_cycle(const Graph& graph) {
 
 // The layers, top down: a folder may include its own layer's and lower layers' folders. The entry
 // point, a file of src/ itself, sits with the composition root.
-const std::vector<std::set<std::string>> layers{
-    {"app", "main.cpp"},           {"conductor"},  {"fetcher", "ledger", "copier", "bc", "page", "identity"},
-    {"config", "options", "vlot"}, {"pg", "http"}, {"platform"}};
+const std::vector<std::set<std::string>> layers{{"app", "main.cpp"},
+                                                {"conductor"},
+                                                {"fetcher", "ledger", "copier", "bc", "identity"},
+                                                {"page"},
+                                                {"config", "options", "vlot"},
+                                                {"pg", "http"},
+                                                {"platform"}};
 
 // The table declarations sit beside the copier, and see only it and what it exposes.
 const std::set<std::string> table_folder_may_include{"copier", "page", "platform"};

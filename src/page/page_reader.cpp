@@ -1,11 +1,13 @@
-// The page decoder: each record of a page into its present values (Page_values), by the field
+// The page reader: each record of a page into its present values (Page_values), by the field
 // table, parsed with simdjson's DOM (full validation), and at once into the page's COPY text.
 // Each record member is matched to a field by its exact API key, else case-insensitively, and
 // decoded as its field's kind says. For a page as fetched, the clean-up's rules apply while it
 // is read, so that the outcome is what decoding the cleaned page gives: the last of equal names
 // counts, texts are decoded and sanitized and a text left empty is no member, and numbers read
 // as the cleaned page writes them. A page as fetched is read record by record as its body
-// arrives (Page_stream); a page already cleaned, and a body that is no page, are read whole.
+// arrives (Stream); a page already cleaned, and a body that is no page, are read whole.
+#include "page/page_reader.hpp"
+
 #include <simdjson.h>
 
 #include <algorithm>
@@ -14,15 +16,13 @@
 #include <deque>
 #include <unordered_map>
 
-#include "copier/table_engine.hpp"
 #include "page/json_parser.hpp"
 #include "page/page_rules.hpp"
 #include "page/plain_reader.hpp"
 #include "page/scanner.hpp"
+#include "platform/base64.hpp"
 
-namespace bc2pg {
-
-using table_engine::field;
+namespace bc2pg::page {
 
 namespace {
 
@@ -35,7 +35,7 @@ void fold_into(std::string& buffer, std::string_view key) {
 
 }  // namespace
 
-struct Table_copier_base::Key_index {
+struct Page_reader::Key_index {
   std::vector<std::string> keys;    // per field, its API key
   std::vector<std::string> folded;  // per field, its API key in lower case
   std::unordered_map<std::string_view, uint32_t> by_key;
@@ -71,13 +71,43 @@ struct Table_copier_base::Key_index {
   }
 };
 
-void Table_copier_base::Key_index_deleter::operator()(Key_index* keys) const { delete keys; }
-
 namespace {
 
 // The text of decoded bytes, as the page stores them.
-std::string_view chars_of(const Bytes& bytes) {
+std::string_view chars_of(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Appends record `record` of `values` to `out` in COPY's text form.
+void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
+  for (const Page_values::Entry& e : values.record(record)) {
+    const auto field = static_cast<uint16_t>(e.field);
+    switch (table.fields[e.field].kind) {
+      case Field_kind::text:
+      case Field_kind::date_only:
+      case Field_kind::time_only:
+      case Field_kind::common_text:
+        out.add_text(field, values.bytes(e));
+        break;
+      case Field_kind::number:
+        out.add_number(field, values.number(e));
+        break;
+      case Field_kind::boolean:
+        out.add_boolean(field, values.boolean(e));
+        break;
+      case Field_kind::integer:
+        out.add_integer(field, values.integer(e));
+        break;
+      case Field_kind::date_time:
+      case Field_kind::common_date_time:
+        out.add_time(field, values.time(e));
+        break;
+      case Field_kind::bytes:
+        out.add_bytes(field, values.bytes(e));
+        break;
+    }
+  }
+  out.end_record();
 }
 
 const char* json_type_name(simdjson::dom::element_type type) {
@@ -196,8 +226,7 @@ Number number_of(simdjson::dom::element value, bool clean) {
 
 class Record_decoder {
  public:
-  Record_decoder(const Table_def& table, const Table_copier_base::Key_index& keys, bool clean,
-                 std::string& error)
+  Record_decoder(const Table_def& table, const Page_reader::Key_index& keys, bool clean, std::string& error)
       : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
@@ -350,7 +379,7 @@ class Record_decoder {
       }
       case Field_kind::bytes: {
         if (type != T::STRING) return mismatch(value, f);
-        if (!table_engine::decode_base64(member.text, bytes_)) {
+        if (!base64::decode_lines(member.text, bytes_)) {
           error_ = "illegal base64 data in field \"" + f.api_key() + "\" of " + table_.record_name;
           return false;
         }
@@ -362,7 +391,7 @@ class Record_decoder {
   }
 
   const Table_def& table_;
-  const Table_copier_base::Key_index& keys_;
+  const Page_reader::Key_index& keys_;
   const bool clean_;
   std::string& error_;
   std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
@@ -371,7 +400,7 @@ class Record_decoder {
   std::vector<Page_values::Entry> pending_;
   Member_reader members_;
   std::string folded_;
-  Bytes bytes_;
+  std::vector<uint8_t> bytes_;
 };
 
 // Picks the envelope's members: the exact name wins over a case variant, the last of equals wins.
@@ -493,35 +522,38 @@ int envelope_slot(std::string_view key, bool& exact) {
 
 }  // namespace
 
-class Table_copier_base::Page_stream final : public page::Scanner::Reader {
+class Page_reader::Stream final : public Scanner::Reader {
  public:
-  Page_stream(Table_copier_base& owner) : owner_(owner), plain_(*owner.table_) {}
+  explicit Stream(Page_reader& owner) : owner_(owner), plain_(*owner.table_) {}
 
-  void begin() {
-    sized = false;
+  void begin(Page_text& into) {
+    into_ = &into;
+    sized_ = false;
     scanner_.emplace(*this);
     parse_error_.reset();
     members_.clear();
     for (Candidate& c : candidates_) c.page = nullptr;
     used_ = 0;
     position_ = 0;
-    if (!owner_.keys_) owner_.keys_.reset(new Key_index(*owner_.table_));
-    owner_.ahead_.clear();
-    // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
-    // times over; the pages of a table are much alike.
-    auto spare = [](size_t n) { return n + n / 8; };
-    owner_.ahead_.reserve(spare(owner_.last_bytes_), spare(owner_.last_values_));
+    owner_.keys();
+    into_->clear();
   }
 
-  void feed(std::string_view bytes) { scanner_->feed(bytes); }
-
-  bool sized = false;  // the page's memory was sized from the body's announced length
+  void feed(std::string_view bytes, size_t announced) {
+    if (announced > 0 && !sized_) {
+      // A page's COPY text is rarely larger than its JSON; room that stays unused is never touched,
+      // so it costs no memory, while growing by doubling copies the text and touches fresh memory.
+      sized_ = true;
+      into_->reserve(announced, announced / 16);
+    }
+    scanner_->feed(bytes);
+  }
 
   Load_rows_result end() {
-    page::Scanner::End e = scanner_->finish();
+    Scanner::End e = scanner_->finish();
     Load_rows_result result = outcome(e);
     for (auto& extra : extra_pages_) extra = Page_text();
-    if (result.error) owner_.ahead_.clear();
+    if (result.error) into_->clear();
     scanner_.reset();
     return result;
   }
@@ -566,7 +598,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       c.error = std::move(reason_);
       return;
     }
-    table_engine::append_copy_record(*c.page, *owner_.table_, values_, 0);
+    append_copy_record(*c.page, *owner_.table_, values_, 0);
   }
 
   size_t record_in_place(std::string_view text) override {
@@ -628,7 +660,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   simdjson::dom::parser& parser() { return json::thread_parser(); }
 
   Record_decoder& decoder(Candidate& c) {
-    if (!c.decoder) c.decoder.emplace(*owner_.table_, *owner_.keys_, true, reason_);
+    if (!c.decoder) c.decoder.emplace(*owner_.table_, owner_.keys(), true, reason_);
     return *c.decoder;
   }
 
@@ -675,7 +707,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
       index = used_++;
       if (candidates_.size() < used_) candidates_.emplace_back();
       if (index == 0) {
-        candidates_[0].page = &owner_.ahead_;
+        candidates_[0].page = into_;
       } else {
         if (extra_pages_.size() < index) extra_pages_.resize(index);
         candidates_[index].page = &extra_pages_[index - 1];
@@ -688,13 +720,13 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     return index;
   }
 
-  Load_rows_result outcome(const page::Scanner::End& e) {
+  Load_rows_result outcome(const Scanner::End& e) {
     if (!e.object) {
       // No page: no record to stream, read whole as the clean-up reads it.
       values_.clear();
       Load_rows_result r = owner_.read_page(scanner_->not_a_page(), false, true, values_);
       for (size_t i = 0; !r.error && i < values_.size(); ++i)
-        table_engine::append_copy_record(owner_.ahead_, *owner_.table_, values_, i);
+        append_copy_record(*into_, *owner_.table_, values_, i);
       values_.clear();
       return r;
     }
@@ -736,7 +768,7 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
     if (chosen[1] && chosen[1]->type == T::STRING) result.next_uri = chosen[1]->text;
     const Member* value = chosen[2];
     if (!value || value->type == T::NULL_VALUE) {
-      owner_.ahead_.clear();
+      into_->clear();
       return result;
     }
     if (value->type != T::ARRAY)
@@ -744,14 +776,16 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
                             " into \"value\" (a list of " + owner_.table_->record_name + ")");
     Candidate& c = candidates_[value->candidate];
     if (c.error) return decode_failure(*c.error);
-    if (c.page != &owner_.ahead_) std::swap(owner_.ahead_, *c.page);
+    if (c.page != into_) std::swap(*into_, *c.page);
     result.count = c.count;
     return result;
   }
 
-  Table_copier_base& owner_;
-  page::Plain_reader plain_;  // the records it can read; the others are parsed as trees
-  std::optional<page::Scanner> scanner_;
+  Page_reader& owner_;
+  Page_text* into_ = nullptr;  // the page being read, from begin on
+  bool sized_ = false;         // into_ was sized from the body's announced length
+  Plain_reader plain_;         // the records it can read; the others are parsed as trees
+  std::optional<Scanner> scanner_;
   std::optional<std::string> parse_error_;
   std::vector<Member> members_;
   std::vector<Candidate> candidates_;
@@ -764,29 +798,37 @@ class Table_copier_base::Page_stream final : public page::Scanner::Reader {
   std::string reason_;  // a record's decode error
 };
 
-void Table_copier_base::Page_stream_deleter::operator()(Page_stream* stream) const { delete stream; }
+Page_reader::Page_reader(const Table_def& table) : table_(&table) {}
 
-void Table_copier_base::begin_ahead() {
-  if (!stream_) stream_.reset(new Page_stream(*this));
-  stream_->begin();
+Page_reader::~Page_reader() = default;
+
+const Page_reader::Key_index& Page_reader::keys() {
+  if (!keys_) keys_ = std::make_unique<Key_index>(*table_);
+  return *keys_;
 }
 
-void Table_copier_base::feed_ahead(std::string_view bytes, size_t announced) {
-  if (announced > 0 && !stream_->sized) {
-    // A page's COPY text is rarely larger than its JSON; room that stays unused is never touched,
-    // so it costs no memory, while growing by doubling copies the text and touches fresh memory.
-    stream_->sized = true;
-    ahead_.reserve(announced, announced / 16);
-  }
-  stream_->feed(bytes);
-}
-
-Load_rows_result Table_copier_base::end_ahead() { return stream_->end(); }
-
-Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded, bool clean,
-                                              Page_values& into) {
+Load_rows_result Page_reader::read(std::string_view page, bool clean, Page_text& into) {
+  // Decoded apart from `into`, which stays as it was when this page fails.
+  Page_values values;
+  Load_rows_result result = read_page(page, false, clean, values);
+  if (result.error) return result;
   into.clear();
-  if (!keys_) keys_.reset(new Key_index(*table_));
+  for (size_t i = 0; i < values.size(); ++i) append_copy_record(into, *table_, values, i);
+  return result;
+}
+
+void Page_reader::begin(Page_text& into) {
+  if (!stream_) stream_ = std::make_unique<Stream>(*this);
+  stream_->begin(into);
+}
+
+void Page_reader::feed(std::string_view bytes, size_t announced) { stream_->feed(bytes, announced); }
+
+Load_rows_result Page_reader::end() { return stream_->end(); }
+
+Load_rows_result Page_reader::read_page(std::string_view page, bool padded, bool clean, Page_values& into) {
+  into.clear();
+  const Key_index& key_index = keys();
   simdjson::dom::parser& parser = json::thread_parser();
   json::make_room(parser, page.size());
   simdjson::dom::element doc;
@@ -836,7 +878,7 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
                             " into \"value\" (a list of " + table_->record_name + ")");
     simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
-    Record_decoder decoder(*table_, *keys_, clean, reason);
+    Record_decoder decoder(*table_, key_index, clean, reason);
     // The arena holds no more than the page's texts; the first record's members tell how many
     // values a record of this page gives.
     size_t per_record = 0;
@@ -861,4 +903,4 @@ Load_rows_result Table_copier_base::read_page(std::string_view page, bool padded
   return result;
 }
 
-}  // namespace bc2pg
+}  // namespace bc2pg::page
