@@ -574,6 +574,7 @@ class Page_reader::Stream final : public Scanner::Reader {
 
   void record(std::string_view text, size_t readable) override {
     if (parse_error_) return;
+    last_record_ = text.size();
     if (Candidate& c = candidates_[current_]; !c.error && plain_.read(text, *c.page)) {
       ++c.count;
       return;
@@ -604,9 +605,14 @@ class Page_reader::Stream final : public Scanner::Reader {
   size_t record_in_place(std::string_view text) override {
     if (parse_error_) return 0;
     Candidate& c = candidates_[current_];
-    if (c.error) return 0;
+    // A record that the arrived bytes are unlikely to hold whole (shorter than the last one) is
+    // left to be captured: read in place it would only be read again.
+    if (c.error || text.size() < last_record_) return 0;
     size_t taken = plain_.read_first(text, *c.page);
-    if (taken) ++c.count;
+    if (taken) {
+      ++c.count;
+      last_record_ = taken;
+    }
     return taken;
   }
 
@@ -785,6 +791,7 @@ class Page_reader::Stream final : public Scanner::Reader {
   Page_text* into_ = nullptr;  // the page being read, from begin on
   bool sized_ = false;         // into_ was sized from the body's announced length
   Plain_reader plain_;         // the records it can read; the others are parsed as trees
+  size_t last_record_ = 0;     // the bytes of the last record read, whichever way
   std::optional<Scanner> scanner_;
   std::optional<std::string> parse_error_;
   std::vector<Member> members_;
