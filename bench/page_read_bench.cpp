@@ -1,5 +1,8 @@
-// Page read speed, alone: synthetic gl_entry pages as fetched, fed in 16 KB chunks to the
-// streaming reader; prints ns per record and MB/s (CPU time of this thread).
+// The page reader alone: a synthetic gl_entry page as fetched (the test server's records), fed in
+// 64 KB chunks to the copier's reader as the sync feeds a body; prints the best round's thread
+// CPU time per record and MB/s, so that two builds can be compared in turn on one machine.
+//
+//   page_read_bench [rows_per_page 5000] [rounds 20]
 #include <time.h>
 
 #include <cstdio>
