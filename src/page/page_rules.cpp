@@ -21,19 +21,6 @@ int hex_value(char c) {
   return -1;
 }
 
-void append_utf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xe0 | code >> 12);
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
 // Integer literals beyond the 64-bit range, which the parser refuses.
 bool integer_out_of_range(std::string_view token) {
   bool negative = !token.empty() && token[0] == '-';
@@ -44,6 +31,24 @@ bool integer_out_of_range(std::string_view token) {
 }
 
 }  // namespace
+
+void append_utf8(std::string& out, uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xe0 | code >> 12);
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | code >> 18);
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
 
 int xml_escape_at(std::string_view s, size_t i) {
   if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
@@ -74,7 +79,7 @@ void decode_xml_into(std::string_view s, std::string& out) {
     if (code >= 0xd800 && code <= 0xdfff)
       out += "\xef\xbf\xbd";
     else if (code != 0)
-      append_utf8(out, static_cast<unsigned>(code));
+      append_utf8(out, static_cast<uint32_t>(code));
     copied = i + 7;
     i = s.find('_', copied);
   }

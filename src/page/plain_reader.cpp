@@ -104,24 +104,6 @@ int hex4(const char* p, const char* end) {
   return v;
 }
 
-void append_utf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xe0 | code >> 12);
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | code >> 18);
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
 // Decodes a text's escapes from `p` (a backslash) to its closing quote into `out`, which holds
 // the bytes before; false when the text is not plain (a bad escape, a lone surrogate, a control
 // character, no closing quote). `p` ends after the closing quote.
@@ -169,14 +151,14 @@ bool decode_escapes(const char*& p, const char* end, std::string& out, bool& wid
           if (end - p < 12 || p[6] != '\\' || p[7] != 'u') return false;
           int low = hex4(p + 8, end);
           if (low < 0xdc00 || low > 0xdfff) return false;
-          append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
-                               (static_cast<uint32_t>(low) - 0xdc00));
+          page_rules::append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
+                                           (static_cast<uint32_t>(low) - 0xdc00));
           p += 12;
           continue;
         }
         if (code >= 0xdc00 && code <= 0xdfff) return false;
         nul |= code == 0;
-        append_utf8(out, static_cast<uint32_t>(code));
+        page_rules::append_utf8(out, static_cast<uint32_t>(code));
         p += 6;
         continue;
       }

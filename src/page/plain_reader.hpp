@@ -4,12 +4,14 @@
 // member; numbers as the cleaned page writes them back).
 //
 // A record is plain when each of its names is given once, written without escapes in ASCII, and
-// is a field's API key exactly (or no field's key in any case), and when each value is one its
-// field takes: a text, a number within 64 bits, true, false or null. Anything else (a repeated or
-// case-variant name, a nested value, a lone surrogate, invalid UTF-8, a value its field refuses,
-// text that is no JSON) is left to the tree reader, which reads what it reads the same way and
-// gives the error for what fails; the plain reader then leaves the page as it found it. The
-// record's bytes are read where they lie, 16 at a time inside texts.
+// is a field's API key exactly (or no field's key in any case), and when each value is a text, a
+// number within 64 bits, true, false or null that its field takes (a member that fills no field
+// may hold any of these). Anything else (a repeated or case-variant name, a nested value, a lone
+// surrogate, invalid UTF-8, a value its field refuses, text that is no JSON) is left to the tree
+// reader, which gives the same outcome for all that both read and the error for what fails; the
+// plain reader then leaves the page as it found it. The record's bytes are read where they lie,
+// 16 at a time inside texts (SSE2, which every x86-64 has), and a text with bytes beyond ASCII is
+// checked by simdjson's UTF-8 validation, whose kernel is picked for the processor at run time.
 //
 // One reader per page being read; one thread at a time.
 #pragma once
