@@ -386,6 +386,7 @@ Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, ui
   }
   if (c == '-' || is_digit(c)) {
     Number n;
+    const char* literal = p;
     if (!read_number(p, end, n)) return Value::not_plain;
     if (f.kind == Field_kind::number) {
       // As the cleaned page writes it back and the parser reads it: -0 reads as 0.
@@ -395,7 +396,12 @@ Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, ui
     }
     if (f.kind != Field_kind::integer) return Value::not_plain;
     if (n.integral) {
-      page.add_integer(field, n.i);
+      // An integer literal within 64 bits is the text COPY takes, as JSON allows no leading
+      // zero; only "-0" reads otherwise.
+      if (n.i == 0)
+        page.add_integer(field, 0);
+      else
+        page.add_plain_text(field, std::string_view(literal, static_cast<size_t>(p - literal)));
       return Value::added;
     }
     // "5.0" or "1e3" reads as an integer once the clean-up wrote it back.
