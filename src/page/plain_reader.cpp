@@ -307,8 +307,8 @@ Plain_reader::Plain_reader(const Table_def& table)
     for (char c : keys_[i])
       if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ||
           static_cast<unsigned char>(c) >= 0x80)
-        unique_keys_ = false;
-    unique_keys_ &= by_key_.emplace(keys_[i], i).second;
+        plain_keys_ = false;
+    plain_keys_ &= by_key_.emplace(keys_[i], i).second;
     by_folded_key_.emplace(folded(keys_[i]), i);
   }
 }
@@ -452,7 +452,7 @@ bool Plain_reader::read(std::string_view record, Page_text& page) {
 }
 
 size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
-  if (!unique_keys_ || tree_only.load(std::memory_order_relaxed)) return 0;
+  if (!plain_keys_ || tree_only.load(std::memory_order_relaxed)) return 0;
   const char* const start = text.data();
   const char* p = start;
   const char* end = p + text.size();

@@ -1,7 +1,8 @@
-// The reader of a fetched page's plain records: one pass over a record's JSON text, as the page
-// scanner hands it over, straight into the page's COPY text, with the clean-up's rules applied on
-// the way (texts decoded, "_xHHHH_" escapes undone, NUL characters dropped, a text left empty no
-// member; numbers as the cleaned page writes them back).
+// The reader of a fetched page's plain records: one pass over a record's JSON text, where it lies
+// in the bytes as they arrive (or as the page scanner hands it over when it came in two pieces),
+// straight into the page's COPY text, with the clean-up's rules applied on the way (texts decoded, "_xHHHH_"
+// escapes undone, NUL characters dropped, a text left empty no member; numbers as the cleaned page writes
+// them back).
 //
 // A record is plain when each of its names is given once, written without escapes in ASCII, and
 // is a field's API key exactly (or no field's key in any case), and when each value is a text, a
@@ -59,7 +60,8 @@ class Plain_reader {
   void spans_in_field_order();
 
   const Table_def& table_;
-  bool unique_keys_ = true;  // no two fields share an API key, and each is written as it reads
+  // No two fields share an API key, and each is written in a page as it reads (no escapes, ASCII).
+  bool plain_keys_ = true;
   std::vector<std::string> keys_;
   std::unordered_map<std::string_view, uint32_t> by_key_;
   std::unordered_map<std::string, uint32_t> by_folded_key_;
