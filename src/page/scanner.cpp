@@ -35,18 +35,19 @@ size_t next_in_string(std::string_view c, size_t i) {
   return n;
 }
 
-// The first byte from `i` on that nesting outside strings must look at (a quote or a bracket),
-// or the chunk's end.
+// The first byte from `i` on that nesting outside strings must look at (a quote, a bracket or a
+// backslash), or the chunk's end.
 size_t next_in_nesting(std::string_view c, size_t i) {
   const size_t n = c.size();
 #if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
   const __m128i open_square = _mm_set1_epi8('['), close_square = _mm_set1_epi8(']');
   const __m128i open_curly = _mm_set1_epi8('{'), close_curly = _mm_set1_epi8('}');
   for (; i + 16 <= n; i += 16) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
     __m128i hit = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, open_square)),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                     _mm_cmpeq_epi8(v, open_square)),
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close_square), _mm_cmpeq_epi8(v, open_curly)),
                      _mm_cmpeq_epi8(v, close_curly)));
     if (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hit)))
@@ -55,7 +56,7 @@ size_t next_in_nesting(std::string_view c, size_t i) {
 #endif
   for (; i < n; ++i) {
     char ch = c[i];
-    if (ch == '"' || ch == '[' || ch == ']' || ch == '{' || ch == '}') return i;
+    if (ch == '"' || ch == '\\' || ch == '[' || ch == ']' || ch == '{' || ch == '}') return i;
   }
   return n;
 }
@@ -208,6 +209,19 @@ bool Scanner::capture(std::string_view c, size_t& i) {
     char ch = c[i];
     if (scalar_) {
       if (ends_scalar(ch)) return true;
+      ++i;
+      continue;
+    }
+    // No valid item holds a backslash outside its strings; where one does, the byte after it
+    // is escaped, as the parser reads the body, so that where strings begin and end stays as
+    // the parser finds it.
+    if (escaped_) {
+      escaped_ = false;
+      ++i;
+      continue;
+    }
+    if (ch == '\\') {
+      escaped_ = true;
       ++i;
       continue;
     }
@@ -382,13 +396,23 @@ void Scanner::feed(std::string_view c) {
         if (i < n) break_structure();
         break;
       case State::broken:
-        // Only where strings begin and end still counts.
+        // Only where strings begin and end still counts; as the parser reads a body, a backslash
+        // escapes the byte after it outside strings too.
         while (i < n) {
           if (in_string_) {
             scan_string(c, i);
             continue;
           }
-          if (c[i++] == '"') in_string_ = true;
+          if (escaped_) {
+            escaped_ = false;
+            ++i;
+            continue;
+          }
+          const char ch = c[i++];
+          if (ch == '"')
+            in_string_ = true;
+          else if (ch == '\\')
+            escaped_ = true;
         }
         break;
       case State::raw:

@@ -377,6 +377,50 @@ TEST(One_read, ThePlainReaderReadsWhatItTakesAsTheTreeDoes) {
   }
 }
 
+// A record the plain reader would take, changed at one to three random bytes (among them the
+// bytes that JSON gives a meaning), must still read as the clean-up and Load_rows read it: the
+// plain reader may take no text that is not JSON, nor read one that is otherwise. A page that is
+// no JSON fails either way; which of its faults the message names may differ, as the streamed
+// read meets them in another order than the parser of a whole body.
+TEST(One_read, ARecordChangedAtRandomBytesReadsAsTheTwoStepsReadIt) {
+  const std::string record =
+      R"({"@odata.etag":"W/\"1\"","name":"caf\u00e9 _x0041_","amount":-1.5e3,"flag":false,)"
+      R"("entry_no":-12,"stamp":"2024-05-01T10:20:30.5+02:00","day":"2024-05-01","clock":"10:20:30",)"
+      R"("picture":"AQID","renamed":"r","unknown":null,"system_id":"s","system_created_at":"2024-01-01T00:00:00Z"})";
+  const std::string bytes = "{}[]:,\"\\ \t\n0123456789.eE+-_xtrufalsn\x01\x7f\xc3\xa9\xff";
+  std::mt19937 rng(2412);
+  int decoded = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string changed = record;
+    for (int n = std::uniform_int_distribution<int>(1, 3)(rng); n > 0; --n) {
+      size_t at = std::uniform_int_distribution<size_t>(0, changed.size() - 1)(rng);
+      char b = bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(rng)];
+      switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+        case 0:
+          changed[at] = b;
+          break;
+        case 1:
+          changed.insert(at, 1, b);
+          break;
+        default:
+          changed.erase(at, 1);
+          break;
+      }
+    }
+    const std::string page = R"({"value":[)" + record + "," + changed + "," + record + "]}";
+    const Outcome want = two_steps(page);
+    const Outcome got = read_as_it_arrives(page, rng);
+    if (!want.error.empty()) {
+      ASSERT_FALSE(got.error.empty()) << page;
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(expect_same(got, want, page));
+    ++decoded;
+  }
+  // Many changes leave JSON that decodes (a digit for a digit, a letter in a text).
+  EXPECT_GT(decoded, 300);
+}
+
 // A body that ends early, at any byte of the page: nothing of the page is decoded, and the error
 // is the one the whole body gives, however its chunks arrived.
 TEST(One_read, APageCutAtAnyByteGivesItsErrorAndNoRecords) {
