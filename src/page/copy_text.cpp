@@ -67,6 +67,48 @@ void append_shortest_double(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
+bool is_shortest_double_text(std::string_view s) {
+  const size_t n = s.size();
+  size_t i = 0;
+  const bool negative = n > 0 && s[0] == '-';
+  if (negative) i = 1;
+  auto digit = [&](size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+  const size_t int_start = i;
+  while (digit(i)) ++i;
+  const size_t int_length = i - int_start;
+  if (int_length == 0 || (int_length > 1 && s[int_start] == '0')) return false;
+  size_t fraction_start = i, fraction_length = 0;
+  if (i < n && s[i] == '.') {
+    fraction_start = ++i;
+    while (digit(i)) ++i;
+    fraction_length = i - fraction_start;
+    if (fraction_length == 0 || s[i - 1] == '0') return false;
+  }
+  if (i != n) return false;  // an exponent, or no number
+  size_t significant;
+  int exponent;  // of the first significant digit
+  if (s[int_start] == '0') {
+    if (fraction_length == 0) return false;  // zero
+    size_t zeros = 0;
+    while (s[fraction_start + zeros] == '0') ++zeros;
+    significant = fraction_length - zeros;
+    exponent = -static_cast<int>(zeros + 1);
+  } else {
+    exponent = static_cast<int>(int_length) - 1;
+    significant = int_length + fraction_length;
+    if (fraction_length == 0)
+      while (s[int_start + significant - 1] == '0') --significant;
+  }
+  // With at most 15 digits in all, no other text as long reads back the same: at a tie in length
+  // the shortest form takes the digits nearest the double, which are the double's own digits
+  // where zeros stand beyond the 15th ("346543020408057984", not "346543020408058000").
+  if (int_length + fraction_length > 15) return false;
+  // "d.ddde+XX": at least two exponent digits.
+  const size_t scientific = (negative ? 1 : 0) + significant + (significant > 1 ? 1 : 0) + 2 +
+                            (exponent >= 100 || exponent <= -100 ? 3 : 2);
+  return n <= scientific;
+}
+
 void append_hex(std::string& out, std::string_view bytes) {
   static constexpr char digits[] = "0123456789abcdef";
   size_t at = out.size();

@@ -12,6 +12,11 @@ namespace bc2pg {
 void append_copy_text(std::string& out, std::string_view v);
 // Appends `v` in its shortest form that reads back as the same double.
 void append_shortest_double(std::string& out, double v);
+// Whether a JSON number literal is already that form of the double it reads as (so it can be
+// sent as it stands): a nonzero decimal without exponent, of at most 15 digits (so that no other
+// digits as short read back the same), no zero ending its fraction, and no longer than its
+// significant digits in scientific form, which the shortest form would take instead.
+bool is_shortest_double_text(std::string_view literal);
 // Appends `bytes` as lower-case hex digits, two a byte (bytea's hex form without its "\\x").
 void append_hex(std::string& out, std::string_view bytes);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "page/copy_text.hpp"
 #include "page/page_rules.hpp"
 #include "platform/base64.hpp"
 #include "platform/time.hpp"
@@ -389,6 +390,11 @@ Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, ui
     const char* literal = p;
     if (!read_number(p, end, n)) return Value::not_plain;
     if (f.kind == Field_kind::number) {
+      const std::string_view text(literal, static_cast<size_t>(p - literal));
+      if (is_shortest_double_text(text)) {
+        page.add_plain_text(field, text);
+        return Value::added;
+      }
       // As the cleaned page writes it back and the parser reads it: -0 reads as 0.
       double d = n.integral ? static_cast<double>(n.i) : n.d;
       page.add_number(field, d == 0 ? 0.0 : d);
