@@ -488,12 +488,12 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
       // The records of a page give their members in one order: the name at this place in the
       // last record is tried first, where it lies, before the name is searched for its end.
       uint32_t i = no_field;
-      if (position < order_.size() && order_[position] != no_field) {
-        const std::string& expected = keys_[order_[position]];
-        if (static_cast<size_t>(end - p) > expected.size() && p[expected.size()] == '"' &&
-            same_bytes(p, expected.data(), expected.size())) {
-          i = order_[position];
-          p += expected.size() + 1;
+      if (position < expected_.size()) {
+        const Expected& e = expected_[position];
+        if (e.field != no_field && static_cast<size_t>(end - p) > e.length && p[e.length] == '"' &&
+            same_bytes(p, e.key, e.length)) {
+          i = e.field;
+          p += e.length + 1;
         }
       }
       if (i == no_field) {
@@ -504,8 +504,10 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
         p = name.close + 1;
         i = field_of(key, next);
         if (i == no_field && matches_folded(key)) return not_plain();
-        if (order_.size() <= position) order_.resize(position + 1, no_field);
-        order_[position] = i;
+        if (expected_.size() <= position) expected_.resize(position + 1);
+        // A name that fills no field is not expected: it is searched for each time.
+        expected_[position] =
+            i == no_field ? Expected{} : Expected{keys_[i].data(), static_cast<uint32_t>(keys_[i].size()), i};
       }
       skip_blanks(p, end);
       if (p == end || *p != ':') return not_plain();

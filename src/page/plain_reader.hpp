@@ -68,7 +68,14 @@ class Plain_reader {
   // Per field, the number of the last record that named it: a name given twice is not plain.
   std::vector<uint32_t> named_in_;
   uint32_t record_number_ = 0;
-  std::vector<uint32_t> order_;  // by place in the last record, the field its member filled
+  // By place in the last record, the key of the field its member filled (none: UINT32_MAX),
+  // tried first at the same place in the next.
+  struct Expected {
+    const char* key = nullptr;
+    uint32_t length = 0;
+    uint32_t field = UINT32_MAX;
+  };
+  std::vector<Expected> expected_;
   // The fields this record added, one bit each, and where the page's text holds each; in field
   // order when they came out of it.
   std::vector<uint64_t> given_;
