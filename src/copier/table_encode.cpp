@@ -344,6 +344,4 @@ void append_base64(std::string& out, const Bytes& bytes) {
   base64::append(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-bool decode_base64(std::string_view text, Bytes& out) { return base64::decode_lines(text, out); }
-
 }  // namespace bc2pg::table_engine

@@ -72,8 +72,6 @@ std::string row_json(const Table_def& table, const std::byte* record);
 
 // Standard Base64 with padding.
 void append_base64(std::string& out, const Bytes& bytes);
-// Decodes standard Base64 with padding; line feeds and carriage returns are skipped.
-bool decode_base64(std::string_view text, Bytes& out);
 
 // A message format of Table_def with its placeholders filled: %w by `error`, the first %s by
 // `source_uid`, the second by `json`. Only the table's own fixed formats are filled.

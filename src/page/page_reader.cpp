@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "page/json_parser.hpp"
+#include "page/key_index.hpp"
 #include "page/page_rules.hpp"
 #include "page/plain_reader.hpp"
 #include "page/scanner.hpp"
@@ -28,48 +29,7 @@ namespace {
 
 constexpr uint32_t no_field = UINT32_MAX;
 
-void fold_into(std::string& buffer, std::string_view key) {
-  buffer.assign(key);
-  for (char& c : buffer) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
-
-struct Page_reader::Key_index {
-  std::vector<std::string> keys;    // per field, its API key
-  std::vector<std::string> folded;  // per field, its API key in lower case
-  std::unordered_map<std::string_view, uint32_t> by_key;
-  std::unordered_map<std::string_view, uint32_t> by_folded_key;
-  bool unique = false;  // no two fields share an API key
-
-  explicit Key_index(const Table_def& table) {
-    for (const Field_def& f : table.fields) {
-      keys.push_back(f.api_key());
-      fold_into(folded.emplace_back(), keys.back());
-    }
-    for (uint32_t i = 0; i < keys.size(); ++i) {
-      by_key.emplace(keys[i], i);
-      by_folded_key.emplace(folded[i], i);  // the first of two fields that fold alike keeps the key
-    }
-    unique = by_key.size() == keys.size();
-  }
-
-  // The field a member's key names, searched from field `next` on, or no_field; `exact` is
-  // cleared when only the key folded to lower case matches. `buffer` holds the folded key.
-  uint32_t find(std::string_view key, uint32_t next, std::string& buffer, bool& exact) const {
-    // Members usually come in field order, with gaps where the clean-up dropped empty texts: try
-    // the next few fields before the hash lookup. With keys that are not unique, only the next
-    // field, as the lookup would not find the later of two alike.
-    size_t end = std::min(keys.size(), size_t{next} + (unique ? 8 : 1));
-    for (uint32_t i = next; i < end; ++i)
-      if (keys[i] == key) return i;
-    if (auto it = by_key.find(key); it != by_key.end()) return it->second;
-    exact = false;
-    fold_into(buffer, key);
-    if (auto it = by_folded_key.find(buffer); it != by_folded_key.end()) return it->second;
-    return no_field;
-  }
-};
 
 namespace {
 
@@ -226,7 +186,7 @@ Number number_of(simdjson::dom::element value, bool clean) {
 
 class Record_decoder {
  public:
-  Record_decoder(const Table_def& table, const Page_reader::Key_index& keys, bool clean, std::string& error)
+  Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error)
       : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
@@ -391,7 +351,7 @@ class Record_decoder {
   }
 
   const Table_def& table_;
-  const Page_reader::Key_index& keys_;
+  const Key_index& keys_;
   const bool clean_;
   std::string& error_;
   std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
@@ -524,11 +484,12 @@ int envelope_slot(std::string_view key, bool& exact) {
 
 class Page_reader::Stream final : public Scanner::Reader {
  public:
-  explicit Stream(Page_reader& owner) : owner_(owner), plain_(*owner.table_) {}
+  explicit Stream(Page_reader& owner) : owner_(owner), plain_(*owner.table_, owner.keys()) {}
 
   void begin(Page_text& into) {
     into_ = &into;
     sized_ = false;
+    offered_ = 0;
     scanner_.emplace(*this);
     parse_error_.reset();
     members_.clear();
@@ -575,7 +536,11 @@ class Page_reader::Stream final : public Scanner::Reader {
   void record(std::string_view text, size_t readable) override {
     if (parse_error_) return;
     last_record_ = text.size();
-    if (Candidate& c = candidates_[current_]; !c.error && plain_.read(text, *c.page)) {
+    // A record that the plain reader refused where it lay, while it lay there whole, is not
+    // offered to it again.
+    const bool refused = text.size() <= offered_;
+    offered_ = 0;
+    if (Candidate& c = candidates_[current_]; !c.error && !refused && plain_.read(text, *c.page)) {
       ++c.count;
       return;
     }
@@ -612,6 +577,8 @@ class Page_reader::Stream final : public Scanner::Reader {
     if (taken) {
       ++c.count;
       last_record_ = taken;
+    } else {
+      offered_ = text.size();
     }
     return taken;
   }
@@ -792,6 +759,7 @@ class Page_reader::Stream final : public Scanner::Reader {
   bool sized_ = false;         // into_ was sized from the body's announced length
   Plain_reader plain_;         // the records it can read; the others are parsed as trees
   size_t last_record_ = 0;     // the bytes of the last record read, whichever way
+  size_t offered_ = 0;         // the bytes the plain reader last refused a record in
   std::optional<Scanner> scanner_;
   std::optional<std::string> parse_error_;
   std::vector<Member> members_;
@@ -809,7 +777,7 @@ Page_reader::Page_reader(const Table_def& table) : table_(&table) {}
 
 Page_reader::~Page_reader() = default;
 
-const Page_reader::Key_index& Page_reader::keys() {
+const Key_index& Page_reader::keys() {
   if (!keys_) keys_ = std::make_unique<Key_index>(*table_);
   return *keys_;
 }

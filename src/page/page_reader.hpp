@@ -31,6 +31,8 @@ struct Load_rows_result {
 
 namespace page {
 
+struct Key_index;
+
 class Page_reader {
  public:
   explicit Page_reader(const Table_def& table);
@@ -50,9 +52,7 @@ class Page_reader {
   void feed(std::string_view bytes, size_t announced = 0);
   Load_rows_result end();
 
-  // Defined with the reader: its lookup from member names to fields, and the page being read as
-  // it arrives.
-  struct Key_index;
+  // Defined with the reader: the page being read as it arrives.
   class Stream;
 
  private:

@@ -50,15 +50,20 @@ void append_utf8(std::string& out, uint32_t code) {
   }
 }
 
-int xml_escape_at(std::string_view s, size_t i) {
-  if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
+int hex4_at(std::string_view s, size_t at) {
+  if (at + 4 > s.size()) return -1;
   int code = 0;
-  for (size_t k = 2; k < 6; ++k) {
-    int h = hex_value(s[k + i]);
+  for (size_t k = 0; k < 4; ++k) {
+    int h = hex_value(s[at + k]);
     if (h < 0) return -1;
     code = code << 4 | h;
   }
   return code;
+}
+
+int xml_escape_at(std::string_view s, size_t i) {
+  if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
+  return hex4_at(s, i + 2);
 }
 
 bool has_xml_escape(std::string_view s) {
@@ -105,16 +110,6 @@ std::optional<std::string> repair_json_text(std::string_view s, bool texts) {
   bool changed = false;
   bool in_text = false;
   size_t i = 0;
-  auto hex4 = [&](size_t at) -> int {
-    if (at + 4 > s.size()) return -1;
-    int v = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      int h = hex_value(s[at + k]);
-      if (h < 0) return -1;
-      v = v << 4 | h;
-    }
-    return v;
-  };
   while (i < s.size()) {
     char c = s[i];
     if (!in_text) {
@@ -148,9 +143,9 @@ std::optional<std::string> repair_json_text(std::string_view s, bool texts) {
       out += c;
       ++i;
     } else if (c == '\\' && i + 1 < s.size() && s[i + 1] == 'u' && texts) {
-      int code = hex4(i + 2);
+      int code = hex4_at(s, i + 2);
       if (code >= 0xd800 && code <= 0xdbff && i + 11 < s.size() && s[i + 6] == '\\' && s[i + 7] == 'u' &&
-          hex4(i + 8) >= 0xdc00 && hex4(i + 8) <= 0xdfff) {
+          hex4_at(s, i + 8) >= 0xdc00 && hex4_at(s, i + 8) <= 0xdfff) {
         out.append(s.data() + i, 12);
         i += 12;
       } else if (code >= 0xd800 && code <= 0xdfff) {

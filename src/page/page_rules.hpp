@@ -15,6 +15,8 @@ namespace bc2pg::page_rules {
 // Appends the UTF-8 form of the character `code` (not a surrogate, at most U+10FFFF).
 void append_utf8(std::string& out, uint32_t code);
 
+// The value of the four hex digits at s[at], or -1 when they are not four hex digits.
+int hex4_at(std::string_view s, size_t at);
 // The code of the "_xHHHH_" starting at s[i], or -1.
 int xml_escape_at(std::string_view s, size_t i);
 bool has_xml_escape(std::string_view s);

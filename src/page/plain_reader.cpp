@@ -21,8 +21,6 @@ namespace bc2pg::page {
 
 namespace {
 
-constexpr uint32_t no_field = UINT32_MAX;
-
 std::atomic<bool> tree_only{false};
 
 bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -30,12 +28,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void skip_blanks(const char*& p, const char* end) {
   while (p < end && is_blank(*p)) ++p;
-}
-
-std::string folded(std::string_view key) {
-  std::string out(key);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return out;
 }
 
 // What a text's bytes hold, found while its closing quote is searched.
@@ -90,21 +82,6 @@ Text_scan scan_text(const char* p, const char* end) {
   return s;
 }
 
-int hex4(const char* p, const char* end) {
-  if (end - p < 4) return -1;
-  int v = 0;
-  for (int k = 0; k < 4; ++k) {
-    const char c = p[k];
-    int h = c >= '0' && c <= '9'   ? c - '0'
-            : c >= 'a' && c <= 'f' ? c - 'a' + 10
-            : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                   : -1;
-    if (h < 0) return -1;
-    v = v << 4 | h;
-  }
-  return v;
-}
-
 // Decodes a text's escapes from `p` (a backslash) to its closing quote into `out`, which holds
 // the bytes before; false when the text is not plain (a bad escape, a lone surrogate, a control
 // character, no closing quote). `p` ends after the closing quote.
@@ -145,12 +122,13 @@ bool decode_escapes(const char*& p, const char* end, std::string& out, bool& wid
         out += '\t';
         break;
       case 'u': {
-        int code = hex4(p + 2, end);
+        const std::string_view rest(p, static_cast<size_t>(end - p));
+        int code = page_rules::hex4_at(rest, 2);
         if (code < 0) return false;
         if (code >= 0xd800 && code <= 0xdbff) {
           // Only a pair is plain; a lone surrogate is the repair's to replace.
           if (end - p < 12 || p[6] != '\\' || p[7] != 'u') return false;
-          int low = hex4(p + 8, end);
+          int low = page_rules::hex4_at(rest, 8);
           if (low < 0xdc00 || low > 0xdfff) return false;
           page_rules::append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
                                            (static_cast<uint32_t>(low) - 0xdc00));
@@ -295,35 +273,12 @@ void Plain_reader::spans_in_field_order() {
 
 void Plain_reader::send_all_to_tree(bool on) { tree_only.store(on, std::memory_order_relaxed); }
 
-Plain_reader::Plain_reader(const Table_def& table)
+Plain_reader::Plain_reader(const Table_def& table, const Key_index& keys)
     : table_(table),
+      keys_(keys),
       named_in_(table.fields.size(), 0),
       given_(table.fields.size() / 64 + 1, 0),
-      span_of_field_(table.fields.size()) {
-  keys_.reserve(table.fields.size());
-  for (const Field_def& f : table.fields) keys_.push_back(f.api_key());
-  for (uint32_t i = 0; i < keys_.size(); ++i) {
-    // A key is matched against the page's bytes as they are written, which is what it reads as
-    // only when it needs no escape and is ASCII.
-    for (char c : keys_[i])
-      if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ||
-          static_cast<unsigned char>(c) >= 0x80)
-        plain_keys_ = false;
-    plain_keys_ &= by_key_.emplace(keys_[i], i).second;
-    by_folded_key_.emplace(folded(keys_[i]), i);
-  }
-}
-
-uint32_t Plain_reader::field_of(std::string_view key, uint32_t next) const {
-  // Members come in field order as a rule, with the system fields first or last.
-  const size_t end = std::min(keys_.size(), size_t{next} + 4);
-  for (uint32_t i = next; i < end; ++i)
-    if (keys_[i] == key) return i;
-  auto it = by_key_.find(key);
-  return it == by_key_.end() ? no_field : it->second;
-}
-
-bool Plain_reader::matches_folded(std::string_view key) const { return by_folded_key_.contains(folded(key)); }
+      span_of_field_(table.fields.size()) {}
 
 bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& text, bool& plain) {
   const char* open = p + 1;
@@ -458,7 +413,7 @@ bool Plain_reader::read(std::string_view record, Page_text& page) {
 }
 
 size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
-  if (!plain_keys_ || tree_only.load(std::memory_order_relaxed)) return 0;
+  if (!keys_.unique || !keys_.as_written || tree_only.load(std::memory_order_relaxed)) return 0;
   const char* const start = text.data();
   const char* p = start;
   const char* end = p + text.size();
@@ -487,34 +442,36 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
       ++p;
       // The records of a page give their members in one order: the name at this place in the
       // last record is tried first, where it lies, before the name is searched for its end.
-      uint32_t i = no_field;
+      uint32_t i = Key_index::none;
       if (position < expected_.size()) {
         const Expected& e = expected_[position];
-        if (e.field != no_field && static_cast<size_t>(end - p) > e.length && p[e.length] == '"' &&
+        if (e.field != Key_index::none && static_cast<size_t>(end - p) > e.length && p[e.length] == '"' &&
             same_bytes(p, e.key, e.length)) {
           i = e.field;
           p += e.length + 1;
         }
       }
-      if (i == no_field) {
+      if (i == Key_index::none) {
         const char* key_start = p;
         Text_scan name = scan_text(key_start, end);
         if (!name.close || name.wide) return not_plain();
         const std::string_view key(key_start, static_cast<size_t>(name.close - key_start));
         p = name.close + 1;
-        i = field_of(key, next);
-        if (i == no_field && matches_folded(key)) return not_plain();
+        bool exact = true;
+        i = keys_.find(key, next, folded_, exact);
+        if (!exact && i != Key_index::none) return not_plain();  // a case variant of a key
         if (expected_.size() <= position) expected_.resize(position + 1);
         // A name that fills no field is not expected: it is searched for each time.
-        expected_[position] =
-            i == no_field ? Expected{} : Expected{keys_[i].data(), static_cast<uint32_t>(keys_[i].size()), i};
+        expected_[position] = i == Key_index::none ? Expected{}
+                                                   : Expected{keys_.keys[i].data(),
+                                                              static_cast<uint32_t>(keys_.keys[i].size()), i};
       }
       skip_blanks(p, end);
       if (p == end || *p != ':') return not_plain();
       ++p;
       skip_blanks(p, end);
       if (p == end) return not_plain();
-      if (i == no_field) {
+      if (i == Key_index::none) {
         if (!skip_value(p, end)) return not_plain();
       } else {
         if (named_in_[i] == record_number_) return not_plain();

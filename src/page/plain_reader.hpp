@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "page/key_index.hpp"
 #include "page/page_text.hpp"
 #include "page/table_def.hpp"
 
@@ -30,7 +30,8 @@ namespace bc2pg::page {
 
 class Plain_reader {
  public:
-  explicit Plain_reader(const Table_def& table);
+  // `keys` is the table's lookup of names, which the reader uses for as long as it lives.
+  Plain_reader(const Table_def& table, const Key_index& keys);
 
   // True: the record is the page's next record. False: the page is as it was, and the record is
   // the tree reader's.
@@ -47,10 +48,6 @@ class Plain_reader {
  private:
   enum class Value : uint8_t { added, dropped, not_plain };
 
-  // The field whose API key is `key` exactly, else `no_field`; `next` is where to look first.
-  uint32_t field_of(std::string_view key, uint32_t next) const;
-  // Whether a name that matches no key exactly matches one in another case.
-  bool matches_folded(std::string_view key) const;
   Value read_value(const char*& p, const char* end, uint32_t field, Page_text& page);
   // A member's value that no field takes, checked and passed over.
   bool skip_value(const char*& p, const char* end);
@@ -60,20 +57,17 @@ class Plain_reader {
   void spans_in_field_order();
 
   const Table_def& table_;
-  // No two fields share an API key, and each is written in a page as it reads (no escapes, ASCII).
-  bool plain_keys_ = true;
-  std::vector<std::string> keys_;
-  std::unordered_map<std::string_view, uint32_t> by_key_;
-  std::unordered_map<std::string, uint32_t> by_folded_key_;
+  const Key_index& keys_;
+  std::string folded_;  // a name in lower case, as the lookup needs it
   // Per field, the number of the last record that named it: a name given twice is not plain.
   std::vector<uint32_t> named_in_;
   uint32_t record_number_ = 0;
-  // By place in the last record, the key of the field its member filled (none: UINT32_MAX),
+  // By place in the last record, the key of the field its member filled,
   // tried first at the same place in the next.
   struct Expected {
     const char* key = nullptr;
     uint32_t length = 0;
-    uint32_t field = UINT32_MAX;
+    uint32_t field = Key_index::none;
   };
   std::vector<Expected> expected_;
   // The fields this record added, one bit each, and where the page's text holds each; in field

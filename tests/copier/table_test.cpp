@@ -7,6 +7,7 @@
 #include "bc/object_profile.hpp"
 #include "copier/table_engine.hpp"
 #include "copier/test_tables.hpp"
+#include "platform/base64.hpp"
 
 namespace bc2pg {
 BC2PG_DEFINE_TABLE(BC2PG_TABLE_COPIER_KINDS)
@@ -308,7 +309,7 @@ TEST(Base64, DecodesWithLineBreaksAndRoundTrips) {
   };
   for (const Case& c : cases) {
     Bytes out;
-    EXPECT_EQ(table_engine::decode_base64(c.text, out), c.ok) << c.text;
+    EXPECT_EQ(base64::decode_lines(c.text, out), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(out, c.bytes) << c.text;
       std::string back;
