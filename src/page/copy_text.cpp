@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,22 +50,33 @@ const char* next_escape(const char* p, const char* end) {
 
 }  // namespace
 
-void append_copy_text(std::string& out, std::string_view v) {
+char* write_copy_text(char* out, std::string_view v) {
   const char* run = v.data();
   const char* end = run + v.size();
   for (const char* p = next_escape(run, end); p < end; p = next_escape(run, end)) {
-    out.append(run, p);
-    out += '\\';
-    out += escape_of(*p);
+    std::memcpy(out, run, static_cast<size_t>(p - run));
+    out += p - run;
+    *out++ = '\\';
+    *out++ = escape_of(*p);
     run = p + 1;
   }
-  out.append(run, end);
+  if (end != run) std::memcpy(out, run, static_cast<size_t>(end - run));
+  return out + (end - run);
+}
+
+void append_copy_text(std::string& out, std::string_view v) {
+  const size_t at = out.size();
+  out.resize(at + 2 * v.size());
+  out.resize(static_cast<size_t>(write_copy_text(out.data() + at, v) - out.data()));
+}
+
+char* write_shortest_double(char* out, double v) {
+  return std::to_chars(out, out + shortest_double_room, v).ptr;
 }
 
 void append_shortest_double(std::string& out, double v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  char buf[shortest_double_room];
+  out.append(buf, write_shortest_double(buf, v));
 }
 
 bool is_shortest_double_text(std::string_view s) {
@@ -109,15 +121,20 @@ bool is_shortest_double_text(std::string_view s) {
   return n <= scientific;
 }
 
-void append_hex(std::string& out, std::string_view bytes) {
+char* write_hex(char* out, std::string_view bytes) {
   static constexpr char digits[] = "0123456789abcdef";
-  size_t at = out.size();
-  out.resize(at + 2 * bytes.size());
   for (char c : bytes) {
     auto b = static_cast<uint8_t>(c);
-    out[at++] = digits[b >> 4];
-    out[at++] = digits[b & 0xf];
+    *out++ = digits[b >> 4];
+    *out++ = digits[b & 0xf];
   }
+  return out;
+}
+
+void append_hex(std::string& out, std::string_view bytes) {
+  size_t at = out.size();
+  out.resize(at + 2 * bytes.size());
+  write_hex(out.data() + at, bytes);
 }
 
 }  // namespace bc2pg

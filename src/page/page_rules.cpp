@@ -32,22 +32,28 @@ bool integer_out_of_range(std::string_view token) {
 
 }  // namespace
 
-void append_utf8(std::string& out, uint32_t code) {
+char* write_utf8(char* out, uint32_t code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
+    *out++ = static_cast<char>(code);
   } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3f));
+    *out++ = static_cast<char>(0xc0 | code >> 6);
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
   } else if (code < 0x10000) {
-    out += static_cast<char>(0xe0 | code >> 12);
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
+    *out++ = static_cast<char>(0xe0 | code >> 12);
+    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
   } else {
-    out += static_cast<char>(0xf0 | code >> 18);
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
+    *out++ = static_cast<char>(0xf0 | code >> 18);
+    *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
   }
+  return out;
+}
+
+void append_utf8(std::string& out, uint32_t code) {
+  char buf[4];
+  out.append(buf, write_utf8(buf, code));
 }
 
 int hex4_at(std::string_view s, size_t at) {
@@ -66,41 +72,58 @@ int xml_escape_at(std::string_view s, size_t i) {
   return hex4_at(s, i + 2);
 }
 
-bool has_xml_escape(std::string_view s) {
-  for (size_t i = s.find('_'); i != std::string_view::npos; i = s.find('_', i + 1))
-    if (xml_escape_at(s, i) >= 0) return true;
-  return false;
+namespace {
+
+// Where the first "_xHHHH_" of `s` at or after `from` starts, or npos.
+size_t next_xml_escape(std::string_view s, size_t from) {
+  size_t i = s.find('_', from);
+  while (i != std::string_view::npos && xml_escape_at(s, i) < 0) i = s.find('_', i + 1);
+  return i;
 }
 
-void decode_xml_into(std::string_view s, std::string& out) {
+// `s` with its escapes decoded from `first` (the first escape) on, written at `out`; its end.
+// Each escape of seven bytes gives at most three, so the result is never longer than `s`.
+char* write_xml_decoded(std::string_view s, size_t first, char* out) {
   size_t copied = 0;
-  for (size_t i = s.find('_'); i != std::string_view::npos;) {
-    int code = xml_escape_at(s, i);
-    if (code < 0) {
-      i = s.find('_', i + 1);
-      continue;
-    }
-    out.append(s.data() + copied, i - copied);
+  for (size_t i = first; i != std::string_view::npos; i = next_xml_escape(s, copied)) {
+    const int code = xml_escape_at(s, i);
+    std::memcpy(out, s.data() + copied, i - copied);
+    out += i - copied;
     if (code >= 0xd800 && code <= 0xdfff)
-      out += "\xef\xbf\xbd";
+      out = write_utf8(out, 0xfffd);
     else if (code != 0)
-      append_utf8(out, static_cast<uint32_t>(code));
+      out = write_utf8(out, static_cast<uint32_t>(code));
     copied = i + 7;
-    i = s.find('_', copied);
   }
-  out.append(s.data() + copied, s.size() - copied);
+  std::memcpy(out, s.data() + copied, s.size() - copied);
+  return out + (s.size() - copied);
+}
+
+}  // namespace
+
+bool has_xml_escape(std::string_view s) { return next_xml_escape(s, 0) != std::string_view::npos; }
+
+void decode_xml_into(std::string_view s, std::string& out) {
+  const size_t first = next_xml_escape(s, 0);
+  if (first == std::string_view::npos) {
+    out.append(s);
+    return;
+  }
+  const size_t at = out.size();
+  out.resize(at + s.size());
+  out.resize(static_cast<size_t>(write_xml_decoded(s, first, out.data() + at) - out.data()));
 }
 
 std::string_view clean_text(std::string_view text, std::string& scratch) {
-  bool escape = text.find('_') != std::string_view::npos && has_xml_escape(text);
-  if (!escape && text.find('\0') == std::string_view::npos) return text;
-  size_t start = scratch.size();
-  if (escape)
-    decode_xml_into(text, scratch);
-  else
-    scratch.append(text);
-  scratch.erase(std::remove(scratch.begin() + static_cast<std::ptrdiff_t>(start), scratch.end(), '\0'),
-                scratch.end());
+  const size_t first = next_xml_escape(text, 0);
+  const bool nul = std::memchr(text.data(), 0, text.size()) != nullptr;
+  if (first == std::string_view::npos && !nul) return text;
+  const size_t start = scratch.size();
+  scratch.resize(start + text.size());
+  char* end = first == std::string_view::npos ? std::copy(text.begin(), text.end(), scratch.data() + start)
+                                              : write_xml_decoded(text, first, scratch.data() + start);
+  if (nul) end = std::remove(scratch.data() + start, end, '\0');
+  scratch.resize(static_cast<size_t>(end - scratch.data()));
   return std::string_view(scratch).substr(start);
 }
 

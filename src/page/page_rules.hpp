@@ -14,6 +14,8 @@ namespace bc2pg::page_rules {
 
 // Appends the UTF-8 form of the character `code` (not a surrogate, at most U+10FFFF).
 void append_utf8(std::string& out, uint32_t code);
+// The same written at `out`, which has room for four bytes; its end.
+char* write_utf8(char* out, uint32_t code);
 
 // The value of the four hex digits at s[at], or -1 when they are not four hex digits.
 int hex4_at(std::string_view s, size_t at);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <new>
 
 #include "page/copy_text.hpp"
-#include "platform/json_write.hpp"
 #include "platform/memory.hpp"
 
 namespace bc2pg {
@@ -27,8 +28,21 @@ void Page_values::reserve(size_t records, size_t values, size_t bytes) {
 }
 
 void Page_text::reserve(size_t bytes, size_t values) {
-  reserve_advised(text_, bytes);
+  if (bytes > text_.capacity()) {
+    text_.reserve(bytes);
+    advise_huge_pages(text_.data(), text_.capacity());
+  }
   reserve_advised(fields_, values);
+}
+
+void Text_buffer::regrow(size_t capacity) {
+  // malloc's memory is left as it is: every byte below `size_` is written before it is read.
+  char* data = static_cast<char*>(std::malloc(capacity));
+  if (data == nullptr) throw std::bad_alloc();
+  if (size_ != 0) std::memcpy(data, data_, size_);
+  std::free(data_);
+  data_ = data;
+  capacity_ = capacity;
 }
 
 namespace {
@@ -40,21 +54,22 @@ constexpr int64_t last_readable_second = 253402300799;   // 9999-12-31T23:59:59Z
 }  // namespace
 
 void Page_text::add_text(uint16_t field, std::string_view text) {
-  fields_.push_back(field);
-  append_copy_text(text_, text);
-  text_ += '\t';
+  char* end = write_copy_text(text_.room(2 * text.size() + 1), text);
+  *end++ = '\t';
+  add_written(field, end);
 }
 
 void Page_text::add_number(uint16_t field, double v) {
-  fields_.push_back(field);
-  append_shortest_double(text_, v);
-  text_ += '\t';
+  char* end = write_shortest_double(text_.room(shortest_double_room + 1), v);
+  *end++ = '\t';
+  add_written(field, end);
 }
 
 void Page_text::add_integer(uint16_t field, int64_t v) {
-  fields_.push_back(field);
-  json::append_int(text_, v);
-  text_ += '\t';
+  char* at = text_.room(24);
+  char* end = std::to_chars(at, at + 23, v).ptr;
+  *end++ = '\t';
+  add_written(field, end);
 }
 
 void Page_text::add_time(uint16_t field, const Timestamp& t) {
@@ -63,29 +78,29 @@ void Page_text::add_time(uint16_t field, const Timestamp& t) {
   // came is kept beside it, for the row's JSON.
   if (t.offset_seconds != 0 || t.seconds < first_readable_second || t.seconds > last_readable_second)
     times_.push_back({static_cast<uint32_t>(records_), field, t});
-  fields_.push_back(field);
-  t.utc().append_rfc3339(text_);
-  text_ += '\t';
+  char* end = t.utc().write_rfc3339(text_.room(Timestamp::rfc3339_room + 1));
+  *end++ = '\t';
+  add_written(field, end);
 }
 
 void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
-  fields_.push_back(field);
-  text_ += "\\\\x";
-  append_hex(text_, bytes);
-  text_ += '\t';
+  char* at = text_.room(2 * bytes.size() + 4);
+  // bytea's hex form, its backslash escaped for COPY: "\\x".
+  at[0] = '\\';
+  at[1] = '\\';
+  at[2] = 'x';
+  char* end = write_hex(at + 3, bytes);
+  *end++ = '\t';
+  add_written(field, end);
 }
 
-void Page_text::put_in_field_order(const Mark& m, std::span<const Field_span> spans, std::string& scratch) {
-  scratch.assign(text_, m.text, std::string::npos);
-  text_.resize(m.text);
+void Page_text::put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch) {
+  scratch.assign(text_.view().substr(m.text));
+  text_.shrink_to(m.text);
   fields_.resize(m.fields);
-  // Fields that stand side by side in both orders are copied as one run.
-  for (size_t i = 0; i < spans.size();) {
-    size_t k = i + 1;
-    while (k < spans.size() && spans[k].begin == spans[k - 1].end) ++k;
-    for (size_t j = i; j < k; ++j) fields_.push_back(static_cast<uint16_t>(spans[j].field));
-    text_.append(scratch, spans[i].begin - m.text, spans[k - 1].end - spans[i].begin);
-    i = k;
+  for (const Field_run& run : runs) {
+    for (uint32_t f = run.first; f < run.first + run.count; ++f) fields_.push_back(static_cast<uint16_t>(f));
+    text_.append(std::string_view(scratch).substr(run.begin - m.text, run.end - run.begin));
   }
   // The kept points in time are looked up in field order too.
   std::sort(times_.begin() + static_cast<std::ptrdiff_t>(m.times), times_.end(),
@@ -96,7 +111,7 @@ Page_text::Cursor Page_text::cursor_at(size_t record) const {
   if (last_.record == record) return last_;
   Cursor c;
   for (; c.record < record && c.record < records_; ++c.record) {
-    c.text = text_.find('\n', c.text) + 1;
+    c.text = text_.view().find('\n', c.text) + 1;
     while (fields_[c.field] != record_end) ++c.field;
     ++c.field;
   }

@@ -8,12 +8,15 @@
 //   arena_:    text bytes, decoded bytes, Timestamps, back to back
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/time.hpp"
@@ -84,6 +87,57 @@ class Page_values {
   std::vector<uint64_t> given_;    // the fields given, one bit each (all clear between records)
 };
 
+// The bytes of a page's COPY text: a growing byte buffer that a reader writes into where it
+// stands, after asking for room once per value, instead of appending piece by piece. Its memory
+// is kept when it is emptied. One thread at a time; move-only.
+class Text_buffer {
+ public:
+  Text_buffer() = default;
+  Text_buffer(Text_buffer&& other) noexcept { *this = std::move(other); }
+  Text_buffer& operator=(Text_buffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+  }
+  Text_buffer(const Text_buffer&) = delete;
+  Text_buffer& operator=(const Text_buffer&) = delete;
+  ~Text_buffer() { std::free(data_); }
+
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }
+  std::string_view view() const { return {data_, size_}; }
+  void clear() { size_ = 0; }
+  // Keeps the first `size` bytes (never more than it holds).
+  void shrink_to(size_t size) { size_ = size; }
+  void reserve(size_t capacity) {
+    if (capacity > capacity_) regrow(capacity);
+  }
+  // Where `n` more bytes may be written; `written` then takes those up to `end`.
+  char* room(size_t n) {
+    if (capacity_ - size_ < n) regrow(std::max(2 * capacity_, size_ + n));
+    return data_ + size_;
+  }
+  void written(const char* end) { size_ = static_cast<size_t>(end - data_); }
+  void append(std::string_view bytes) {
+    char* at = room(bytes.size());
+    if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+  void push_back(char c) {
+    *room(1) = c;
+    ++size_;
+  }
+
+ private:
+  void regrow(size_t capacity);
+
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of
 // each field that the record gives a value, each followed by a tab, the record ended by a line
 // feed (which no field's text holds); beside it, per record, the indices of those fields, ended
@@ -113,7 +167,7 @@ class Page_text {
   };
 
   size_t size() const { return records_; }
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return text_.view(); }
   std::span<const uint16_t> fields() const { return fields_; }
   // The points in time that the text does not give back as they came, by record and field.
   std::span<const Time> times() const { return times_; }
@@ -141,44 +195,57 @@ class Page_text {
   // A text that holds nothing COPY escapes (no backslash, tab, line feed or carriage return).
   void add_plain_text(uint16_t field, std::string_view text) {
     fields_.push_back(field);
-    text_.append(text);
-    text_ += '\t';
+    char* at = text_.room(text.size() + 1);
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\t';
+    text_.written(at + text.size() + 1);
+  }
+  // The same for a reader that writes the text itself: room for `n` bytes at the text's end,
+  // and the field whose text (its tab included) was written there up to `end`.
+  char* room(size_t n) { return text_.room(n); }
+  void add_written(uint16_t field, const char* end) {
+    fields_.push_back(field);
+    text_.written(end);
   }
   void add_number(uint16_t field, double v);
   void add_integer(uint16_t field, int64_t v);
   void add_boolean(uint16_t field, bool v) {
     fields_.push_back(field);
-    text_ += v ? "t\t" : "f\t";
+    char* at = text_.room(2);
+    at[0] = v ? 't' : 'f';
+    at[1] = '\t';
+    text_.written(at + 2);
   }
   void add_time(uint16_t field, const Timestamp& t);
   void add_bytes(uint16_t field, std::string_view bytes);
   void end_record() {
-    text_ += '\n';
+    text_.push_back('\n');
     fields_.push_back(record_end);
     ++records_;
   }
 
   // A reader that writes a record before it knows that the record is its own marks where the
   // record began, to drop what it wrote; one whose members came out of field order puts them in
-  // order. `spans` holds each field added since the mark with where its text begins and ends
-  // (the tab included), sorted by field; `scratch` is the caller's memory.
+  // order. `runs` holds the fields added since the mark as runs of fields that follow each other
+  // in both the table and the text, each with where its text begins and ends (the tabs
+  // included), sorted by field; `scratch` is the caller's memory.
   struct Mark {
     size_t text = 0, fields = 0, times = 0;
   };
-  struct Field_span {
-    uint32_t field;
-    uint32_t begin, end;  // offsets into the page's text
+  struct Field_run {
+    uint32_t first, count;  // the fields first to first + count - 1
+    uint32_t begin, end;    // offsets into the page's text
   };
   Mark mark() const { return {text_.size(), fields_.size(), times_.size()}; }
   void drop_after(const Mark& m) {
-    text_.resize(m.text);
+    text_.shrink_to(m.text);
     fields_.resize(m.fields);
     times_.resize(m.times);
   }
-  void put_in_field_order(const Mark& m, std::span<const Field_span> spans, std::string& scratch);
+  void put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch);
 
  private:
-  std::string text_;
+  Text_buffer text_;
   std::vector<uint16_t> fields_;
   std::vector<Time> times_;
   size_t records_ = 0;

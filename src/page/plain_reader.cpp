@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -27,7 +29,8 @@ bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void skip_blanks(const char*& p, const char* end) {
-  while (p < end && is_blank(*p)) ++p;
+  // Pages come without blanks between their tokens as a rule: one comparison tells.
+  while (p < end && static_cast<unsigned char>(*p) <= ' ' && is_blank(*p)) ++p;
 }
 
 // What a text's bytes hold, found while its closing quote is searched.
@@ -170,6 +173,17 @@ bool same_bytes(const char* a, const char* b, size_t n) {
   return true;
 }
 
+// Whether a number literal is an integer within 64 signed bits as COPY takes it: no leading zero,
+// not "-0", at most 18 digits.
+bool is_plain_integer_text(std::string_view s) {
+  size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+  const size_t digits = s.size() - i;
+  if (digits == 0 || digits > 18 || s[i] == '0') return digits == 1 && i == 0;  // "0" alone
+  for (; i < s.size(); ++i)
+    if (!is_digit(s[i])) return false;
+  return true;
+}
+
 // The powers of ten that a double holds exactly.
 constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -250,6 +264,44 @@ bool read_number(const char*& p, const char* end, Number& n) {
   return true;
 }
 
+// The longest text that the fast lane of plain texts writes.
+constexpr size_t plain_run_limit = 64;
+
+bool ends_value(char c) { return is_blank(c) || c == ',' || c == '}'; }
+
+// Per byte, whether a number literal may hold it: digits, signs, points and exponent letters.
+constexpr std::array<bool, 256> number_bytes = [] {
+  std::array<bool, 256> in{};
+  for (char c : std::string_view("0123456789.-+eE")) in[static_cast<unsigned char>(c)] = true;
+  return in;
+}();
+
+// The end of the number literal's bytes from `p` on.
+const char* number_end(const char* p, const char* end) {
+  while (p < end && number_bytes[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+// Writes the field's `n` bytes at `from` as its COPY text, then its tab; `readable` bytes may be
+// read from `from` on.
+[[gnu::always_inline]] inline void add_short(Page_text& page, uint16_t field, const char* from, size_t n,
+                                             size_t readable) {
+  char* out = page.room(n < 16 ? 17 : n + 1);
+#if defined(__SSE2__)
+  if (n < 16 && readable >= 16) {
+    // One 16-byte move, of which the bytes past the text are overwritten by what follows it.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+  } else {
+    std::memcpy(out, from, n);
+  }
+#else
+  std::memcpy(out, from, n);
+#endif
+  out[n] = '\t';
+  page.add_written(field, out + n + 1);
+}
+
 bool read_literal(const char*& p, const char* end, std::string_view word) {
   if (static_cast<size_t>(end - p) <= word.size() || std::memcmp(p, word.data(), word.size()) != 0)
     return false;
@@ -261,24 +313,10 @@ bool read_literal(const char*& p, const char* end, std::string_view word) {
 
 }  // namespace
 
-void Plain_reader::spans_in_field_order() {
-  // The fields given are read off their bit set in field order: no sort, whatever the order
-  // the members came in.
-  sorted_.clear();
-  for (size_t w = 0; w < given_.size(); ++w) {
-    for (uint64_t bits = given_[w]; bits != 0; bits &= bits - 1)
-      sorted_.push_back(span_of_field_[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
-  }
-}
-
 void Plain_reader::send_all_to_tree(bool on) { tree_only.store(on, std::memory_order_relaxed); }
 
 Plain_reader::Plain_reader(const Table_def& table, const Key_index& keys)
-    : table_(table),
-      keys_(keys),
-      named_in_(table.fields.size(), 0),
-      given_(table.fields.size() / 64 + 1, 0),
-      span_of_field_(table.fields.size()) {}
+    : table_(table), keys_(keys), named_in_(table.fields.size(), 0) {}
 
 bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& text, bool& plain) {
   const char* open = p + 1;
@@ -311,20 +349,59 @@ Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, ui
   const auto field = static_cast<uint16_t>(i);
   const char c = *p;
   if (c == '"') {
+    const bool text_kind = f.kind == Field_kind::text || f.kind == Field_kind::date_only ||
+                           f.kind == Field_kind::time_only || f.kind == Field_kind::common_text;
+#if defined(__SSE2__)
+    // Most texts are short, plain ASCII: they are found and written 16 bytes at a time, up to
+    // the length of an identifier and some.
+    if (text_kind) {
+      const char* from = p + 1;
+      char* out = page.room(plain_run_limit + 1);
+      for (size_t at = 0; at < plain_run_limit && end - from - static_cast<std::ptrdiff_t>(at) >= 16;
+           at += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), b);
+        const auto quote = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"'))));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, _mm_set1_epi8(0x1f)), b);
+        const auto other = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(b, _mm_set1_epi8('_'))),
+            _mm_or_si128(control, b))));
+        if (quote == 0) {
+          if (other != 0) break;
+          continue;
+        }
+        if ((other & ((quote & (0u - quote)) - 1)) != 0) break;
+        const size_t n = at + static_cast<size_t>(std::countr_zero(quote));
+        p = from + n + 1;
+        if (n == 0) return Value::dropped;  // no member once cleaned
+        out[n] = '\t';
+        page.add_written(field, out + n + 1);
+        return Value::added;
+      }
+    }
+#endif
+    if (f.kind == Field_kind::date_time || f.kind == Field_kind::common_date_time) {
+      // A point in time given in UTC as its COPY text writes it is that text.
+      const char* close = static_cast<const char*>(
+          std::memchr(p + 1, '"', std::min<size_t>(static_cast<size_t>(end - p - 1), 31)));
+      if (close && Timestamp::is_utc_rfc3339(std::string_view(p + 1, static_cast<size_t>(close - p - 1)))) {
+        add_short(page, field, p + 1, static_cast<size_t>(close - p - 1), 0);
+        p = close + 1;
+        return Value::added;
+      }
+    }
     std::string_view text;
     bool plain = false;
     if (!read_text(p, end, text, plain)) return Value::not_plain;
     if (text.empty()) return Value::dropped;  // no member once cleaned
+    if (text_kind) {
+      if (plain)
+        page.add_plain_text(field, text);
+      else
+        page.add_text(field, text);
+      return Value::added;
+    }
     switch (f.kind) {
-      case Field_kind::text:
-      case Field_kind::date_only:
-      case Field_kind::time_only:
-      case Field_kind::common_text:
-        if (plain)
-          page.add_plain_text(field, text);
-        else
-          page.add_text(field, text);
-        return Value::added;
       case Field_kind::date_time:
       case Field_kind::common_date_time: {
         auto t = Timestamp::parse_rfc3339(text);
@@ -341,15 +418,22 @@ Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, ui
     }
   }
   if (c == '-' || is_digit(c)) {
+    // A literal that is its own COPY text is written as it stands, without being converted.
+    const char* literal_end = number_end(p, end);
+    const auto length = static_cast<size_t>(literal_end - p);
+    if ((f.kind == Field_kind::number || f.kind == Field_kind::integer) && literal_end < end &&
+        ends_value(*literal_end)) {
+      const std::string_view literal(p, length);
+      if (f.kind == Field_kind::number ? is_shortest_double_text(literal) : is_plain_integer_text(literal)) {
+        add_short(page, field, p, length, static_cast<size_t>(end - p));
+        p = literal_end;
+        return Value::added;
+      }
+    }
     Number n;
     const char* literal = p;
     if (!read_number(p, end, n)) return Value::not_plain;
     if (f.kind == Field_kind::number) {
-      const std::string_view text(literal, static_cast<size_t>(p - literal));
-      if (is_shortest_double_text(text)) {
-        page.add_plain_text(field, text);
-        return Value::added;
-      }
       // As the cleaned page writes it back and the parser reads it: -0 reads as 0.
       double d = n.integral ? static_cast<double>(n.i) : n.d;
       page.add_number(field, d == 0 ? 0.0 : d);
@@ -424,7 +508,7 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     record_number_ = 1;
   }
   const Page_text::Mark mark = page.mark();
-  std::fill(given_.begin(), given_.end(), 0);
+  runs_.clear();
   uint32_t last_added = 0;
   bool any_added = false;
   bool in_order = true;
@@ -483,13 +567,17 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
             return not_plain();
           case Value::dropped:
             break;
-          case Value::added:
+          case Value::added: {
             if (any_added && last_added > i) in_order = false;
             any_added = true;
             last_added = i;
-            given_[i / 64] |= uint64_t{1} << (i % 64);
-            span_of_field_[i] = {i, begin, static_cast<uint32_t>(page.bytes())};
+            const auto text_end = static_cast<uint32_t>(page.bytes());
+            if (!runs_.empty() && runs_.back().first + runs_.back().count == i)
+              ++runs_.back().count, runs_.back().end = text_end;
+            else
+              runs_.push_back({i, 1, begin, text_end});
             break;
+          }
         }
       }
       skip_blanks(p, end);
@@ -505,8 +593,11 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     }
   }
   if (!in_order) {
-    spans_in_field_order();
-    page.put_in_field_order(mark, sorted_, scratch_);
+    // A record's members come in a few runs (a page as fetched gives its system fields apart
+    // from the rest): an insertion sort of the runs takes about one pass.
+    for (size_t k = 1; k < runs_.size(); ++k)
+      for (size_t j = k; j > 0 && runs_[j - 1].first > runs_[j].first; --j) std::swap(runs_[j - 1], runs_[j]);
+    page.put_in_field_order(mark, runs_, scratch_);
   }
   page.end_record();
   return static_cast<size_t>(p - start);

@@ -54,7 +54,6 @@ class Plain_reader {
   // A text from its opening quote on, with the clean-up's rules applied; `plain` is set when it
   // is the JSON's own bytes, holding nothing that COPY escapes.
   bool read_text(const char*& p, const char* end, std::string_view& text, bool& plain);
-  void spans_in_field_order();
 
   const Table_def& table_;
   const Key_index& keys_;
@@ -70,10 +69,9 @@ class Plain_reader {
     uint32_t field = Key_index::none;
   };
   std::vector<Expected> expected_;
-  // The fields this record added, one bit each, and where the page's text holds each; in field
-  // order when they came out of it.
-  std::vector<uint64_t> given_;
-  std::vector<Page_text::Field_span> span_of_field_, sorted_;
+  // The fields this record added, as runs in the order they came; sorted by field when they
+  // came out of it.
+  std::vector<Page_text::Field_run> runs_;
   std::string unescaped_, cleaned_, scratch_;
   std::vector<uint8_t> bytes_;
 };

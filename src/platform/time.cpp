@@ -130,6 +130,25 @@ Result<Timestamp> Timestamp::parse_rfc3339(std::string_view text) {
   return Timestamp{local - offset, nanos, offset};
 }
 
+bool Timestamp::is_utc_rfc3339(std::string_view t) {
+  // "YYYY-MM-DDTHH:MM:SS", then ".f" to ".fffffffff", then "Z".
+  if (t.size() < 20 || t.size() == 21 || t.size() > 30) return false;
+  auto digit = [&](size_t i) { return static_cast<unsigned>(t[i] - '0'); };
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
+    if (digit(i) > 9) return false;
+  if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':' || t.back() != 'Z')
+    return false;
+  if (t.size() > 20) {
+    if (t[19] != '.' || t[t.size() - 2] == '0') return false;
+    for (size_t i = 20; i + 1 < t.size(); ++i)
+      if (digit(i) > 9) return false;
+  }
+  const int64_t y = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+  const unsigned m = digit(5) * 10 + digit(6), d = digit(8) * 10 + digit(9);
+  return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(y, m) && digit(11) * 10 + digit(12) <= 23 &&
+         digit(14) <= 5 && digit(17) <= 5;
+}
+
 Result<Timestamp> Timestamp::parse_pg(std::string_view text) {
   auto bad = [&] { return fail(fmt::format("cannot read timestamptz \"{}\"", text)); };
   Cursor c{text};
@@ -162,13 +181,17 @@ std::string Timestamp::rfc3339() const {
 }
 
 void Timestamp::append_rfc3339(std::string& out) const {
+  char buf[rfc3339_room];
+  out.append(buf, write_rfc3339(buf));
+}
+
+char* Timestamp::write_rfc3339(char* buf) const {
   int64_t local = seconds + offset_seconds;
   int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
   int64_t sod = local - days * 86400;
   int64_t y;
   unsigned m, d;
   civil_from_days(days, y, m, d);
-  char buf[48];
   size_t n;
   if (y >= 0 && y <= 9999) {
     two_digits(buf, static_cast<unsigned>(y / 100));
@@ -209,7 +232,7 @@ void Timestamp::append_rfc3339(std::string& out) const {
     two_digits(buf + n + 3, static_cast<unsigned>(o / 60 % 60));
     n += 5;
   }
-  out.append(buf, n);
+  return buf + n;
 }
 
 std::string Timestamp::rfc3339_utc_seconds() const {

@@ -29,6 +29,10 @@ struct Timestamp {
   // RFC 3339 ("2024-05-01T10:20:30.5+02:00", "...Z", also with "t" and "z"); the fraction may
   // have any number of digits, of which those beyond nanoseconds are cut.
   static Result<Timestamp> parse_rfc3339(std::string_view text);
+  // Whether `text` is an instant in UTC exactly as write_rfc3339 writes the instant it reads as
+  // ("2024-05-01T10:20:30.5Z"), so that it stands for its own UTC text: "T" and "Z" in upper
+  // case, a valid date and time, a fraction of at most nine digits without a zero ending it.
+  static bool is_utc_rfc3339(std::string_view text);
   // PostgreSQL's ISO output of a timestamptz ("2024-05-01 10:20:30.5+00", "+05:30", "+00:53:28").
   static Result<Timestamp> parse_pg(std::string_view text);
 
@@ -36,6 +40,9 @@ struct Timestamp {
   std::string rfc3339() const;
   // The same text appended to `out` without temporaries: the COPY of a page writes several per row.
   void append_rfc3339(std::string& out) const;
+  // The same text written at `out`, which has room for `rfc3339_room` bytes: its end.
+  static constexpr size_t rfc3339_room = 64;
+  char* write_rfc3339(char* out) const;
   // UTC, whole seconds, "Z": "2024-05-01T08:20:30Z".
   std::string rfc3339_utc_seconds() const;
 

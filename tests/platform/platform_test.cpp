@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -131,6 +132,39 @@ TEST(Timestamp, RejectsWhatIsNotRfc3339) {
         "2023-02-29T00:00:00Z", "2024-05-01T10:20:30.Z", "2024-05-01T10:20:30+0200", "x",
         "2024-05-01x10:20:30Z", "2024-05-01T10:20:30Zz", "2024-05-01T10:20:30.1234567891"})
     EXPECT_FALSE(Timestamp::parse_rfc3339(in).has_value()) << in;
+}
+
+// A text is its own UTC form exactly when it reads as an instant in UTC that is written back as
+// the same text: checked over texts changed at random from a few that are.
+TEST(Timestamp, KnowsTheTextsThatAreTheirOwnUtcForm) {
+  const std::string seeds[] = {"2024-02-29T23:59:59Z", "0001-01-01T00:00:00Z", "1999-12-31T09:05:07.5Z",
+                               "2023-04-30T00:00:00.000000001Z", "9999-12-31T23:59:59.123456789Z"};
+  const std::string bytes = "0123456789012345678900-T:.Zzt+";
+  std::mt19937 rng(3339);
+  int own = 0;
+  for (int i = 0; i < 200'000; ++i) {
+    std::string t = seeds[static_cast<size_t>(i) % std::size(seeds)];
+    for (int n = std::uniform_int_distribution<int>(0, 2)(rng); n > 0; --n) {
+      size_t at = std::uniform_int_distribution<size_t>(0, t.size() - 1)(rng);
+      char b = bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(rng)];
+      switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+        case 0:
+          t[at] = b;
+          break;
+        case 1:
+          t.insert(at, 1, b);
+          break;
+        default:
+          t.erase(at, 1);
+          break;
+      }
+    }
+    auto parsed = Timestamp::parse_rfc3339(t);
+    const bool want = parsed && parsed->offset_seconds == 0 && parsed->rfc3339() == t;
+    ASSERT_EQ(Timestamp::is_utc_rfc3339(t), want) << t;
+    own += want;
+  }
+  EXPECT_GT(own, 20'000);
 }
 
 TEST(Timestamp, ReadsPostgresOutput) {
