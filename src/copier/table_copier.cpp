@@ -19,7 +19,7 @@ int64_t tag_row_count(std::string_view tag) {
 
 // The COPY text goes out in chunks of about this size while the rest of the page is encoded,
 // so the text of a whole page is never held and the server starts on the page at once.
-constexpr size_t copy_text_chunk = size_t{1} << 20;
+constexpr size_t copy_text_chunk = size_t{128} << 10;
 
 }  // namespace
 

@@ -2,13 +2,8 @@
 // the row's JSON. All follow the field table in column order. Points in time go to the database
 // in UTC: PostgreSQL refuses year 0000 in text input, which an instant of year 1 can show in a
 // negative offset; the row's JSON keeps the offset the time came with.
-#include <bit>
 #include <charconv>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "copier/table_engine.hpp"
 #include "page/copy_text.hpp"
@@ -61,25 +56,6 @@ thread_local const Table_def* absent_of_ = nullptr;
 thread_local std::string absent_row_;
 thread_local std::vector<uint32_t> absent_at_;
 
-// The position after the `k`-th tab from `from` on (k > 0; there are that many). A record's
-// fields given side by side are copied as one run, found 16 bytes at a time where the processor
-// allows.
-size_t after_tabs(std::string_view text, size_t from, size_t k) {
-  size_t i = from;
-#if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t');
-  for (; i + 16 <= text.size(); i += 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    // A bit at a time: a population count is a library call on the baseline processor.
-    for (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, tab))); mask != 0;
-         mask &= mask - 1)
-      if (--k == 0) return i + static_cast<size_t>(std::countr_zero(mask)) + 1;
-  }
-#endif
-  for (;; ++i)
-    if (text[i] == '\t' && --k == 0) return i + 1;
-}
-
 }  // namespace
 
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
@@ -87,7 +63,13 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
   Page_text::Cursor c = page.cursor_at(next);
   std::string_view text = page.text();
   std::span<const uint16_t> fields = page.fields();
+  std::span<const uint32_t> run_ends = page.run_ends();
   const uint32_t field_count = static_cast<uint32_t>(table.fields.size());
+  // Each line ends with the load's id, written once.
+  char line_end_text[24];
+  char* line_end_stop = std::to_chars(line_end_text, line_end_text + 22, load_id).ptr;
+  *line_end_stop++ = '\n';
+  const std::string_view line_end(line_end_text, static_cast<size_t>(line_end_stop - line_end_text));
   // What a record without values sends, field after field, and where each field's part begins:
   // fields without a value side by side are sent as one run of it (a wide table's record of a
   // few members is mostly such runs).
@@ -113,7 +95,7 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
       }
       size_t run = 1;
       while (fields[c.field + run] == i + run) ++run;
-      const size_t end = after_tabs(text, c.text, run);
+      const size_t end = run_ends[c.run++];
       out.append(text.data() + c.text, end - c.text);
       c.text = end;
       c.field += run;
@@ -121,8 +103,7 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
     }
     ++c.field;  // the record's end
     ++c.text;   // its line feed
-    json::append_int(out, load_id);
-    out += '\n';
+    out.append(line_end);
   }
   page.remember(c);
   return c.record;

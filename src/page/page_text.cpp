@@ -96,11 +96,10 @@ void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
 
 void Page_text::put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch) {
   scratch.assign(text_.view().substr(m.text));
-  text_.shrink_to(m.text);
-  fields_.resize(m.fields);
+  drop_after({m.text, m.fields, m.runs, times_.size(), m.last_field});
   for (const Field_run& run : runs) {
-    for (uint32_t f = run.first; f < run.first + run.count; ++f) fields_.push_back(static_cast<uint16_t>(f));
     text_.append(std::string_view(scratch).substr(run.begin - m.text, run.end - run.begin));
+    added(run.first, run.first + run.count - 1);
   }
   // The kept points in time are looked up in field order too.
   std::sort(times_.begin() + static_cast<std::ptrdiff_t>(m.times), times_.end(),
@@ -112,7 +111,8 @@ Page_text::Cursor Page_text::cursor_at(size_t record) const {
   Cursor c;
   for (; c.record < record && c.record < records_; ++c.record) {
     c.text = text_.view().find('\n', c.text) + 1;
-    while (fields_[c.field] != record_end) ++c.field;
+    for (uint32_t last = no_field; fields_[c.field] != record_end; last = fields_[c.field++])
+      if (fields_[c.field] != last + 1) ++c.run;
     ++c.field;
   }
   return c;

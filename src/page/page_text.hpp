@@ -147,10 +147,13 @@ class Text_buffer {
 // as the load is opened once the page has decoded. The row-by-row fallback reads its records
 // back from the same text; a point in time given in an offset other than UTC (which the text
 // gives in UTC), or one outside what the text form reads back, is kept beside it as it came.
+// Beside them, where the text of each run of fields that follow each other in a record ends, so
+// that a record is sent run by run without its text being searched for tabs.
 // Built by the page decoder, record by record, and read in order; one thread at a time.
 //
-//   text_:    v0\tv3\tv7\t\n v0\tv1\t\n ...
-//   fields_:  0 3 7 end 0 1 end ...
+//   text_:      v0\tv3\tv7\t\n v0\tv1\t\n ...
+//   fields_:    0 3 7 end 0 1 end ...
+//   run_ends_:  3 6 9 13 ...       (after "v0\t", "v3\t", "v7\t" and "v0\tv1\t")
 class Page_text {
  public:
   static constexpr uint16_t record_end = UINT16_MAX;
@@ -164,11 +167,14 @@ class Page_text {
     size_t record = 0;
     size_t text = 0;
     size_t field = 0;
+    size_t run = 0;
   };
 
   size_t size() const { return records_; }
   std::string_view text() const { return text_.view(); }
   std::span<const uint16_t> fields() const { return fields_; }
+  // Per run of fields, one past its text's last tab.
+  std::span<const uint32_t> run_ends() const { return run_ends_; }
   // The points in time that the text does not give back as they came, by record and field.
   std::span<const Time> times() const { return times_; }
   size_t bytes() const { return text_.size(); }
@@ -182,6 +188,8 @@ class Page_text {
   void clear() {
     text_.clear();
     fields_.clear();
+    run_ends_.clear();
+    last_field_ = no_field;
     times_.clear();
     records_ = 0;
     last_ = {};
@@ -194,33 +202,32 @@ class Page_text {
   void add_text(uint16_t field, std::string_view text);  // escaped for COPY
   // A text that holds nothing COPY escapes (no backslash, tab, line feed or carriage return).
   void add_plain_text(uint16_t field, std::string_view text) {
-    fields_.push_back(field);
     char* at = text_.room(text.size() + 1);
     std::memcpy(at, text.data(), text.size());
     at[text.size()] = '\t';
-    text_.written(at + text.size() + 1);
+    add_written(field, at + text.size() + 1);
   }
   // The same for a reader that writes the text itself: room for `n` bytes at the text's end,
   // and the field whose text (its tab included) was written there up to `end`.
   char* room(size_t n) { return text_.room(n); }
   void add_written(uint16_t field, const char* end) {
-    fields_.push_back(field);
     text_.written(end);
+    added(field, field);
   }
   void add_number(uint16_t field, double v);
   void add_integer(uint16_t field, int64_t v);
   void add_boolean(uint16_t field, bool v) {
-    fields_.push_back(field);
     char* at = text_.room(2);
     at[0] = v ? 't' : 'f';
     at[1] = '\t';
-    text_.written(at + 2);
+    add_written(field, at + 2);
   }
   void add_time(uint16_t field, const Timestamp& t);
   void add_bytes(uint16_t field, std::string_view bytes);
   void end_record() {
     text_.push_back('\n');
     fields_.push_back(record_end);
+    last_field_ = no_field;
     ++records_;
   }
 
@@ -230,23 +237,41 @@ class Page_text {
   // in both the table and the text, each with where its text begins and ends (the tabs
   // included), sorted by field; `scratch` is the caller's memory.
   struct Mark {
-    size_t text = 0, fields = 0, times = 0;
+    size_t text = 0, fields = 0, runs = 0, times = 0;
+    uint32_t last_field = 0;
   };
   struct Field_run {
     uint32_t first, count;  // the fields first to first + count - 1
     uint32_t begin, end;    // offsets into the page's text
   };
-  Mark mark() const { return {text_.size(), fields_.size(), times_.size()}; }
+  Mark mark() const { return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), last_field_}; }
   void drop_after(const Mark& m) {
     text_.shrink_to(m.text);
     fields_.resize(m.fields);
+    run_ends_.resize(m.runs);
+    last_field_ = m.last_field;
     times_.resize(m.times);
   }
   void put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch);
 
  private:
+  // The fields `first` to `last`, whose text ends the page's text, were added.
+  void added(uint32_t first, uint32_t last) {
+    for (uint32_t f = first; f <= last; ++f) fields_.push_back(static_cast<uint16_t>(f));
+    const auto end = static_cast<uint32_t>(text_.size());
+    if (first == last_field_ + 1)
+      run_ends_.back() = end;
+    else
+      run_ends_.push_back(end);
+    last_field_ = last;
+  }
+  // Before a record's first field: no field follows it.
+  static constexpr uint32_t no_field = UINT32_MAX - 1;
+
   Text_buffer text_;
   std::vector<uint16_t> fields_;
+  std::vector<uint32_t> run_ends_;
+  uint32_t last_field_ = no_field;
   std::vector<Time> times_;
   size_t records_ = 0;
   mutable Cursor last_;
