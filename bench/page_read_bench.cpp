@@ -1,8 +1,9 @@
 // The page reader alone: a synthetic gl_entry page as fetched (the test server's records), fed in
-// 64 KB chunks to the copier's reader as the sync feeds a body; prints the best round's thread
-// CPU time per record and MB/s, so that two builds can be compared in turn on one machine.
+// chunks to the copier's reader as the sync feeds a body (libcurl hands a body over 16 KB at a
+// time); prints the best round's thread CPU time per record and MB/s, so that two builds can be
+// compared in turn on one machine.
 //
-//   page_read_bench [rows_per_page 5000] [rounds 20]
+//   page_read_bench [rows_per_page 5000] [rounds 20] [chunk_bytes 16384]
 #include <time.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ static double cpu_now() {
 int main(int argc, char** argv) {
   int rows = argc > 1 ? atoi(argv[1]) : 5000;
   int rounds = argc > 2 ? atoi(argv[2]) : 20;
+  size_t chunk = argc > 3 ? static_cast<size_t>(atol(argv[3])) : 16384;
   const Table_def& def = table_def_of<Gl_entry>();
   std::string page = testing::synthetic_page(testing::server_fields(def), 1, rows, "http://x/next");
   auto copier = New_gl_entry_copier(nullptr);
@@ -30,8 +32,8 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rounds; ++r) {
     double t0 = cpu_now();
     copier->begin_ahead();
-    for (size_t at = 0; at < page.size(); at += 65536)
-      copier->feed_ahead(std::string_view(page).substr(at, 65536), page.size());
+    for (size_t at = 0; at < page.size(); at += chunk)
+      copier->feed_ahead(std::string_view(page).substr(at, chunk), page.size());
     auto res = copier->end_ahead();
     if (res.error || res.count != rows) {
       fprintf(stderr, "bad page\n");

@@ -72,26 +72,27 @@ bool ends_scalar(char c) {
 bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == ':'; }
 
 #if defined(__SSE2__)
-// Bit j of the result is set when byte j of the 64 at `p` equals `c`.
-uint64_t equal_mask(const char* p, char c) {
-  const __m128i v = _mm_set1_epi8(c);
-  uint64_t m = 0;
-  for (size_t k = 0; k < 4; ++k) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))) << (16 * k);
-  }
-  return m;
-}
-
-// Bit j is set when byte j is a control character.
-uint64_t control_mask(const char* p) {
+// What the scan of 64 bytes looks for, one bit a byte, each byte read once.
+struct Block_masks {
+  uint64_t backslashes = 0, quotes = 0, opening = 0, closing = 0, controls = 0;
+};
+Block_masks block_masks(const char* p) {
+  const __m128i backslash = _mm_set1_epi8('\\'), quote = _mm_set1_epi8('"');
+  // '[' and '{', ']' and '}' differ in one bit only, which setting it makes the same.
+  const __m128i case_bit = _mm_set1_epi8(0x20), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
   const __m128i top = _mm_set1_epi8(0x1f);
-  uint64_t m = 0;
+  Block_masks m;
   for (size_t k = 0; k < 4; ++k) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    m |= static_cast<uint64_t>(
-             static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top))))
-         << (16 * k);
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i folded = _mm_or_si128(x, case_bit);
+    auto bits = [&](__m128i hits) {
+      return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * k);
+    };
+    m.backslashes |= bits(_mm_cmpeq_epi8(x, backslash));
+    m.quotes |= bits(_mm_cmpeq_epi8(x, quote));
+    m.opening |= bits(_mm_cmpeq_epi8(folded, open));
+    m.closing |= bits(_mm_cmpeq_epi8(folded, close));
+    m.controls |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top));
   }
   return m;
 }
@@ -163,16 +164,27 @@ std::string_view Scanner::end_item(std::string_view chunk, size_t i, size_t& rea
 
 Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
 #if defined(__SSE2__)
-  const char* p = c.data() + i;
-  if (uint64_t backslashes = equal_mask(p, '\\')) {
-    // Escapes are left to the byte-wise scan, up to the first backslash.
-    bytewise_until_ = i + static_cast<size_t>(__builtin_ctzll(backslashes)) + 1;
-    return Block::bytewise;
+  const Block_masks m = block_masks(c.data() + i);
+  // A backslash escapes the byte after it, inside strings and outside, as the parser reads a
+  // body: the bytes after a run of backslashes of odd length are escaped, those after an even
+  // run are not. Each run's length is told apart by where it starts (an even or an odd bit),
+  // with one addition that carries through the run.
+  const uint64_t backslashes = m.backslashes;
+  uint64_t escaped = 0;
+  bool escape_carries = false;
+  if (backslashes != 0) {
+    constexpr uint64_t even_bits = 0x5555555555555555ULL;
+    const uint64_t follows_backslash = backslashes << 1;
+    const uint64_t odd_starts = backslashes & ~even_bits & ~follows_backslash;
+    uint64_t even_run_ends = 0;
+    escape_carries = __builtin_add_overflow(odd_starts, backslashes, &even_run_ends);
+    escaped = (even_bits ^ (even_run_ends << 1)) & follows_backslash;
   }
-  const uint64_t in_strings = prefix_parity(equal_mask(p, '"'));
-  if (control_mask(p) & in_strings) unescaped_ = true;
-  const uint64_t opening = (equal_mask(p, '{') | equal_mask(p, '[')) & ~in_strings;
-  uint64_t brackets = opening | ((equal_mask(p, '}') | equal_mask(p, ']')) & ~in_strings);
+  const uint64_t in_strings = prefix_parity(m.quotes & ~escaped);
+  if (m.controls & in_strings) unescaped_ = true;
+  const uint64_t outside = ~in_strings & ~escaped;
+  const uint64_t opening = m.opening & outside;
+  uint64_t brackets = opening | (m.closing & outside);
   while (brackets) {
     int at = __builtin_ctzll(brackets);
     if (opening >> at & 1) {
@@ -184,6 +196,7 @@ Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
     brackets &= brackets - 1;
   }
   in_string_ = in_strings >> 63 & 1;
+  escaped_ = escape_carries;
   i += 64;
   return Block::scanned;
 #else
