@@ -12,6 +12,7 @@
 #include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
 #include "page/plain_reader.hpp"
+#include "support/random_edit.hpp"
 
 namespace bc2pg {
 namespace {
@@ -407,21 +408,7 @@ TEST(One_read, ARecordChangedAtRandomBytesReadsAsTheTwoStepsReadIt) {
   int decoded = 0;
   for (int i = 0; i < 3000; ++i) {
     std::string changed = record;
-    for (int n = std::uniform_int_distribution<int>(1, 3)(rng); n > 0; --n) {
-      size_t at = std::uniform_int_distribution<size_t>(0, changed.size() - 1)(rng);
-      char b = bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(rng)];
-      switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
-        case 0:
-          changed[at] = b;
-          break;
-        case 1:
-          changed.insert(at, 1, b);
-          break;
-        default:
-          changed.erase(at, 1);
-          break;
-      }
-    }
+    testing::change_at_random(changed, bytes, 1, 3, rng);
     const std::string page = R"({"value":[)" + record + "," + changed + "," + record + "]}";
     const Outcome want = two_steps(page);
     const Outcome got = read_as_it_arrives(page, rng);

@@ -14,6 +14,7 @@
 #include "platform/log.hpp"
 #include "platform/memory.hpp"
 #include "platform/time.hpp"
+#include "support/random_edit.hpp"
 #include "support/waiting.hpp"
 
 namespace bc2pg {
@@ -144,21 +145,7 @@ TEST(Timestamp, KnowsTheTextsThatAreTheirOwnUtcForm) {
   int own = 0;
   for (int i = 0; i < 200'000; ++i) {
     std::string t = seeds[static_cast<size_t>(i) % std::size(seeds)];
-    for (int n = std::uniform_int_distribution<int>(0, 2)(rng); n > 0; --n) {
-      size_t at = std::uniform_int_distribution<size_t>(0, t.size() - 1)(rng);
-      char b = bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(rng)];
-      switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
-        case 0:
-          t[at] = b;
-          break;
-        case 1:
-          t.insert(at, 1, b);
-          break;
-        default:
-          t.erase(at, 1);
-          break;
-      }
-    }
+    testing::change_at_random(t, bytes, 0, 2, rng);
     auto parsed = Timestamp::parse_rfc3339(t);
     const bool want = parsed && parsed->offset_seconds == 0 && parsed->rfc3339() == t;
     ASSERT_EQ(Timestamp::is_utc_rfc3339(t), want) << t;
