@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -210,9 +211,15 @@ class Page_text {
   // The same for a reader that writes the text itself: room for `n` bytes at the text's end,
   // and the field whose text (its tab included) was written there up to `end`.
   char* room(size_t n) { return text_.room(n); }
-  void add_written(uint16_t field, const char* end) {
+  [[gnu::always_inline]] void add_written(uint16_t field, const char* end) {
     text_.written(end);
-    added(field, field);
+    fields_.push_back(field);
+    const auto text_end = static_cast<uint32_t>(text_.size());
+    if (field == last_field_ + 1)
+      run_ends_.back() = text_end;
+    else
+      run_ends_.push_back(text_end);
+    last_field_ = field;
   }
   void add_number(uint16_t field, double v);
   void add_integer(uint16_t field, int64_t v);
@@ -257,7 +264,9 @@ class Page_text {
  private:
   // The fields `first` to `last`, whose text ends the page's text, were added.
   void added(uint32_t first, uint32_t last) {
-    for (uint32_t f = first; f <= last; ++f) fields_.push_back(static_cast<uint16_t>(f));
+    const size_t at = fields_.size();
+    fields_.resize(at + (last - first + 1));
+    std::iota(fields_.begin() + static_cast<std::ptrdiff_t>(at), fields_.end(), static_cast<uint16_t>(first));
     const auto end = static_cast<uint32_t>(text_.size());
     if (first == last_field_ + 1)
       run_ends_.back() = end;

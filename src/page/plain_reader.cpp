@@ -28,9 +28,12 @@ std::atomic<bool> tree_only{false};
 bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether `c` may be a blank: pages come without blanks between their tokens as a rule, which
+// this one comparison tells.
+bool is_space_or_below(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
 void skip_blanks(const char*& p, const char* end) {
-  // Pages come without blanks between their tokens as a rule: one comparison tells.
-  while (p < end && static_cast<unsigned char>(*p) <= ' ' && is_blank(*p)) ++p;
+  while (p < end && is_space_or_below(*p) && is_blank(*p)) ++p;
 }
 
 // What a text's bytes hold, found while its closing quote is searched.
@@ -276,8 +279,25 @@ constexpr std::array<bool, 256> number_bytes = [] {
   return in;
 }();
 
-// The end of the number literal's bytes from `p` on.
+// The end of the number literal's bytes from `p` on; a literal is short, and most are found in
+// one step of 16 bytes.
 const char* number_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  if (end - p >= 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i digit = _mm_sub_epi8(b, _mm_set1_epi8('0'));
+    const __m128i is_digit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+    const __m128i is_sign =
+        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('-')), _mm_cmpeq_epi8(b, _mm_set1_epi8('+')));
+    const __m128i is_other =
+        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('.')),
+                     _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(0x20)), _mm_set1_epi8('e')));
+    const auto in =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(is_digit, is_sign), is_other)));
+    if (in != 0xffff) return p + std::countr_one(in);
+    p += 16;
+  }
+#endif
   while (p < end && number_bytes[static_cast<unsigned char>(*p)]) ++p;
   return p;
 }
@@ -344,7 +364,8 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
   return true;
 }
 
-Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end, uint32_t i, Page_text& page) {
+[[gnu::always_inline]] inline Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end,
+                                                                           uint32_t i, Page_text& page) {
   const Field_def& f = table_.fields[i];
   const auto field = static_cast<uint16_t>(i);
   const char c = *p;
@@ -527,10 +548,26 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
       // The records of a page give their members in one order: the name at this place in the
       // last record is tried first, where it lies, before the name is searched for its end.
       uint32_t i = Key_index::none;
+      bool after_colon = false;
       if (position < expected_.size()) {
         const Expected& e = expected_[position];
-        if (e.field != Key_index::none && static_cast<size_t>(end - p) > e.length && p[e.length] == '"' &&
-            same_bytes(p, e.key, e.length)) {
+#if defined(__SSE2__)
+        if (e.token_length != 0 && end - p >= 32) {
+          const auto lanes = [&](size_t at) {
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)),
+                               _mm_load_si128(reinterpret_cast<const __m128i*>(e.token + at)))));
+          };
+          const uint32_t want = e.token_length == 32 ? ~0u : (1u << e.token_length) - 1;
+          if (((lanes(0) | lanes(16) << 16) & want) == want) {
+            i = e.field;
+            p += e.token_length;
+            after_colon = true;
+          }
+        }
+#endif
+        if (!after_colon && e.field != Key_index::none && static_cast<size_t>(end - p) > e.length &&
+            p[e.length] == '"' && same_bytes(p, e.key, e.length)) {
           i = e.field;
           p += e.length + 1;
         }
@@ -546,15 +583,31 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
         if (!exact && i != Key_index::none) return not_plain();  // a case variant of a key
         if (expected_.size() <= position) expected_.resize(position + 1);
         // A name that fills no field is not expected: it is searched for each time.
-        expected_[position] = i == Key_index::none ? Expected{}
-                                                   : Expected{keys_.keys[i].data(),
-                                                              static_cast<uint32_t>(keys_.keys[i].size()), i};
+        Expected& e = expected_[position];
+        e = Expected{};
+        if (i != Key_index::none) {
+          const std::string_view k = keys_.keys[i];
+          e.key = k.data();
+          e.length = static_cast<uint32_t>(k.size());
+          e.field = i;
+          if (k.size() + 2 <= sizeof e.token) {
+            std::memcpy(e.token, k.data(), k.size());
+            e.token[k.size()] = '"';
+            e.token[k.size() + 1] = ':';
+            e.token_length = static_cast<uint32_t>(k.size() + 2);
+          }
+        }
       }
-      skip_blanks(p, end);
-      if (p == end || *p != ':') return not_plain();
-      ++p;
-      skip_blanks(p, end);
+      if (!after_colon) {
+        skip_blanks(p, end);
+        if (p == end || *p != ':') return not_plain();
+        ++p;
+      }
       if (p == end) return not_plain();
+      if (is_space_or_below(*p)) {
+        skip_blanks(p, end);
+        if (p == end) return not_plain();
+      }
       if (i == Key_index::none) {
         if (!skip_value(p, end)) return not_plain();
       } else {
@@ -580,11 +633,14 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
           }
         }
       }
-      skip_blanks(p, end);
       if (p == end) return not_plain();
+      if (is_space_or_below(*p)) {
+        skip_blanks(p, end);
+        if (p == end) return not_plain();
+      }
       if (*p == ',') {
         ++p;
-        skip_blanks(p, end);
+        if (p < end && is_space_or_below(*p)) skip_blanks(p, end);
         continue;
       }
       if (*p != '}') return not_plain();

@@ -67,6 +67,11 @@ class Plain_reader {
     const char* key = nullptr;
     uint32_t length = 0;
     uint32_t field = Key_index::none;
+    // The key as a member of a page without blanks gives it, its closing quote and the colon
+    // after it included, for a comparison 16 bytes at a time; `token_length` is 0 when it is
+    // longer than `token`.
+    uint32_t token_length = 0;
+    alignas(16) char token[32] = {};
   };
   std::vector<Expected> expected_;
   // The fields this record added, as runs in the order they came; sorted by field when they
