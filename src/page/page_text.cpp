@@ -28,21 +28,8 @@ void Page_values::reserve(size_t records, size_t values, size_t bytes) {
 }
 
 void Page_text::reserve(size_t bytes, size_t values) {
-  if (bytes > text_.capacity()) {
-    text_.reserve(bytes);
-    advise_huge_pages(text_.data(), text_.capacity());
-  }
+  reserve_advised(text_, bytes);
   reserve_advised(fields_, values);
-}
-
-void Text_buffer::regrow(size_t capacity) {
-  // malloc's memory is left as it is: every byte below `size_` is written before it is read.
-  char* data = static_cast<char*>(std::malloc(capacity));
-  if (data == nullptr) throw std::bad_alloc();
-  if (size_ != 0) std::memcpy(data, data_, size_);
-  std::free(data_);
-  data_ = data;
-  capacity_ = capacity;
 }
 
 namespace {
@@ -95,10 +82,10 @@ void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
 }
 
 void Page_text::put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch) {
-  scratch.assign(text_.view().substr(m.text));
+  scratch.assign(text().substr(m.text));
   drop_after({m.text, m.fields, m.runs, times_.size(), m.last_field});
   for (const Field_run& run : runs) {
-    text_.append(std::string_view(scratch).substr(run.begin - m.text, run.end - run.begin));
+    text_.append(std::span<const char>(scratch).subspan(run.begin - m.text, run.end - run.begin));
     added(run.first, run.first + run.count - 1);
   }
   // The kept points in time are looked up in field order too.
@@ -110,7 +97,7 @@ Page_text::Cursor Page_text::cursor_at(size_t record) const {
   if (last_.record == record) return last_;
   Cursor c;
   for (; c.record < record && c.record < records_; ++c.record) {
-    c.text = text_.view().find('\n', c.text) + 1;
+    c.text = text().find('\n', c.text) + 1;
     for (uint32_t last = no_field; fields_[c.field] != record_end; last = fields_[c.field++])
       if (fields_[c.field] != last + 1) ++c.run;
     ++c.field;

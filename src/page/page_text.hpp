@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <span>
 #include <string>
@@ -88,53 +89,67 @@ class Page_values {
   std::vector<uint64_t> given_;    // the fields given, one bit each (all clear between records)
 };
 
-// The bytes of a page's COPY text: a growing byte buffer that a reader writes into where it
-// stands, after asking for room once per value, instead of appending piece by piece. Its memory
-// is kept when it is emptied. One thread at a time; move-only.
-class Text_buffer {
+// A growing buffer of a page's COPY text or of its field indices, which a reader writes into
+// where it stands after asking for room once per value, instead of appending piece by piece
+// (a call that the compiler does not always inline). Its memory is kept when it is emptied. For
+// values that are copied as bytes; one thread at a time; move-only.
+template <class T>
+class Page_buffer {
  public:
-  Text_buffer() = default;
-  Text_buffer(Text_buffer&& other) noexcept { *this = std::move(other); }
-  Text_buffer& operator=(Text_buffer&& other) noexcept {
+  Page_buffer() = default;
+  Page_buffer(Page_buffer&& other) noexcept { *this = std::move(other); }
+  Page_buffer& operator=(Page_buffer&& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
     return *this;
   }
-  Text_buffer(const Text_buffer&) = delete;
-  Text_buffer& operator=(const Text_buffer&) = delete;
-  ~Text_buffer() { std::free(data_); }
+  Page_buffer(const Page_buffer&) = delete;
+  Page_buffer& operator=(const Page_buffer&) = delete;
+  ~Page_buffer() { std::free(data_); }
 
-  const char* data() const { return data_; }
+  const T* data() const { return data_; }
   size_t size() const { return size_; }
   size_t capacity() const { return capacity_; }
-  std::string_view view() const { return {data_, size_}; }
+  const T& operator[](size_t i) const { return data_[i]; }
+  std::span<const T> values() const { return {data_, size_}; }
   void clear() { size_ = 0; }
-  // Keeps the first `size` bytes (never more than it holds).
+  // Keeps the first `size` values (never more than it holds).
   void shrink_to(size_t size) { size_ = size; }
+  // Grows at least twofold, as pages of one table differ a little in size: grown to each
+  // page's exact size, a buffer would be taken afresh, and its memory faulted in, for every
+  // page a little larger than the one before. Room never written costs no memory.
   void reserve(size_t capacity) {
-    if (capacity > capacity_) regrow(capacity);
+    if (capacity > capacity_) regrow(std::max(capacity, 2 * capacity_));
   }
-  // Where `n` more bytes may be written; `written` then takes those up to `end`.
-  char* room(size_t n) {
+  // Where `n` more values may be written; `written` then takes those up to `end`.
+  T* room(size_t n) {
     if (capacity_ - size_ < n) regrow(std::max(2 * capacity_, size_ + n));
     return data_ + size_;
   }
-  void written(const char* end) { size_ = static_cast<size_t>(end - data_); }
-  void append(std::string_view bytes) {
-    char* at = room(bytes.size());
-    if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
-    size_ += bytes.size();
+  void written(const T* end) { size_ = static_cast<size_t>(end - data_); }
+  void append(std::span<const T> values) {
+    T* at = room(values.size());
+    if (!values.empty()) std::memcpy(at, values.data(), values.size() * sizeof(T));
+    size_ += values.size();
   }
-  void push_back(char c) {
-    *room(1) = c;
+  void push_back(T v) {
+    *room(1) = v;
     ++size_;
   }
 
  private:
-  void regrow(size_t capacity);
+  void regrow(size_t capacity) {
+    // malloc's memory is left as it is: every value below `size_` is written before it is read.
+    T* data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
+    if (data == nullptr) throw std::bad_alloc();
+    if (size_ != 0) std::memcpy(data, data_, size_ * sizeof(T));
+    std::free(data_);
+    data_ = data;
+    capacity_ = capacity;
+  }
 
-  char* data_ = nullptr;
+  T* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
 };
@@ -172,8 +187,8 @@ class Page_text {
   };
 
   size_t size() const { return records_; }
-  std::string_view text() const { return text_.view(); }
-  std::span<const uint16_t> fields() const { return fields_; }
+  std::string_view text() const { return {text_.data(), text_.size()}; }
+  std::span<const uint16_t> fields() const { return fields_.values(); }
   // Per run of fields, one past its text's last tab.
   std::span<const uint32_t> run_ends() const { return run_ends_; }
   // The points in time that the text does not give back as they came, by record and field.
@@ -254,7 +269,7 @@ class Page_text {
   Mark mark() const { return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), last_field_}; }
   void drop_after(const Mark& m) {
     text_.shrink_to(m.text);
-    fields_.resize(m.fields);
+    fields_.shrink_to(m.fields);
     run_ends_.resize(m.runs);
     last_field_ = m.last_field;
     times_.resize(m.times);
@@ -264,9 +279,9 @@ class Page_text {
  private:
   // The fields `first` to `last`, whose text ends the page's text, were added.
   void added(uint32_t first, uint32_t last) {
-    const size_t at = fields_.size();
-    fields_.resize(at + (last - first + 1));
-    std::iota(fields_.begin() + static_cast<std::ptrdiff_t>(at), fields_.end(), static_cast<uint16_t>(first));
+    uint16_t* at = fields_.room(last - first + 1);
+    std::iota(at, at + (last - first + 1), static_cast<uint16_t>(first));
+    fields_.written(at + (last - first + 1));
     const auto end = static_cast<uint32_t>(text_.size());
     if (first == last_field_ + 1)
       run_ends_.back() = end;
@@ -277,8 +292,8 @@ class Page_text {
   // Before a record's first field: no field follows it.
   static constexpr uint32_t no_field = UINT32_MAX - 1;
 
-  Text_buffer text_;
-  std::vector<uint16_t> fields_;
+  Page_buffer<char> text_;
+  Page_buffer<uint16_t> fields_;
   std::vector<uint32_t> run_ends_;
   uint32_t last_field_ = no_field;
   std::vector<Time> times_;
