@@ -123,8 +123,9 @@ class Page_buffer {
     if (capacity > capacity_) regrow(std::max(capacity, 2 * capacity_));
   }
   // Where `n` more values may be written; `written` then takes those up to `end`.
-  T* room(size_t n) {
-    if (capacity_ - size_ < n) regrow(std::max(2 * capacity_, size_ + n));
+  [[gnu::always_inline]] T* room(size_t n) {
+    if (capacity_ - size_ < n) [[unlikely]]
+      regrow(std::max(2 * capacity_, size_ + n));
     return data_ + size_;
   }
   void written(const T* end) { size_ = static_cast<size_t>(end - data_); }
@@ -133,13 +134,13 @@ class Page_buffer {
     if (!values.empty()) std::memcpy(at, values.data(), values.size() * sizeof(T));
     size_ += values.size();
   }
-  void push_back(T v) {
+  [[gnu::always_inline]] void push_back(T v) {
     *room(1) = v;
     ++size_;
   }
 
  private:
-  void regrow(size_t capacity) {
+  [[gnu::noinline]] void regrow(size_t capacity) {
     // malloc's memory is left as it is: every value below `size_` is written before it is read.
     T* data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
     if (data == nullptr) throw std::bad_alloc();
