@@ -230,12 +230,7 @@ class Page_text {
   [[gnu::always_inline]] void add_written(uint16_t field, const char* end) {
     text_.written(end);
     fields_.push_back(field);
-    const auto text_end = static_cast<uint32_t>(text_.size());
-    if (field == last_field_ + 1)
-      run_ends_.back() = text_end;
-    else
-      run_ends_.push_back(text_end);
-    last_field_ = field;
+    end_run(field, field);
   }
   void add_number(uint16_t field, double v);
   void add_integer(uint16_t field, int64_t v);
@@ -283,6 +278,11 @@ class Page_text {
     uint16_t* at = fields_.room(last - first + 1);
     std::iota(at, at + (last - first + 1), static_cast<uint16_t>(first));
     fields_.written(at + (last - first + 1));
+    end_run(first, last);
+  }
+  // The run of fields that the text's end closes goes on with `first` to `last`, or they
+  // begin the next.
+  [[gnu::always_inline]] void end_run(uint32_t first, uint32_t last) {
     const auto end = static_cast<uint32_t>(text_.size());
     if (first == last_field_ + 1)
       run_ends_.back() = end;
