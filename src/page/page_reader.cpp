@@ -27,12 +27,6 @@ namespace bc2pg::page {
 
 namespace {
 
-constexpr uint32_t no_field = UINT32_MAX;
-
-}  // namespace
-
-namespace {
-
 // The text of decoded bytes, as the page stores them.
 std::string_view chars_of(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -202,7 +196,7 @@ class Record_decoder {
     for (const Member& member : members_.read(object, clean_)) {
       bool exact = true;
       uint32_t i = keys_.find(member.key, next, folded_, exact);
-      if (i == no_field) continue;
+      if (i == Key_index::none) continue;
       if (exact) {
         mark(i, filled_exactly);
       } else if (marks_[i] & filled_exactly) {
@@ -244,7 +238,7 @@ class Record_decoder {
     for (auto field_member : object) {
       bool exact = true;
       uint32_t i = keys_.find(field_member.key, next, folded_, exact);
-      if (i == no_field) continue;
+      if (i == Key_index::none) continue;
       const uint8_t named = exact ? named_exactly : named_folded;
       if (marks_[i] & named) return false;
       mark(i, named);

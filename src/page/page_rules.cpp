@@ -81,7 +81,8 @@ size_t next_xml_escape(std::string_view s, size_t from) {
   return i;
 }
 
-// `s` with its escapes decoded from `first` (the first escape) on, written at `out`; its end.
+// `s` with its escapes decoded from `first` (the first escape, or npos) on, written at `out`;
+// its end.
 // Each escape of seven bytes gives at most three, so the result is never longer than `s`.
 char* write_xml_decoded(std::string_view s, size_t first, char* out) {
   size_t copied = 0;
@@ -101,17 +102,10 @@ char* write_xml_decoded(std::string_view s, size_t first, char* out) {
 
 }  // namespace
 
-bool has_xml_escape(std::string_view s) { return next_xml_escape(s, 0) != std::string_view::npos; }
-
 void decode_xml_into(std::string_view s, std::string& out) {
-  const size_t first = next_xml_escape(s, 0);
-  if (first == std::string_view::npos) {
-    out.append(s);
-    return;
-  }
   const size_t at = out.size();
   out.resize(at + s.size());
-  out.resize(static_cast<size_t>(write_xml_decoded(s, first, out.data() + at) - out.data()));
+  out.resize(static_cast<size_t>(write_xml_decoded(s, next_xml_escape(s, 0), out.data() + at) - out.data()));
 }
 
 std::string_view clean_text(std::string_view text, std::string& scratch) {
@@ -120,8 +114,7 @@ std::string_view clean_text(std::string_view text, std::string& scratch) {
   if (first == std::string_view::npos && !nul) return text;
   const size_t start = scratch.size();
   scratch.resize(start + text.size());
-  char* end = first == std::string_view::npos ? std::copy(text.begin(), text.end(), scratch.data() + start)
-                                              : write_xml_decoded(text, first, scratch.data() + start);
+  char* end = write_xml_decoded(text, first, scratch.data() + start);
   if (nul) end = std::remove(scratch.data() + start, end, '\0');
   scratch.resize(static_cast<size_t>(end - scratch.data()));
   return std::string_view(scratch).substr(start);

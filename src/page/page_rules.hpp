@@ -21,7 +21,6 @@ char* write_utf8(char* out, uint32_t code);
 int hex4_at(std::string_view s, size_t at);
 // The code of the "_xHHHH_" starting at s[i], or -1.
 int xml_escape_at(std::string_view s, size_t i);
-bool has_xml_escape(std::string_view s);
 // Appends `s` to `out` with each "_xHHHH_" (left to right, no overlap) replaced by its
 // character: 0000 by nothing, D800 to DFFF by U+FFFD.
 void decode_xml_into(std::string_view s, std::string& out);

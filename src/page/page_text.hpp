@@ -207,15 +207,18 @@ class Page_text {
     fields_.clear();
     run_ends_.clear();
     last_field_ = no_field;
+    unordered_ = false;
     times_.clear();
     records_ = 0;
+    record_ = {};
     last_ = {};
   }
   // Room for `bytes` bytes of text and `values` values, taken at once.
   void reserve(size_t bytes, size_t values);
 
-  // Building: each field that the record gives a value is added in field order, in the COPY
-  // text form of its kind (one form per kind, whichever reader read it), then the record ends.
+  // Building: each field that the record gives a value is added, in the COPY text form of its
+  // kind (one form per kind, whichever reader read it), then the record ends. A record whose
+  // fields came out of field order is put in order as it ends, run by run.
   void add_text(uint16_t field, std::string_view text);  // escaped for COPY
   // A text that holds nothing COPY escapes (no backslash, tab, line feed or carriage return).
   void add_plain_text(uint16_t field, std::string_view text) {
@@ -243,36 +246,36 @@ class Page_text {
   void add_time(uint16_t field, const Timestamp& t);
   void add_bytes(uint16_t field, std::string_view bytes);
   void end_record() {
+    if (unordered_) put_in_field_order();
     text_.push_back('\n');
     fields_.push_back(record_end);
     last_field_ = no_field;
     ++records_;
+    record_ = mark();
   }
 
   // A reader that writes a record before it knows that the record is its own marks where the
-  // record began, to drop what it wrote; one whose members came out of field order puts them in
-  // order. `runs` holds the fields added since the mark as runs of fields that follow each other
-  // in both the table and the text, each with where its text begins and ends (the tabs
-  // included), sorted by field; `scratch` is the caller's memory.
+  // record began, to drop what it wrote.
   struct Mark {
     size_t text = 0, fields = 0, runs = 0, times = 0;
-    uint32_t last_field = 0;
+    uint32_t last_field = no_field;
+    bool unordered = false;
   };
-  struct Field_run {
-    uint32_t first, count;  // the fields first to first + count - 1
-    uint32_t begin, end;    // offsets into the page's text
-  };
-  Mark mark() const { return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), last_field_}; }
+  Mark mark() const {
+    return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), last_field_, unordered_};
+  }
   void drop_after(const Mark& m) {
     text_.shrink_to(m.text);
     fields_.shrink_to(m.fields);
     run_ends_.resize(m.runs);
     last_field_ = m.last_field;
+    unordered_ = m.unordered;
     times_.resize(m.times);
   }
-  void put_in_field_order(const Mark& m, std::span<const Field_run> runs, std::string& scratch);
 
  private:
+  // The record being written, its fields out of field order, rewritten in order.
+  void put_in_field_order();
   // The fields `first` to `last`, whose text ends the page's text, were added.
   void added(uint32_t first, uint32_t last) {
     uint16_t* at = fields_.room(last - first + 1);
@@ -284,10 +287,12 @@ class Page_text {
   // begin the next.
   [[gnu::always_inline]] void end_run(uint32_t first, uint32_t last) {
     const auto end = static_cast<uint32_t>(text_.size());
-    if (first == last_field_ + 1)
+    if (first == last_field_ + 1) {
       run_ends_.back() = end;
-    else
+    } else {
+      unordered_ |= last_field_ != no_field && first < last_field_;
       run_ends_.push_back(end);
+    }
     last_field_ = last;
   }
   // Before a record's first field: no field follows it.
@@ -297,9 +302,19 @@ class Page_text {
   Page_buffer<uint16_t> fields_;
   std::vector<uint32_t> run_ends_;
   uint32_t last_field_ = no_field;
+  bool unordered_ = false;  // a field of the record came before one added earlier
+  Mark record_;             // where the record being written began
   std::vector<Time> times_;
   size_t records_ = 0;
   mutable Cursor last_;
+  // put_in_field_order's memory: the record's runs of fields that follow each other in the
+  // table and the text, and its text.
+  struct Field_run {
+    uint32_t first, count;  // the fields first to first + count - 1
+    uint32_t begin, end;    // offsets into the page's text
+  };
+  std::vector<Field_run> runs_;
+  std::string scratch_;
 };
 
 // The memory of the pages that a table's copier holds while it syncs (the page in hand and the

@@ -306,20 +306,18 @@ const char* number_end(const char* p, const char* end) {
 // read from `from` on.
 [[gnu::always_inline]] inline void add_short(Page_text& page, uint16_t field, const char* from, size_t n,
                                              size_t readable) {
-  char* out = page.room(n < 16 ? 17 : n + 1);
 #if defined(__SSE2__)
   if (n < 16 && readable >= 16) {
     // One 16-byte move, of which the bytes past the text are overwritten by what follows it.
+    char* out = page.room(17);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
-  } else {
-    std::memcpy(out, from, n);
+    out[n] = '\t';
+    page.add_written(field, out + n + 1);
+    return;
   }
-#else
-  std::memcpy(out, from, n);
 #endif
-  out[n] = '\t';
-  page.add_written(field, out + n + 1);
+  page.add_plain_text(field, std::string_view(from, n));
 }
 
 bool read_literal(const char*& p, const char* end, std::string_view word) {
@@ -440,13 +438,13 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
   }
   if (c == '-' || is_digit(c)) {
     // A literal that is its own COPY text is written as it stands, without being converted.
-    const char* literal_end = number_end(p, end);
-    const auto length = static_cast<size_t>(literal_end - p);
-    if ((f.kind == Field_kind::number || f.kind == Field_kind::integer) && literal_end < end &&
-        ends_value(*literal_end)) {
-      const std::string_view literal(p, length);
-      if (f.kind == Field_kind::number ? is_shortest_double_text(literal) : is_plain_integer_text(literal)) {
-        add_short(page, field, p, length, static_cast<size_t>(end - p));
+    if (f.kind == Field_kind::number || f.kind == Field_kind::integer) {
+      const char* literal_end = number_end(p, end);
+      const std::string_view literal(p, static_cast<size_t>(literal_end - p));
+      if (literal_end < end && ends_value(*literal_end) &&
+          (f.kind == Field_kind::number ? is_shortest_double_text(literal)
+                                        : is_plain_integer_text(literal))) {
+        add_short(page, field, p, literal.size(), static_cast<size_t>(end - p));
         p = literal_end;
         return Value::added;
       }
@@ -529,10 +527,6 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     record_number_ = 1;
   }
   const Page_text::Mark mark = page.mark();
-  runs_.clear();
-  uint32_t last_added = 0;
-  bool any_added = false;
-  bool in_order = true;
   uint32_t next = 0;
   auto not_plain = [&] {
     page.drop_after(mark);
@@ -566,10 +560,13 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
           }
         }
 #endif
-        if (!after_colon && e.field != Key_index::none && static_cast<size_t>(end - p) > e.length &&
-            p[e.length] == '"' && same_bytes(p, e.key, e.length)) {
-          i = e.field;
-          p += e.length + 1;
+        if (!after_colon && e.field != Key_index::none) {
+          const std::string_view k = keys_.keys[e.field];
+          if (static_cast<size_t>(end - p) > k.size() && p[k.size()] == '"' &&
+              same_bytes(p, k.data(), k.size())) {
+            i = e.field;
+            p += k.size() + 1;
+          }
         }
       }
       if (i == Key_index::none) {
@@ -587,8 +584,6 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
         e = Expected{};
         if (i != Key_index::none) {
           const std::string_view k = keys_.keys[i];
-          e.key = k.data();
-          e.length = static_cast<uint32_t>(k.size());
           e.field = i;
           if (k.size() + 2 <= sizeof e.token) {
             std::memcpy(e.token, k.data(), k.size());
@@ -614,24 +609,7 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
         if (named_in_[i] == record_number_) return not_plain();
         named_in_[i] = record_number_;
         next = i + 1;
-        const auto begin = static_cast<uint32_t>(page.bytes());
-        switch (read_value(p, end, i, page)) {
-          case Value::not_plain:
-            return not_plain();
-          case Value::dropped:
-            break;
-          case Value::added: {
-            if (any_added && last_added > i) in_order = false;
-            any_added = true;
-            last_added = i;
-            const auto text_end = static_cast<uint32_t>(page.bytes());
-            if (!runs_.empty() && runs_.back().first + runs_.back().count == i)
-              ++runs_.back().count, runs_.back().end = text_end;
-            else
-              runs_.push_back({i, 1, begin, text_end});
-            break;
-          }
-        }
+        if (read_value(p, end, i, page) == Value::not_plain) return not_plain();
       }
       if (p == end) return not_plain();
       if (is_space_or_below(*p)) {
@@ -647,13 +625,6 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
       ++p;
       break;
     }
-  }
-  if (!in_order) {
-    // A record's members come in a few runs (a page as fetched gives its system fields apart
-    // from the rest): an insertion sort of the runs takes about one pass.
-    for (size_t k = 1; k < runs_.size(); ++k)
-      for (size_t j = k; j > 0 && runs_[j - 1].first > runs_[j].first; --j) std::swap(runs_[j - 1], runs_[j]);
-    page.put_in_field_order(mark, runs_, scratch_);
   }
   page.end_record();
   return static_cast<size_t>(p - start);

@@ -61,11 +61,9 @@ class Plain_reader {
   // Per field, the number of the last record that named it: a name given twice is not plain.
   std::vector<uint32_t> named_in_;
   uint32_t record_number_ = 0;
-  // By place in the last record, the key of the field its member filled,
-  // tried first at the same place in the next.
+  // By place in the last record, the field its member filled, whose key is tried first at the
+  // same place in the next.
   struct Expected {
-    const char* key = nullptr;
-    uint32_t length = 0;
     uint32_t field = Key_index::none;
     // The key as a member of a page without blanks gives it, its closing quote and the colon
     // after it included, for a comparison 16 bytes at a time; `token_length` is 0 when it is
@@ -74,10 +72,7 @@ class Plain_reader {
     alignas(16) char token[32] = {};
   };
   std::vector<Expected> expected_;
-  // The fields this record added, as runs in the order they came; sorted by field when they
-  // came out of it.
-  std::vector<Page_text::Field_run> runs_;
-  std::string unescaped_, cleaned_, scratch_;
+  std::string unescaped_, cleaned_;
   std::vector<uint8_t> bytes_;
 };
 

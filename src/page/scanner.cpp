@@ -169,15 +169,14 @@ Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
   // body: the bytes after a run of backslashes of odd length are escaped, those after an even
   // run are not. Each run's length is told apart by where it starts (an even or an odd bit),
   // with one addition that carries through the run.
-  const uint64_t backslashes = m.backslashes;
   uint64_t escaped = 0;
   bool escape_carries = false;
-  if (backslashes != 0) {
+  if (m.backslashes != 0) {
     constexpr uint64_t even_bits = 0x5555555555555555ULL;
-    const uint64_t follows_backslash = backslashes << 1;
-    const uint64_t odd_starts = backslashes & ~even_bits & ~follows_backslash;
+    const uint64_t follows_backslash = m.backslashes << 1;
+    const uint64_t odd_starts = m.backslashes & ~even_bits & ~follows_backslash;
     uint64_t even_run_ends = 0;
-    escape_carries = __builtin_add_overflow(odd_starts, backslashes, &even_run_ends);
+    escape_carries = __builtin_add_overflow(odd_starts, m.backslashes, &even_run_ends);
     escaped = (even_bits ^ (even_run_ends << 1)) & follows_backslash;
   }
   const uint64_t in_strings = prefix_parity(m.quotes & ~escaped);
