@@ -20,7 +20,7 @@ set(bc2pg_slow_tests
   "Fault_test.AParentLoadEndsAfterAShortOutageAtTheEndOfTheRun" 2.5
   "Pool_faults.AWriteMadeOnceTellsWhetherItCommittedWhenItsReplyIsLost" 2.5
   "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/DownForASecondAsTheTableFails" 2.5
-  "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/DownForASecondBeforeAPageIsStaged" 2.5
+  "Cases/Outage_test.EndsTheTableLoadOnceTheDatabaseIsBack/DownBeforeAPageIsStagedUntilTheTableFailed" 2.5
 )
 if(bc2pg_list_only)
   return()

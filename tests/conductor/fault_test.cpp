@@ -157,6 +157,10 @@ struct Outage_case {
   int occurrence;
   std::chrono::milliseconds length;
   bool second_page_missing;  // the second page fails with 404, so the table fails before staging it
+  // When set, the outage ends as the table's errors are logged, just before its failure is
+  // recorded, and `length` only bounds it: the row-by-row fallback then meets the outage for
+  // every row it tries however slowly it runs, and the record meets the database back.
+  bool until_the_table_failed = false;
 };
 void PrintTo(const Outage_case& c, std::ostream* os) { *os << c.name; }
 
@@ -169,6 +173,13 @@ TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
   auto c = make_conductor();
   auto t = copier(*c);
   proxy.fault_when_sent(k.needle, k.occurrence, k.fault, k.length);
+  if (k.until_the_table_failed)
+    faults = std::async(std::launch::async, [this, &k] {
+      auto until = Clock::now() + k.length;
+      while (count_in_log("Error in sync gl_entry") == 0 && Clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+      proxy.resume();
+    });
   auto took = bounded(90s, [&] { c->Sync(Context::background(), *t); });
   EXPECT_TRUE(proxy.needle_seen()) << k.name;
   EXPECT_LT(took, 60s);
@@ -189,10 +200,11 @@ TEST_P(Outage_test, EndsTheTableLoadOnceTheDatabaseIsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Outage_test,
     // Each outage ends within the recorder's window; the frozen one outlasts the table's deadline
-    // and the pool's waits after it.
+    // and the pool's waits after it. The second page has 50 rows.
     ::testing::Values(
         Outage_case{"DownForASecondAsTheTableFails", Fault_proxy::Fault::cut, "load_ended", 1, 1000ms, true},
-        Outage_case{"DownForASecondBeforeAPageIsStaged", Fault_proxy::Fault::cut, "COPY ", 2, 1000ms, false},
+        Outage_case{"DownBeforeAPageIsStagedUntilTheTableFailed", Fault_proxy::Fault::cut, "COPY ", 2,
+                    20000ms, false, true},
         Outage_case{"FrozenPastTheTablesDeadline", Fault_proxy::Fault::stall, "COPY ", 2, 4000ms, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

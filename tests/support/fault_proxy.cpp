@@ -33,8 +33,11 @@ enum class Mode { forward, stall, cut };
 
 void set_nonblocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
+// Every socket of the proxy is closed on exec: a test that restarts its server forks, and a copy
+// of a socket held by the new server would keep a connection that the proxy closed open and
+// silent, so that its client waits on it for good.
 int connect_to(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -202,7 +205,7 @@ struct Fault_proxy::Impl {
       ::poll(fds.data(), fds.size(), static_cast<int>(tick.count()));
 
       if (fds[0].revents & POLLIN) {
-        int c = ::accept(listener, nullptr, nullptr);
+        int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (c >= 0) {
           if (m == Mode::cut) {
             ::close(c);
@@ -266,7 +269,7 @@ struct Fault_proxy::Impl {
 
 Fault_proxy::Fault_proxy(int target_port) : impl_(std::make_unique<Impl>()) {
   impl_->target_port = target_port;
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
