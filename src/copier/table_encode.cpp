@@ -58,6 +58,49 @@ thread_local std::vector<uint32_t> absent_at_;
 
 }  // namespace
 
+namespace {
+
+// A record whose fields came out of field order (each at most once, as in every record), sent in
+// field order: its runs of fields are sorted by their first field (a record has a few, so an
+// insertion sort takes about one pass), and each run's text is sent from where it stands. Moves
+// `c` past the record.
+void append_in_field_order(std::string& out, const Page_text& page, Page_text::Cursor& c,
+                           const std::string& absent, const std::vector<uint32_t>& absent_at) {
+  struct Run {
+    uint32_t first, count;  // the fields first to first + count - 1
+    uint32_t begin, end;    // where its text stands
+  };
+  thread_local std::vector<Run> runs;
+  runs.clear();
+  std::span<const uint16_t> fields = page.fields();
+  std::span<const uint32_t> run_ends = page.run_ends();
+  auto begin = static_cast<uint32_t>(c.text);
+  while (fields[c.field] != Page_text::record_end) {
+    const uint32_t first = fields[c.field];
+    uint32_t count = 1;
+    while (fields[c.field + count] == first + count) ++count;
+    const uint32_t end = run_ends[c.run++];
+    runs.push_back({first, count, begin, end});
+    begin = end;
+    c.field += count;
+  }
+  for (size_t k = 1; k < runs.size(); ++k)
+    for (size_t j = k; j > 0 && runs[j - 1].first > runs[j].first; --j) std::swap(runs[j - 1], runs[j]);
+  const std::string_view text = page.text();
+  uint32_t i = 0;
+  for (const Run& run : runs) {
+    out.append(absent, absent_at[i], absent_at[run.first] - absent_at[i]);
+    out.append(text.data() + run.begin, run.end - run.begin);
+    i = run.first + run.count;
+  }
+  out.append(absent, absent_at[i], absent_at.back() - absent_at[i]);
+  ++c.field;       // the record's end
+  c.text = begin;  // one past its text's last tab
+  ++c.text;        // its line feed
+}
+
+}  // namespace
+
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
                         int64_t load_id, size_t limit) {
   Page_text::Cursor c = page.cursor_at(next);
@@ -85,7 +128,15 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
     absent_at.push_back(static_cast<uint32_t>(absent.size()));
     absent_of_ = &table;
   }
+  std::span<const uint32_t> unordered = page.unordered_records();
+  auto next_unordered = std::lower_bound(unordered.begin(), unordered.end(), c.record);
   for (; c.record < page.size() && out.size() < limit; ++c.record) {
+    if (next_unordered != unordered.end() && *next_unordered == c.record) [[unlikely]] {
+      ++next_unordered;
+      append_in_field_order(out, page, c, absent, absent_at);
+      out.append(line_end);
+      continue;
+    }
     for (uint32_t i = 0; i < field_count;) {
       if (fields[c.field] != i) {
         const uint32_t given = fields[c.field] == Page_text::record_end ? field_count : fields[c.field];

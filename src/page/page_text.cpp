@@ -81,33 +81,6 @@ void Page_text::add_bytes(uint16_t field, std::string_view bytes) {
   add_written(field, end);
 }
 
-void Page_text::put_in_field_order() {
-  runs_.clear();
-  size_t field = record_.fields;
-  uint32_t begin = static_cast<uint32_t>(record_.text);
-  for (size_t r = record_.runs; r < run_ends_.size(); ++r) {
-    // A run's fields follow each other; the next run's first does not follow its last.
-    uint32_t count = 1;
-    while (field + count < fields_.size() && fields_[field + count] == fields_[field] + count) ++count;
-    runs_.push_back({fields_[field], count, begin, run_ends_[r]});
-    begin = run_ends_[r];
-    field += count;
-  }
-  // A record's members come in a few runs (a page as fetched gives its system fields apart from
-  // the rest): an insertion sort of the runs takes about one pass.
-  for (size_t k = 1; k < runs_.size(); ++k)
-    for (size_t j = k; j > 0 && runs_[j - 1].first > runs_[j].first; --j) std::swap(runs_[j - 1], runs_[j]);
-  scratch_.assign(text().substr(record_.text));
-  drop_after({record_.text, record_.fields, record_.runs, times_.size(), no_field, false});
-  for (const Field_run& run : runs_) {
-    text_.append(std::span<const char>(scratch_).subspan(run.begin - record_.text, run.end - run.begin));
-    added(run.first, run.first + run.count - 1);
-  }
-  // The kept points in time are looked up in field order too.
-  std::sort(times_.begin() + static_cast<std::ptrdiff_t>(record_.times), times_.end(),
-            [](const Time& a, const Time& b) { return a.field < b.field; });
-}
-
 Page_text::Cursor Page_text::cursor_at(size_t record) const {
   if (last_.record == record) return last_;
   Cursor c;

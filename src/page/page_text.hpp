@@ -165,7 +165,11 @@ class Page_buffer {
 // back from the same text; a point in time given in an offset other than UTC (which the text
 // gives in UTC), or one outside what the text form reads back, is kept beside it as it came.
 // Beside them, where the text of each run of fields that follow each other in a record ends, so
-// that a record is sent run by run without its text being searched for tabs.
+// that a record is sent run by run without its text being searched for tabs. A record's fields
+// stand in the order they came; the records whose fields came out of field order (a page as
+// fetched gives its system fields apart from the rest) are listed, and are sent in field order
+// run by run: the text is copied once anyway as it is sent, so putting each such record in order
+// as it was read cost two more copies of it for nothing.
 // Built by the page decoder, record by record, and read in order; one thread at a time.
 //
 //   text_:      v0\tv3\tv7\t\n v0\tv1\t\n ...
@@ -192,8 +196,11 @@ class Page_text {
   std::span<const uint16_t> fields() const { return fields_.values(); }
   // Per run of fields, one past its text's last tab.
   std::span<const uint32_t> run_ends() const { return run_ends_; }
-  // The points in time that the text does not give back as they came, by record and field.
+  // The points in time that the text does not give back as they came, by record and field, in
+  // the order of the records' fields.
   std::span<const Time> times() const { return times_; }
+  // The records whose fields are not in field order, in ascending order.
+  std::span<const uint32_t> unordered_records() const { return unordered_records_; }
   size_t bytes() const { return text_.size(); }
   size_t values() const { return fields_.size(); }
   // The cursor at record `record`: the last one handed out when it stands there, else found from
@@ -208,9 +215,9 @@ class Page_text {
     run_ends_.clear();
     last_field_ = no_field;
     unordered_ = false;
+    unordered_records_.clear();
     times_.clear();
     records_ = 0;
-    record_ = {};
     last_ = {};
   }
   // Room for `bytes` bytes of text and `values` values, taken at once.
@@ -218,7 +225,7 @@ class Page_text {
 
   // Building: each field that the record gives a value is added, in the COPY text form of its
   // kind (one form per kind, whichever reader read it), then the record ends. A record whose
-  // fields came out of field order is put in order as it ends, run by run.
+  // fields came out of field order is listed as it ends.
   void add_text(uint16_t field, std::string_view text);  // escaped for COPY
   // A text that holds nothing COPY escapes (no backslash, tab, line feed or carriage return).
   void add_plain_text(uint16_t field, std::string_view text) {
@@ -246,24 +253,27 @@ class Page_text {
   void add_time(uint16_t field, const Timestamp& t);
   void add_bytes(uint16_t field, std::string_view bytes);
   void end_record() {
-    if (unordered_) put_in_field_order();
+    if (unordered_) [[unlikely]] {
+      unordered_records_.push_back(static_cast<uint32_t>(records_));
+      unordered_ = false;
+    }
     text_.push_back('\n');
     fields_.push_back(record_end);
     last_field_ = no_field;
     ++records_;
-    record_ = mark();
   }
 
   // A reader that writes a record before it knows that the record is its own marks where the
   // record began, to drop what it wrote.
   struct Mark {
-    size_t text = 0, fields = 0, runs = 0, times = 0;
+    size_t text = 0, fields = 0, runs = 0, times = 0, records = 0;
     uint32_t last_field = no_field;
     bool unordered = false;
   };
   Mark mark() const {
-    return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), last_field_, unordered_};
+    return {text_.size(), fields_.size(), run_ends_.size(), times_.size(), records_, last_field_, unordered_};
   }
+  // Also a record ended since the mark goes.
   void drop_after(const Mark& m) {
     text_.shrink_to(m.text);
     fields_.shrink_to(m.fields);
@@ -271,18 +281,12 @@ class Page_text {
     last_field_ = m.last_field;
     unordered_ = m.unordered;
     times_.resize(m.times);
+    records_ = m.records;
+    while (!unordered_records_.empty() && unordered_records_.back() >= records_)
+      unordered_records_.pop_back();
   }
 
  private:
-  // The record being written, its fields out of field order, rewritten in order.
-  void put_in_field_order();
-  // The fields `first` to `last`, whose text ends the page's text, were added.
-  void added(uint32_t first, uint32_t last) {
-    uint16_t* at = fields_.room(last - first + 1);
-    std::iota(at, at + (last - first + 1), static_cast<uint16_t>(first));
-    fields_.written(at + (last - first + 1));
-    end_run(first, last);
-  }
   // The run of fields that the text's end closes goes on with `first` to `last`, or they
   // begin the next.
   [[gnu::always_inline]] void end_run(uint32_t first, uint32_t last) {
@@ -303,18 +307,10 @@ class Page_text {
   std::vector<uint32_t> run_ends_;
   uint32_t last_field_ = no_field;
   bool unordered_ = false;  // a field of the record came before one added earlier
-  Mark record_;             // where the record being written began
+  std::vector<uint32_t> unordered_records_;
   std::vector<Time> times_;
   size_t records_ = 0;
   mutable Cursor last_;
-  // put_in_field_order's memory: the record's runs of fields that follow each other in the
-  // table and the text, and its text.
-  struct Field_run {
-    uint32_t first, count;  // the fields first to first + count - 1
-    uint32_t begin, end;    // offsets into the page's text
-  };
-  std::vector<Field_run> runs_;
-  std::string scratch_;
 };
 
 // The memory of the pages that a table's copier holds while it syncs (the page in hand and the
