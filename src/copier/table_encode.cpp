@@ -56,66 +56,45 @@ thread_local const Table_def* absent_of_ = nullptr;
 thread_local std::string absent_row_;
 thread_local std::vector<uint32_t> absent_at_;
 
-}  // namespace
-
-namespace {
-
-// A record whose fields came out of field order (each at most once, as in every record), sent in
-// field order: its runs of fields are sorted by their first field (a record has a few, so an
-// insertion sort takes about one pass), and each run's text is sent from where it stands. Moves
-// `c` past the record.
-void append_in_field_order(std::string& out, const Page_text& page, Page_text::Cursor& c,
-                           const std::string& absent, const std::vector<uint32_t>& absent_at) {
-  struct Run {
-    uint32_t first, count;  // the fields first to first + count - 1
-    uint32_t begin, end;    // where its text stands
-  };
-  thread_local std::vector<Run> runs;
-  runs.clear();
-  std::span<const uint16_t> fields = page.fields();
-  std::span<const uint32_t> run_ends = page.run_ends();
-  auto begin = static_cast<uint32_t>(c.text);
-  while (fields[c.field] != Page_text::record_end) {
-    const uint32_t first = fields[c.field];
-    uint32_t count = 1;
-    while (fields[c.field + count] == first + count) ++count;
-    const uint32_t end = run_ends[c.run++];
-    runs.push_back({first, count, begin, end});
-    begin = end;
-    c.field += count;
+// Sends one record's runs of fields, given in field order, with what the fields between them and
+// after the last send without a value: fields without a value side by side are sent as one run
+// of it (a wide table's record of a few members is mostly such runs).
+class Record_sender {
+ public:
+  Record_sender(std::string& out, std::string_view text, const std::string& absent,
+                const std::vector<uint32_t>& absent_at)
+      : out_(out), text_(text), absent_(absent), absent_at_(absent_at) {}
+  [[gnu::always_inline]] void run(const Page_text::Run& r) {
+    if (r.first != next_) out_.append(absent_, absent_at_[next_], absent_at_[r.first] - absent_at_[next_]);
+    out_.append(text_.data() + r.begin, r.end - r.begin);
+    next_ = r.first + r.count;
   }
-  for (size_t k = 1; k < runs.size(); ++k)
-    for (size_t j = k; j > 0 && runs[j - 1].first > runs[j].first; --j) std::swap(runs[j - 1], runs[j]);
-  const std::string_view text = page.text();
-  uint32_t i = 0;
-  for (const Run& run : runs) {
-    out.append(absent, absent_at[i], absent_at[run.first] - absent_at[i]);
-    out.append(text.data() + run.begin, run.end - run.begin);
-    i = run.first + run.count;
+  void end() {
+    if (next_ + 1 != absent_at_.size())
+      out_.append(absent_, absent_at_[next_], absent_at_.back() - absent_at_[next_]);
+    next_ = 0;
   }
-  out.append(absent, absent_at[i], absent_at.back() - absent_at[i]);
-  ++c.field;       // the record's end
-  c.text = begin;  // one past its text's last tab
-  ++c.text;        // its line feed
-}
+
+ private:
+  std::string& out_;
+  std::string_view text_;
+  const std::string& absent_;
+  const std::vector<uint32_t>& absent_at_;
+  uint32_t next_ = 0;  // the first field not sent
+};
 
 }  // namespace
 
 size_t append_copy_rows(std::string& out, const Table_def& table, const Page_text& page, size_t next,
                         int64_t load_id, size_t limit) {
   Page_text::Cursor c = page.cursor_at(next);
-  std::string_view text = page.text();
   std::span<const uint16_t> fields = page.fields();
-  std::span<const uint32_t> run_ends = page.run_ends();
-  const uint32_t field_count = static_cast<uint32_t>(table.fields.size());
   // Each line ends with the load's id, written once.
   char line_end_text[24];
   char* line_end_stop = std::to_chars(line_end_text, line_end_text + 22, load_id).ptr;
   *line_end_stop++ = '\n';
   const std::string_view line_end(line_end_text, static_cast<size_t>(line_end_stop - line_end_text));
-  // What a record without values sends, field after field, and where each field's part begins:
-  // fields without a value side by side are sent as one run of it (a wide table's record of a
-  // few members is mostly such runs).
+  // What a record without values sends, field after field, and where each field's part begins.
   std::string& absent = absent_row_;
   std::vector<uint32_t>& absent_at = absent_at_;
   if (absent_of_ != &table) {
@@ -128,32 +107,26 @@ size_t append_copy_rows(std::string& out, const Table_def& table, const Page_tex
     absent_at.push_back(static_cast<uint32_t>(absent.size()));
     absent_of_ = &table;
   }
+  Record_sender send(out, page.text(), absent, absent_at);
+  // A record whose fields came out of field order (each at most once, as in every record) is
+  // sent in field order: its runs are sorted by their first field (a record has a few, so an
+  // insertion sort takes about one pass), each run's text sent from where it stands.
+  thread_local std::vector<Page_text::Run> runs;
   std::span<const uint32_t> unordered = page.unordered_records();
   auto next_unordered = std::lower_bound(unordered.begin(), unordered.end(), c.record);
   for (; c.record < page.size() && out.size() < limit; ++c.record) {
     if (next_unordered != unordered.end() && *next_unordered == c.record) [[unlikely]] {
       ++next_unordered;
-      append_in_field_order(out, page, c, absent, absent_at);
-      out.append(line_end);
-      continue;
+      runs.clear();
+      while (fields[c.field] != Page_text::record_end) runs.push_back(page.next_run(c));
+      for (size_t k = 1; k < runs.size(); ++k)
+        for (size_t j = k; j > 0 && runs[j - 1].first > runs[j].first; --j) std::swap(runs[j - 1], runs[j]);
+      for (const Page_text::Run& r : runs) send.run(r);
+    } else {
+      while (fields[c.field] != Page_text::record_end) send.run(page.next_run(c));
     }
-    for (uint32_t i = 0; i < field_count;) {
-      if (fields[c.field] != i) {
-        const uint32_t given = fields[c.field] == Page_text::record_end ? field_count : fields[c.field];
-        out.append(absent, absent_at[i], absent_at[given] - absent_at[i]);
-        i = given;
-        continue;
-      }
-      size_t run = 1;
-      while (fields[c.field + run] == i + run) ++run;
-      const size_t end = run_ends[c.run++];
-      out.append(text.data() + c.text, end - c.text);
-      c.text = end;
-      c.field += run;
-      i += static_cast<uint32_t>(run);
-    }
-    ++c.field;  // the record's end
-    ++c.text;   // its line feed
+    send.end();
+    Page_text::past_record_end(c);
     out.append(line_end);
   }
   page.remember(c);

@@ -85,10 +85,8 @@ Page_text::Cursor Page_text::cursor_at(size_t record) const {
   if (last_.record == record) return last_;
   Cursor c;
   for (; c.record < record && c.record < records_; ++c.record) {
-    c.text = text().find('\n', c.text) + 1;
-    for (uint32_t last = no_field; fields_[c.field] != record_end; last = fields_[c.field++])
-      if (fields_[c.field] != last + 1) ++c.run;
-    ++c.field;
+    while (fields_[c.field] != record_end) next_run(c);
+    past_record_end(c);
   }
   return c;
 }

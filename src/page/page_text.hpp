@@ -129,11 +129,6 @@ class Page_buffer {
     return data_ + size_;
   }
   void written(const T* end) { size_ = static_cast<size_t>(end - data_); }
-  void append(std::span<const T> values) {
-    T* at = room(values.size());
-    if (!values.empty()) std::memcpy(at, values.data(), values.size() * sizeof(T));
-    size_ += values.size();
-  }
   [[gnu::always_inline]] void push_back(T v) {
     *room(1) = v;
     ++size_;
@@ -206,6 +201,26 @@ class Page_text {
   // The cursor at record `record`: the last one handed out when it stands there, else found from
   // the start (records are read in order as a rule).
   Cursor cursor_at(size_t record) const;
+  // A record's runs are read one by one from its cursor, while the cursor's field is not
+  // `record_end`; past its last run, the cursor stands on its end (field and line feed).
+  struct Run {
+    uint32_t first, count;  // the fields first to first + count - 1
+    uint32_t begin, end;    // where its text stands, its last tab included
+  };
+  [[gnu::always_inline]] Run next_run(Cursor& c) const {
+    const uint16_t* f = fields_.data() + c.field;
+    uint32_t count = 1;
+    while (f[count] == f[0] + count) ++count;  // record_end, the largest value, never goes on a run
+    const Run run{f[0], count, static_cast<uint32_t>(c.text), run_ends_[c.run++]};
+    c.field += count;
+    c.text = run.end;
+    return run;
+  }
+  // Moves a cursor that read a record's last run to the next record.
+  static void past_record_end(Cursor& c) {
+    ++c.field;
+    ++c.text;
+  }
   void remember(const Cursor& cursor) const { last_ = cursor; }
 
   // Empties the page and keeps its memory for the next.

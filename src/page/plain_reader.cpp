@@ -404,7 +404,7 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
       const char* close = static_cast<const char*>(
           std::memchr(p + 1, '"', std::min<size_t>(static_cast<size_t>(end - p - 1), 31)));
       if (close && Timestamp::is_utc_rfc3339(std::string_view(p + 1, static_cast<size_t>(close - p - 1)))) {
-        add_short(page, field, p + 1, static_cast<size_t>(close - p - 1), 0);
+        page.add_plain_text(field, std::string_view(p + 1, static_cast<size_t>(close - p - 1)));
         p = close + 1;
         return Value::added;
       }
