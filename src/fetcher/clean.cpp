@@ -322,7 +322,7 @@ Status parse_and_clean_into(std::string_view body, bool padded, std::string& out
   if (error) {
     if (error != simdjson::UTF8_ERROR && error != simdjson::STRING_ERROR && error != simdjson::NUMBER_ERROR)
       return fail(simdjson::error_message(error));
-    repaired = page_rules::repair_json_text(body, true);
+    repaired = page_rules::repair_json_text(body, page_rules::Repair::document);
     if (!repaired) return fail(simdjson::error_message(error));
     error = parser.parse(repaired->data(), repaired->size(), true).get(root);
     if (error) return fail(simdjson::error_message(error));

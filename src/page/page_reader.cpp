@@ -435,7 +435,8 @@ namespace {
 // `readable`: the bytes after the text that may be read; with the parser's padding among them,
 // the text is parsed where it lies, else from a copy in `buffer`.
 simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_view text, size_t readable,
-                                    std::string& buffer, simdjson::dom::element& out) {
+                                    page_rules::Repair what, std::string& buffer,
+                                    simdjson::dom::element& out) {
   json::make_room(parser, text.size());
   simdjson::error_code err;
   if (readable >= simdjson::SIMDJSON_PADDING) {
@@ -448,7 +449,7 @@ simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_v
   }
   if (err != simdjson::UTF8_ERROR && err != simdjson::STRING_ERROR && err != simdjson::NUMBER_ERROR)
     return err;
-  auto repaired = page_rules::repair_json_text(text, true);
+  auto repaired = page_rules::repair_json_text(text, what);
   if (!repaired) return err;
   buffer = std::move(*repaired);
   return parser.parse(buffer.data(), buffer.size(), true).get(out);
@@ -539,7 +540,7 @@ class Page_reader::Stream final : public Scanner::Reader {
       return;
     }
     simdjson::dom::element element;
-    if (auto err = parse_repaired(parser(), text, readable, buffer_, element)) {
+    if (auto err = parse_repaired(parser(), text, readable, page_rules::Repair::document, buffer_, element)) {
       parse_error_ = simdjson::error_message(err);
       return;
     }
@@ -584,7 +585,7 @@ class Page_reader::Stream final : public Scanner::Reader {
     std::string key;
     if (!decode_key(key_token, key)) return;
     simdjson::dom::element value;
-    if (auto err = parse_repaired(parser(), value_text, 0, buffer_, value)) {
+    if (auto err = parse_repaired(parser(), value_text, 0, page_rules::Repair::member_text, buffer_, value)) {
       parse_error_ = simdjson::error_message(err);
       return;
     }
@@ -645,7 +646,7 @@ class Page_reader::Stream final : public Scanner::Reader {
       return true;
     }
     simdjson::dom::element element;
-    if (auto err = parse_repaired(parser(), token, 0, buffer_, element)) {
+    if (auto err = parse_repaired(parser(), token, 0, page_rules::Repair::name, buffer_, element)) {
       parse_error_ = simdjson::error_message(err);
       return false;
     }
@@ -808,7 +809,8 @@ Load_rows_result Page_reader::read_page(std::string_view page, bool padded, bool
       clean ? (err == simdjson::UTF8_ERROR || err == simdjson::STRING_ERROR || err == simdjson::NUMBER_ERROR)
             : err == simdjson::NUMBER_ERROR;
   if (repairable) {
-    if (auto repaired = page_rules::repair_json_text(page, clean)) {
+    if (auto repaired = page_rules::repair_json_text(
+            page, clean ? page_rules::Repair::document : page_rules::Repair::numbers)) {
       repaired_text = std::move(*repaired);
       err = parser.parse(repaired_text.data(), repaired_text.size()).get(doc);
     }

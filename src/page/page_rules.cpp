@@ -120,74 +120,209 @@ std::string_view clean_text(std::string_view text, std::string& scratch) {
   return std::string_view(scratch).substr(start);
 }
 
-std::optional<std::string> repair_json_text(std::string_view s, bool texts) {
+namespace {
+
+// Where the string opening at s[i] ends: one past its closing quote, else the text's end.
+size_t string_end(std::string_view s, size_t i) {
+  for (size_t k = i + 1; k < s.size(); ++k) {
+    if (s[k] == '\\')
+      ++k;
+    else if (s[k] == '"')
+      return k + 1;
+  }
+  return s.size();
+}
+
+// The length of the surrogate escape at s[k] ("\u"): 12 for a pair, 6 for a lone one, 0 when
+// it is no surrogate.
+size_t surrogate_escape_at(std::string_view s, size_t k) {
+  const int code = hex4_at(s, k + 2);
+  if (code < 0xd800 || code > 0xdfff) return 0;
+  if (code <= 0xdbff && k + 12 <= s.size() && s[k + 6] == '\\' && s[k + 7] == 'u') {
+    const int low = hex4_at(s, k + 8);
+    if (low >= 0xdc00 && low <= 0xdfff) return 12;
+  }
+  return 6;
+}
+
+// Whether the string token holds what the parser refuses in a text: an invalid UTF-8 byte or a
+// lone surrogate escape.
+bool needs_mending(std::string_view token) {
+  for (size_t k = 1; k < token.size();) {
+    if (token[k] == '\\' && k + 1 < token.size()) {
+      const size_t n = token[k + 1] == 'u' ? surrogate_escape_at(token, k) : 0;
+      if (n == 6) return true;
+      k += n == 12 ? 12 : 2;
+    } else if (utf8::sequence_length(token, k) == 0) {
+      return true;
+    } else {
+      ++k;
+    }
+  }
+  return false;
+}
+
+// The token with each lone surrogate escape as U+FFFD and each invalid byte as `invalid`.
+void mend_bytes(std::string& out, std::string_view token, std::string_view invalid) {
+  for (size_t k = 0; k < token.size();) {
+    if (token[k] == '\\' && k + 1 < token.size()) {
+      const size_t n = token[k + 1] == 'u' ? surrogate_escape_at(token, k) : 0;
+      if (n == 6) {
+        out += "\\ufffd";
+        k += 6;
+      } else {
+        const size_t length = n == 12 ? 12 : 2;
+        out.append(token, k, length);
+        k += length;
+      }
+    } else if (const size_t n = utf8::sequence_length(token, k); n == 0) {
+      out += invalid;
+      ++k;
+    } else {
+      out.append(token, k, n);
+      k += n;
+    }
+  }
+}
+
+// The bytes of a string token's JSON text, a lone surrogate as U+FFFD and invalid bytes kept;
+// false for a token that is no JSON string (its fault is left for the parser to name).
+bool unescape(std::string_view token, std::string& out) {
+  if (token.size() < 2 || token.back() != '"') return false;
+  const std::string_view inner = token.substr(1, token.size() - 2);
+  for (size_t k = 0; k < inner.size(); ++k) {
+    const char c = inner[k];
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (++k == inner.size()) return false;
+    switch (inner[k]) {
+      case '"':
+      case '\\':
+      case '/':
+        out += inner[k];
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        const int code = hex4_at(inner, k + 1);
+        if (code < 0) return false;
+        const size_t n = surrogate_escape_at(inner, k - 1);
+        if (n == 12) {
+          const int low = hex4_at(inner, k + 7);
+          append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
+                               (static_cast<uint32_t>(low) - 0xdc00));
+        } else {
+          append_utf8(out, n == 6 ? 0xfffd : static_cast<uint32_t>(code));
+        }
+        k += n == 12 ? 10 : 4;
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+// A member's text cleaned as the clean-up cleans it (escapes decoded, then NUL characters and
+// invalid bytes dropped), written as a JSON string that clean_text gives back unchanged.
+void append_cleaned_member_text(std::string& out, std::string_view bytes) {
+  std::string decoded;
+  decode_xml_into(bytes, decoded);
+  std::string kept;
+  kept.reserve(decoded.size() + 8);
+  for (size_t k = 0; k < decoded.size();) {
+    const size_t n = decoded[k] == '\0' ? 0 : utf8::sequence_length(decoded, k);
+    if (n == 0) {
+      ++k;
+      continue;
+    }
+    kept.append(decoded, k, n);
+    // No escape may be decoded a second time: clean_text decodes before it drops NULs.
+    if (decoded[k] == '_' && k + 1 < decoded.size() && decoded[k + 1] == 'x') kept += '\0';
+    k += n;
+  }
+  json::append_string(out, kept, false);
+}
+
+}  // namespace
+
+std::optional<std::string> repair_json_text(std::string_view s, Repair what) {
   std::string out;
   out.reserve(s.size() + 16);
   bool changed = false;
-  bool in_text = false;
+  std::vector<char> open;  // the objects and arrays around the place read, by their opening byte
+  bool expect_name = what == Repair::name;
   size_t i = 0;
   while (i < s.size()) {
-    char c = s[i];
-    if (!in_text) {
-      if (c == '"') {
-        in_text = true;
-        out += c;
-        ++i;
-      } else if (c == '-' || (c >= '0' && c <= '9')) {
-        size_t end = i + 1;
-        bool integral = true;
-        while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
-                                  s[end] == 'e' || s[end] == 'E' || s[end] == '+' || s[end] == '-')) {
-          if (!std::isdigit(static_cast<unsigned char>(s[end]))) integral = false;
-          ++end;
-        }
-        std::string_view token = s.substr(i, end - i);
+    const char c = s[i];
+    if (c == '"') {
+      const size_t end = string_end(s, i);
+      const std::string_view token = s.substr(i, end - i);
+      const bool member_text =
+          open.empty() ? what == Repair::member_text && !expect_name : open.back() == '{' && !expect_name;
+      if (what == Repair::numbers || !needs_mending(token)) {
         out += token;
-        if (integral && integer_out_of_range(token)) {
-          out += ".0";
-          changed = true;
-        }
-        i = end;
       } else {
-        out += c;
-        ++i;
+        changed = true;
+        std::string bytes;
+        if (expect_name)
+          mend_bytes(out, token, "\\ufffd");
+        else if (member_text && unescape(token, bytes))
+          append_cleaned_member_text(out, bytes);
+        else
+          mend_bytes(out, token, "");
       }
+      expect_name = false;
+      i = end;
       continue;
     }
-    if (c == '"') {
-      in_text = false;
-      out += c;
-      ++i;
-    } else if (c == '\\' && i + 1 < s.size() && s[i + 1] == 'u' && texts) {
-      int code = hex4_at(s, i + 2);
-      if (code >= 0xd800 && code <= 0xdbff && i + 11 < s.size() && s[i + 6] == '\\' && s[i + 7] == 'u' &&
-          hex4_at(s, i + 8) >= 0xdc00 && hex4_at(s, i + 8) <= 0xdfff) {
-        out.append(s.data() + i, 12);
-        i += 12;
-      } else if (code >= 0xd800 && code <= 0xdfff) {
-        out += "\\ufffd";
-        changed = true;
-        i += 6;
-      } else {
-        out.append(s.data() + i, 2);
-        i += 2;
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      size_t end = i + 1;
+      bool integral = true;
+      while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
+                                s[end] == 'e' || s[end] == 'E' || s[end] == '+' || s[end] == '-')) {
+        if (!std::isdigit(static_cast<unsigned char>(s[end]))) integral = false;
+        ++end;
       }
-    } else if (c == '\\' && i + 1 < s.size()) {
-      out.append(s.data() + i, 2);
-      i += 2;
-    } else if (!texts) {
-      out += c;
-      ++i;
-    } else {
-      size_t n = utf8::sequence_length(s, i);
-      if (n == 0) {
+      const std::string_view token = s.substr(i, end - i);
+      out += token;
+      if (integral && integer_out_of_range(token)) {
+        out += ".0";
         changed = true;
-        ++i;
-      } else {
-        out.append(s.data() + i, n);
-        i += n;
       }
+      i = end;
+      continue;
     }
+    if (c == '{' || c == '[') {
+      open.push_back(c);
+      expect_name = c == '{';
+    } else if (c == '}' || c == ']') {
+      if (!open.empty()) open.pop_back();
+      expect_name = false;
+    } else if (c == ',') {
+      expect_name = !open.empty() && open.back() == '{';
+    } else if (c == ':') {
+      expect_name = false;
+    }
+    out += c;
+    ++i;
   }
   if (!changed) return std::nullopt;
   return out;

@@ -30,11 +30,25 @@ void decode_xml_into(std::string_view s, std::string& out);
 // touches it, else a view of `scratch`, whose earlier content is kept. Empty: the member goes.
 std::string_view clean_text(std::string_view text, std::string& scratch);
 
+// What the top of a text given to the repair is, which decides how its strings are mended:
+// a member's name is never cleaned, a member's text is cleaned by the clean-up's rules in their
+// order, and any other text only loses what makes it no JSON.
+enum class Repair : uint8_t {
+  numbers,      // a page already cleaned: only integers beyond 64 bits are mended
+  document,     // an object or a page: each string by its place in it
+  member_text,  // the value of one member
+  name,         // one member's name, as its quoted token
+};
+
 // What a page may hold that the parser refuses, rewritten so that it parses: integers beyond
 // the 64-bit range get ".0" (they read as the doubles a generic reader makes of them) and,
-// with `texts`, invalid UTF-8 inside texts is dropped and a lone surrogate escape reads as
-// U+FFFD. Nothing when there was nothing to rewrite.
-std::optional<std::string> repair_json_text(std::string_view s, bool texts);
+// unless `what` is Repair::numbers, texts with invalid UTF-8 or a lone surrogate escape are
+// mended: a name's invalid byte and any lone surrogate read as U+FFFD, so that a name that is
+// not a field's key fills no field; a member's text is decoded, then loses its NUL characters
+// and invalid bytes, and is written so that clean_text gives it back unchanged (a NUL after each
+// "_" before an "x", which clean_text drops only after it decoded); a text in an array loses its
+// invalid bytes. Nothing when there was nothing to rewrite.
+std::optional<std::string> repair_json_text(std::string_view s, Repair what);
 
 // The positions of the members that a later member of the same name replaces, in order: a
 // page is read as a map from names to values, in which a name holds the last value given for

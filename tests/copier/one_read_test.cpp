@@ -4,6 +4,8 @@
 // lines byte for byte, and the same row JSON.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -468,6 +470,63 @@ TEST(One_read, LoadRowsKeepsEmptyTextsAndEscapesAsGiven) {
     ASSERT_FALSE(r.error) << c.name << ": " << r.error->message();
     ASSERT_EQ(copier.Rows->size(), 1u) << c.name;
     EXPECT_EQ((*copier.Rows)[0].Name, c.want) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace bc2pg
+
+namespace bc2pg {
+namespace {
+
+// Records whose reading the clean-up's rules decide, as their own words give it, read alike by
+// every path: the whole page, its body in random chunks, every record by the tree, and the
+// clean-up followed by Load_rows. `name` and `amount` are the one record's values after it.
+TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
+  struct Case {
+    const char* what;
+    std::string record;
+    std::optional<std::string> name;
+    std::optional<double> amount;
+  };
+  const Case cases[] = {
+      // A name is never cleaned: one that is no field's key, whatever its bytes, fills nothing.
+      {"an invalid byte after a field's name", "{\"name\":\"real\",\"name\xff\":\"fake\"}", "real", {}},
+      {"an invalid byte before a field's name", "{\"name\":\"real\",\"\xfename\":\"fake\"}", "real", {}},
+      {"a name that is a field's only once cleaned", "{\"name\xfe\":\"x\",\"amount\":1}", {}, 1},
+      {"a case variant with an invalid byte", "{\"NAME\xff\":\"x\"}", {}, {}},
+      {"an invalid name among plain members", "{\"amount\":2,\"am\xc3ount\":3,\"name\":\"n\"}", "n", 2},
+      // Escapes are decoded first; bytes dropped afterwards make no escape of what remains.
+      {"an invalid byte inside an escape",
+       "{\"name\":\"_x00\xff"
+       "41_\"}",
+       "_x0041_",
+       {}},
+      {"an invalid byte before an escape's end", "{\"name\":\"_x0041\xff_\"}", "_x0041_", {}},
+      {"an invalid byte beside an escape", "{\"name\":\"\xff_x0041_\"}", "A", {}},
+      {"an escape of an underscore before an escape", "{\"name\":\"\xff_x005F_x0041_\"}", "_x0041_", {}},
+      {"only invalid bytes", "{\"name\":\"\xff\xfe\",\"amount\":1}", {}, 1},
+  };
+  std::mt19937 rng(33);
+  for (const Case& c : cases) {
+    const std::string page = R"({"value":[)" + c.record + "]}";
+    const Outcome want = two_steps(page);
+    ASSERT_EQ(want.error, "") << c.what;
+    const Outcome reads[] = {one_read(page, false), read_as_it_arrives(page, rng),
+                             read_by_the_tree(page, rng)};
+    for (const Outcome& got : reads) ASSERT_NO_FATAL_FAILURE(expect_same(got, want, c.what));
+    Copier_kinds_copier copier(nullptr);
+    auto cleaned = clean_removing_json_elements(page);
+    ASSERT_TRUE(cleaned) << c.what;
+    ASSERT_FALSE(copier.Load_rows(*cleaned).error) << c.what;
+    ASSERT_EQ(copier.Rows->size(), 1u) << c.what;
+    const Copier_kinds& k = (*copier.Rows)[0];
+    EXPECT_EQ(k.Name, c.name) << c.what;
+    ASSERT_EQ(k.Amount.has_value(), c.amount.has_value()) << c.what;
+    if (c.amount) {
+      EXPECT_EQ(*k.Amount, *c.amount) << c.what;
+      EXPECT_EQ(std::signbit(*k.Amount), std::signbit(*c.amount)) << c.what;
+    }
   }
 }
 
