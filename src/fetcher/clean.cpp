@@ -315,6 +315,12 @@ dom::parser& thread_parser() { return json::thread_parser(); }
 // end.
 Status parse_and_clean_into(std::string_view body, bool padded, std::string& out) {
   dom::parser& parser = thread_parser();
+  // "-0" is the double -0, which the parser would read as the integer 0.
+  std::optional<std::string> mended = page_rules::mend_minus_zero(body);
+  if (mended) {
+    body = *mended;
+    padded = false;
+  }
   json::make_room(parser, body.size());
   dom::element root;
   auto error = parser.parse(body.data(), body.size(), !padded).get(root);

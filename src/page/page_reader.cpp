@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -180,8 +181,16 @@ Number number_of(simdjson::dom::element value, bool clean) {
 
 class Record_decoder {
  public:
-  Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error)
-      : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
+  // `minus_zero_mended`: the text's numbers "-0" were written "-0.0" for the parser to keep
+  // their sign, so that a page already cleaned gives an integer field its "-0" as 0.
+  Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error,
+                 bool minus_zero_mended = false)
+      : table_(table),
+        keys_(keys),
+        clean_(clean),
+        minus_zero_mended_(minus_zero_mended),
+        error_(error),
+        marks_(table.fields.size()) {}
 
   bool decode(simdjson::dom::object object, Page_values& page) {
     if (clean_ && keys_.unique) {
@@ -295,9 +304,11 @@ class Record_decoder {
         put_text(i, page, member.text);
         return true;
       case Field_kind::number: {
-        Number n = number_of(value, clean_);
-        if (n.type != T::INT64 && n.type != T::UINT64 && n.type != T::DOUBLE) return mismatch(value, f);
-        put(i, 0, std::bit_cast<uint64_t>(as_double(n)));
+        // The double as parsed: read back from the cleaned page it is the same, -0 included.
+        if (type != T::INT64 && type != T::UINT64 && type != T::DOUBLE) return mismatch(value, f);
+        const double d =
+            type == T::DOUBLE ? value.get_double().value_unsafe() : as_double(number_of(value, false));
+        put(i, 0, std::bit_cast<uint64_t>(d));
         return true;
       }
       case Field_kind::integer: {
@@ -307,6 +318,10 @@ class Record_decoder {
           return true;
         }
         if (n.type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
+        if (n.type == T::DOUBLE && minus_zero_mended_ && n.d == 0 && std::signbit(n.d)) {
+          put(i, 0, 0);
+          return true;
+        }
         if (n.type == T::DOUBLE) {
           // Integer literals beyond 64 bits arrive here as doubles (widened by the repair); they
           // are refused for their range, not for a fraction they never had.
@@ -347,6 +362,7 @@ class Record_decoder {
   const Table_def& table_;
   const Key_index& keys_;
   const bool clean_;
+  const bool minus_zero_mended_;
   std::string& error_;
   std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
   std::vector<uint32_t> touched_;  // the fields whose marks are set
@@ -438,13 +454,18 @@ simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_v
                                     page_rules::Repair what, std::string& buffer,
                                     simdjson::dom::element& out) {
   json::make_room(parser, text.size());
+  std::optional<std::string> mended = page_rules::mend_minus_zero(text);
   simdjson::error_code err;
-  if (readable >= simdjson::SIMDJSON_PADDING) {
+  if (!mended && readable >= simdjson::SIMDJSON_PADDING) {
     err = parser.parse(text.data(), text.size(), false).get(out);
   } else {
-    buffer.assign(text);
+    if (mended)
+      buffer = std::move(*mended);
+    else
+      buffer.assign(text);
     if (buffer.capacity() - buffer.size() < simdjson::SIMDJSON_PADDING)
       buffer.reserve(buffer.size() + simdjson::SIMDJSON_PADDING);
+    if (mended) text = buffer;
     err = parser.parse(buffer.data(), buffer.size(), false).get(out);
   }
   if (err != simdjson::UTF8_ERROR && err != simdjson::STRING_ERROR && err != simdjson::NUMBER_ERROR)
@@ -800,6 +821,11 @@ Load_rows_result Page_reader::read_page(std::string_view page, bool padded, bool
   into.clear();
   const Key_index& key_index = keys();
   simdjson::dom::parser& parser = json::thread_parser();
+  std::optional<std::string> mended = page_rules::mend_minus_zero(page);
+  if (mended) {
+    page = *mended;
+    padded = false;
+  }
   json::make_room(parser, page.size());
   simdjson::dom::element doc;
   auto err = parser.parse(page.data(), page.size(), !padded).get(doc);
@@ -849,7 +875,7 @@ Load_rows_result Page_reader::read_page(std::string_view page, bool padded, bool
                             " into \"value\" (a list of " + table_->record_name + ")");
     simdjson::dom::array records = envelope.value->value.get_array().value_unsafe();
     std::string reason;
-    Record_decoder decoder(*table_, key_index, clean, reason);
+    Record_decoder decoder(*table_, key_index, clean, reason, mended.has_value());
     // The arena holds no more than the page's texts; the first record's members tell how many
     // values a record of this page gives.
     size_t per_record = 0;

@@ -328,6 +328,49 @@ std::optional<std::string> repair_json_text(std::string_view s, Repair what) {
   return out;
 }
 
+namespace {
+
+// Whether the number "-0" starts at s[i]; an exponent's "-0" ("1e-0") is none.
+bool ends_minus_zero(std::string_view s, size_t i) {
+  if (i + 1 >= s.size() || s[i] != '-' || s[i + 1] != '0') return false;
+  if (i > 0 && (s[i - 1] == 'e' || s[i - 1] == 'E')) return false;
+  if (i + 2 == s.size()) return true;
+  const char c = s[i + 2];
+  return !(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E';
+}
+
+}  // namespace
+
+bool may_hold_minus_zero(std::string_view s) {
+  for (const char* p = s.data();
+       (p = static_cast<const char*>(std::memchr(p, '-', static_cast<size_t>(s.data() + s.size() - p)))) !=
+       nullptr;
+       ++p)
+    if (ends_minus_zero(s, static_cast<size_t>(p - s.data()))) return true;
+  return false;
+}
+
+std::optional<std::string> mend_minus_zero(std::string_view s) {
+  if (!may_hold_minus_zero(s)) return std::nullopt;
+  std::string out;
+  bool changed = false;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] == '"') {
+      const size_t end = string_end(s, i);
+      out.append(s, i, end - i);
+      i = end;
+    } else if (ends_minus_zero(s, i)) {
+      out += "-0.0";
+      changed = true;
+      i += 2;
+    } else {
+      out += s[i++];
+    }
+  }
+  if (!changed) return std::nullopt;
+  return out;
+}
+
 std::vector<uint32_t> replaced_members(std::span<const std::string_view> keys) {
   // The names of the last object found without a duplicate are kept (each as its length and its
   // bytes), and an object that gives exactly those needs no search.

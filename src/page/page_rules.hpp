@@ -50,6 +50,14 @@ enum class Repair : uint8_t {
 // invalid bytes. Nothing when there was nothing to rewrite.
 std::optional<std::string> repair_json_text(std::string_view s, Repair what);
 
+// Whether `s` may hold the number "-0", which the parser reads as the integer 0: a double, as
+// the clean-up and a number field take it, keeps its sign. Cheap, and true for many texts that
+// hold none (a date's "-0" before a digit is told apart, a text's "-0," is not).
+bool may_hold_minus_zero(std::string_view s);
+// `s` with each number "-0" outside the texts written "-0.0", so that the parser reads the
+// double -0; nothing when it holds none.
+std::optional<std::string> mend_minus_zero(std::string_view s);
+
 // The positions of the members that a later member of the same name replaces, in order: a
 // page is read as a map from names to values, in which a name holds the last value given for
 // it. Empty, without allocating, when every name is given once. Reuses the calling thread's

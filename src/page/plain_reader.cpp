@@ -453,9 +453,9 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
     const char* literal = p;
     if (!read_number(p, end, n)) return Value::not_plain;
     if (f.kind == Field_kind::number) {
-      // As the cleaned page writes it back and the parser reads it: -0 reads as 0.
-      double d = n.integral ? static_cast<double>(n.i) : n.d;
-      page.add_number(field, d == 0 ? 0.0 : d);
+      // The double as parsed; "-0" is the double -0, not the integer 0.
+      const bool minus_zero = n.integral && n.i == 0 && *literal == '-';
+      page.add_number(field, minus_zero ? -0.0 : n.integral ? static_cast<double>(n.i) : n.d);
       return Value::added;
     }
     if (f.kind != Field_kind::integer) return Value::not_plain;

@@ -506,6 +506,13 @@ TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
       {"an invalid byte beside an escape", "{\"name\":\"\xff_x0041_\"}", "A", {}},
       {"an escape of an underscore before an escape", "{\"name\":\"\xff_x005F_x0041_\"}", "_x0041_", {}},
       {"only invalid bytes", "{\"name\":\"\xff\xfe\",\"amount\":1}", {}, 1},
+      // A number field's double passes as it is.
+      {"minus zero with a fraction", R"({"amount":-0.0})", {}, -0.0},
+      {"minus zero", R"({"amount":-0})", {}, -0.0},
+      {"minus zero with an exponent", R"({"amount":-0e3})", {}, -0.0},
+      {"zero", R"({"amount":0})", {}, 0.0},
+      {"an exponent of minus zero", R"({"amount":1e-0})", {}, 1.0},
+      {"minus zero in a text", R"({"name":"a-0","amount":-0})", "a-0", -0.0},
   };
   std::mt19937 rng(33);
   for (const Case& c : cases) {
