@@ -23,7 +23,7 @@
   F(Tax_payment_window, text)                                     \
   F(Tax_bal_account_type, text)                                   \
   F(Tax_bal_account_no, text)                                     \
-  F(api_key, text)                                                \
+  F(Api_key, text)                                                \
   F(Api_url, text)                                                \
   F(Variance_percent, integer)                                    \
   F(Historical_periods, integer)                                  \

@@ -10,7 +10,7 @@
   F(Date_and_time, date_time)                                        \
   F(Time, time_only)                                                 \
   F(User_id, text)                                                   \
-  F(table_no, integer)                                               \
+  F(Table_no, integer)                                               \
   F(Table_caption, text)                                             \
   F(Field_no, integer)                                               \
   F(Field_caption, text)                                             \

@@ -10,7 +10,7 @@
   F(Line_no, integer)                                        \
   K(Area, text, "area_1")                                    \
   F(Field_type, text)                                        \
-  F(table_no, integer)                                       \
+  F(Table_no, integer)                                       \
   F(Field_no, integer)                                       \
   F(Text, text)                                              \
   F(Field_length, integer)                                   \

@@ -24,7 +24,7 @@
   K(Message, text, "message_1")                                                         \
   F(Delegate_after, text)                                                               \
   F(Show_confirmation_message, boolean)                                                 \
-  F(table_no, integer)                                                                  \
+  F(Table_no, integer)                                                                  \
   F(Field_no, integer)                                                                  \
   F(Field_caption, text)                                                                \
   F(Approver_user_id, text)                                                             \

@@ -3,6 +3,7 @@
 // column count and fields), and the minimal copier set's names against the registry.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "conductor/copiers.hpp"
+#include "copier/table.hpp"
 #include "platform/log.hpp"
 
 namespace bc2pg {
@@ -89,6 +91,21 @@ TEST(Registry, EveryPositionHoldsItsTable) {
     EXPECT_EQ(base.Column_names, line.columns);
     EXPECT_EQ(base.Insert_sql, expected_insert_sql(line));
     EXPECT_EQ(base.Db, nullptr);
+  }
+}
+
+// A record's field is named by its staging column with a capital first letter.
+TEST(Registry, EveryFieldIsItsColumnWithACapital) {
+  for (const auto& copier : available_copiers(nullptr)) {
+    const Table_def* def = table_def_of(*copier);
+    ASSERT_NE(def, nullptr);
+    for (const Field_def& f : def->fields) {
+      const std::string name = f.name;
+      EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << def->record_name << "::" << name;
+      EXPECT_EQ(f.column(),
+                static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))) + name.substr(1))
+          << def->record_name << "::" << name;
+    }
   }
 }
 
