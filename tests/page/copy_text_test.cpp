@@ -60,7 +60,10 @@ TEST(Shortest_double_text, ALiteralTakenAsItStandsIsTheShortestFormOfItsDouble) 
       s += '.';
       for (int k = pick(1, 20); k > 0; --k) s += pick(0, 3) == 0 ? '0' : digits[pick(0, 9)];
     }
-    if (pick(0, 9) == 0) s += (pick(0, 1) ? "e" : "E") + std::to_string(pick(-30, 30));
+    if (pick(0, 9) == 0) {
+      s += pick(0, 1) ? 'e' : 'E';
+      s += std::to_string(pick(-30, 30));
+    }
     double d = 0;
     std::from_chars(s.data(), s.data() + s.size(), d);
     std::string shortest;
