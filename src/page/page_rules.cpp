@@ -198,44 +198,22 @@ bool unescape(std::string_view token, std::string& out) {
       continue;
     }
     if (++k == inner.size()) return false;
-    switch (inner[k]) {
-      case '"':
-      case '\\':
-      case '/':
-        out += inner[k];
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'u': {
-        const int code = hex4_at(inner, k + 1);
-        if (code < 0) return false;
-        const size_t n = surrogate_escape_at(inner, k - 1);
-        if (n == 12) {
-          const int low = hex4_at(inner, k + 7);
-          append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
-                               (static_cast<uint32_t>(low) - 0xdc00));
-        } else {
-          append_utf8(out, n == 6 ? 0xfffd : static_cast<uint32_t>(code));
-        }
-        k += n == 12 ? 10 : 4;
-        break;
-      }
-      default:
-        return false;
+    if (const int byte = escaped_byte(inner[k]); byte >= 0) {
+      out += static_cast<char>(byte);
+      continue;
     }
+    if (inner[k] != 'u') return false;
+    const int code = hex4_at(inner, k + 1);
+    if (code < 0) return false;
+    const size_t n = surrogate_escape_at(inner, k - 1);
+    if (n == 12) {
+      const int low = hex4_at(inner, k + 7);
+      append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
+                           (static_cast<uint32_t>(low) - 0xdc00));
+    } else {
+      append_utf8(out, n == 6 ? 0xfffd : static_cast<uint32_t>(code));
+    }
+    k += n == 12 ? 10 : 4;
   }
   return true;
 }

@@ -21,6 +21,27 @@ char* write_utf8(char* out, uint32_t code);
 int hex4_at(std::string_view s, size_t at);
 // The code of the "_xHHHH_" starting at s[i], or -1.
 int xml_escape_at(std::string_view s, size_t i);
+// The byte that a JSON escape of one letter ("\\n": 'n') stands for, or -1 ("\\u" among them).
+inline int escaped_byte(char c) {
+  switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+      return c;
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    default:
+      return -1;
+  }
+}
 // Appends `s` to `out` with each "_xHHHH_" (left to right, no overlap) replaced by its
 // character: 0000 by nothing, D800 to DFFF by U+FFFD.
 void decode_xml_into(std::string_view s, std::string& out);

@@ -106,51 +106,29 @@ bool decode_escapes(const char*& p, const char* end, std::string& out, bool& wid
       continue;
     }
     if (end - p < 2) return false;
-    switch (p[1]) {
-      case '"':
-      case '\\':
-      case '/':
-        out += p[1];
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'u': {
-        const std::string_view rest(p, static_cast<size_t>(end - p));
-        int code = page_rules::hex4_at(rest, 2);
-        if (code < 0) return false;
-        if (code >= 0xd800 && code <= 0xdbff) {
-          // Only a pair is plain; a lone surrogate is the repair's to replace.
-          if (end - p < 12 || p[6] != '\\' || p[7] != 'u') return false;
-          int low = page_rules::hex4_at(rest, 8);
-          if (low < 0xdc00 || low > 0xdfff) return false;
-          page_rules::append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
-                                           (static_cast<uint32_t>(low) - 0xdc00));
-          p += 12;
-          continue;
-        }
-        if (code >= 0xdc00 && code <= 0xdfff) return false;
-        nul |= code == 0;
-        page_rules::append_utf8(out, static_cast<uint32_t>(code));
-        p += 6;
-        continue;
-      }
-      default:
-        return false;
+    if (const int byte = page_rules::escaped_byte(p[1]); byte >= 0) {
+      out += static_cast<char>(byte);
+      p += 2;
+      continue;
     }
-    p += 2;
+    if (p[1] != 'u') return false;
+    const std::string_view rest(p, static_cast<size_t>(end - p));
+    const int code = page_rules::hex4_at(rest, 2);
+    if (code < 0) return false;
+    if (code >= 0xd800 && code <= 0xdbff) {
+      // Only a pair is plain; a lone surrogate is the repair's to replace.
+      if (end - p < 12 || p[6] != '\\' || p[7] != 'u') return false;
+      const int low = page_rules::hex4_at(rest, 8);
+      if (low < 0xdc00 || low > 0xdfff) return false;
+      page_rules::append_utf8(out, 0x10000 + ((static_cast<uint32_t>(code) - 0xd800) << 10) +
+                                       (static_cast<uint32_t>(low) - 0xdc00));
+      p += 12;
+      continue;
+    }
+    if (code >= 0xdc00 && code <= 0xdfff) return false;
+    nul |= code == 0;
+    page_rules::append_utf8(out, static_cast<uint32_t>(code));
+    p += 6;
   }
   return false;
 }
