@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "conductor/conductor.hpp"
+#include "page/page_text.hpp"
 #include "pg/retry.hpp"
 #include "platform/log.hpp"
 

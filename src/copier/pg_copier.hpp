@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "options/load_scope.hpp"
-#include "page/page_reader.hpp"
-#include "page/page_text.hpp"
+#include "page/load_rows_result.hpp"
 #include "pg/pg.hpp"
 #include "platform/context.hpp"
 #include "platform/error.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
+
+// The memory of a copier's pages (page/page_text.hpp), which the interface only hands over.
+struct Page_memory;
 
 struct Pg_schema_table {
   std::string schema;  // "q"

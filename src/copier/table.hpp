@@ -27,11 +27,13 @@
 #include <vector>
 
 #include "copier/pg_copier.hpp"
-#include "page/page_reader.hpp"
-#include "page/page_text.hpp"
 #include "page/table_def.hpp"
+#include "platform/time.hpp"
 
 namespace bc2pg {
+
+// A page as a copier holds it (page/page_text.hpp): a table's declaration only passes it on.
+class Page_text;
 
 // A BC date without time, held exactly as the API sent it (never parsed), or absent.
 struct Date_only : std::optional<std::string> {
@@ -196,7 +198,7 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   void swap_page_memory(Page_memory& memory) override;
 
   // The page in hand, nullptr when there is none; its generation changes with every new page.
-  const Page_text* page() const { return has_page_ ? &page_ : nullptr; }
+  const Page_text* page() const;
   uint64_t page_generation() const { return generation_; }
 
   ~Table_copier_base() override;
@@ -205,10 +207,13 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   Table_copier_base(const Table_def& table, pg::Pool_ptr db);
 
  private:
+  // The page reader and the pages it reads into, defined with the engine so that no table's
+  // declaration depends on the page reader: made once with the copier and reached once per call,
+  // never per record.
+  struct Pages;
+
   const Table_def* table_;
-  page::Page_reader reader_;  // reads every page, whole or as it arrives, into ahead_
-  Page_text page_;            // the page in hand, when has_page_
-  Page_text ahead_;           // the page decoded ahead of it
+  std::unique_ptr<Pages> pages_;
   bool has_page_ = false;
   uint64_t generation_ = 0;
   // The size of the last page taken: the next one is decoded into room for one like it.

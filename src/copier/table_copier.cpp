@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "copier/table_engine.hpp"
+#include "page/page_reader.hpp"
+#include "page/page_text.hpp"
 
 namespace bc2pg {
 
@@ -22,6 +24,14 @@ int64_t tag_row_count(std::string_view tag) {
 constexpr size_t copy_text_chunk = size_t{128} << 10;
 
 }  // namespace
+
+struct Table_copier_base::Pages {
+  explicit Pages(const Table_def& table) : reader(table) {}
+
+  page::Page_reader reader;  // reads every page, whole or as it arrives, into ahead
+  Page_text page;            // the page in hand, when has_page_
+  Page_text ahead;           // the page decoded ahead of it
+};
 
 std::string table_engine::fill(std::string_view format, std::string_view error, std::string_view source_uid,
                                std::string_view json) {
@@ -44,7 +54,7 @@ std::string table_engine::fill(std::string_view format, std::string_view error, 
 }
 
 Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db)
-    : table_(&table), reader_(table) {
+    : table_(&table), pages_(std::make_unique<Pages>(table)) {
   Source_table_id = -table.table_no;
   Sink_table_id = table.table_no;
   Db_table_name = table.Db_table_name;
@@ -57,6 +67,8 @@ Table_copier_base::Table_copier_base(const Table_def& table, pg::Pool_ptr db)
 
 Table_copier_base::~Table_copier_base() = default;
 
+const Page_text* Table_copier_base::page() const { return has_page_ ? &pages_->page : nullptr; }
+
 void Table_copier_base::Track_errors(const std::vector<Error>& errors) {
   Errors.insert(Errors.end(), errors.begin(), errors.end());
 }
@@ -68,13 +80,13 @@ void materialize_page(const Table_def& table, const Page_text& page, Record_stor
 void Table_copier_base::Close() {
   has_page_ = false;
   ++generation_;
-  page_.clear();
-  ahead_.clear();
+  pages_->page.clear();
+  pages_->ahead.clear();
 }
 
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   // Read apart from the page in hand, which stays when this page fails.
-  Load_rows_result result = reader_.read(page, false, ahead_);
+  Load_rows_result result = pages_->reader.read(page, false, pages_->ahead);
   if (result.error) return result;
   take_ahead();
   return result;
@@ -84,8 +96,8 @@ void Table_copier_base::swap_page_memory(Page_memory& memory) {
   Close();
   memory.in_hand.clear();
   memory.ahead.clear();
-  std::swap(page_, memory.in_hand);
-  std::swap(ahead_, memory.ahead);
+  std::swap(pages_->page, memory.in_hand);
+  std::swap(pages_->ahead, memory.ahead);
 }
 
 Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
@@ -95,37 +107,38 @@ Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
 }
 
 void Table_copier_base::begin_ahead() {
-  reader_.begin(ahead_);
+  pages_->reader.begin(pages_->ahead);
   // Grown step by step, a large page would be copied, and its fresh memory faulted in, several
   // times over; the pages of a table are much alike.
   auto spare = [](size_t n) { return n + n / 8; };
-  ahead_.reserve(spare(last_bytes_), spare(last_values_));
+  pages_->ahead.reserve(spare(last_bytes_), spare(last_values_));
 }
 
 void Table_copier_base::feed_ahead(std::string_view bytes, size_t announced) {
-  reader_.feed(bytes, announced);
+  pages_->reader.feed(bytes, announced);
 }
 
-Load_rows_result Table_copier_base::end_ahead() { return reader_.end(); }
+Load_rows_result Table_copier_base::end_ahead() { return pages_->reader.end(); }
 
 void Table_copier_base::take_ahead() {
-  std::swap(page_, ahead_);
-  last_bytes_ = page_.bytes();
-  last_values_ = page_.values();
+  std::swap(pages_->page, pages_->ahead);
+  last_bytes_ = pages_->page.bytes();
+  last_values_ = pages_->page.values();
   // The page before goes now, so that at most this page and the one decoded next are held.
-  ahead_.clear();
+  pages_->ahead.clear();
   has_page_ = true;
   ++generation_;
 }
 
 std::pair<int64_t, std::optional<Error>> Table_copier_base::Copy_using_pg(const Context& ctx) {
-  if (!has_page_ || page_.size() == 0) return {0, std::nullopt};
+  const Page_text& in_hand = pages_->page;
+  if (!has_page_ || in_hand.size() == 0) return {0, std::nullopt};
   if (!Db) return {0, Error("no connection pool for " + Db_table_name)};
   size_t next = 0;
   auto copied =
       Db->copy_from(ctx, Schema_table.schema, Schema_table.table, Column_names, [&](std::string& chunk) {
-        next = table_engine::append_copy_rows(chunk, *table_, page_, next, Load_id, copy_text_chunk);
-        return next < page_.size();
+        next = table_engine::append_copy_rows(chunk, *table_, in_hand, next, Load_id, copy_text_chunk);
+        return next < in_hand.size();
       });
   if (!copied) return {0, copied.error()};
   return {*copied, std::nullopt};
@@ -140,7 +153,7 @@ std::pair<int64_t, std::vector<Error>> Table_copier_base::Copy_using_pg_fallback
       Error::wrap(table_engine::fill(table_->copy_message(), copy_error->message()), *copy_error));
   // Only this path needs the records with named fields: their INSERT values and row JSON.
   Record_store rows(*table_);
-  if (has_page_) table_engine::materialize(*table_, page_, rows);
+  if (has_page_) table_engine::materialize(*table_, pages_->page, rows);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (auto ended = ctx.err()) {
       errors.push_back(*ended);

@@ -15,20 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "page/load_rows_result.hpp"
 #include "page/page_text.hpp"
 #include "page/table_def.hpp"
 #include "platform/error.hpp"
 
 namespace bc2pg {
-
-// What Load_rows gives back: on success the record count and the page's next link; on
-// failure count 0, link "" and the error.
-struct Load_rows_result {
-  int64_t count = 0;
-  std::string next_uri;
-  std::optional<Error> error;
-};
-
 namespace page {
 
 struct Key_index;
