@@ -109,9 +109,9 @@ Result<Command_prompt> New_rt_config_from_command_prompt(const std::vector<std::
   std::string load_scope = options.Get_value("load_scope");
   rt.Copier_names = split_copier_names(options.Get_value("copiers"));
   rt.Environment = options.Get_value("env");
-  rt.Action = options.Get_value("action");
+  rt.Action = parse_action(options.Get_value("action"));
   // Writing the encrypted env file must not need one already: a new installation has none yet.
-  if (rt.Action != "vlot") {
+  if (rt.Action.kind != Run_action::Kind::vlot) {
     auto config = load_environment_config(rt.Environment);
     if (!config) return fail(config.error());
     rt.config = std::move(*config);
@@ -164,12 +164,21 @@ Status run(const std::vector<std::string>& args) {
   }
   if (!rt_config) return {};
 
-  const std::string& action = rt_config->Action;
-  if (action.starts_with("sync_") || action == "profile") return perform_with_conductor(*rt_config);
-  if (action == "vlot") {
-    write_encrypted_env_file(*rt_config);
-  } else {
-    log::error("Unhandled action", {{"action", action}});
+  const Run_action& action = rt_config->Action;
+  switch (action.kind) {
+    case Run_action::Kind::sync_one_at_a_time:
+    case Run_action::Kind::sync_concurrent:
+    case Run_action::Kind::sync_concurrent_with_retry:
+    case Run_action::Kind::sync_concurrent_minimal:
+    case Run_action::Kind::other_sync:  // the conductor refuses it
+    case Run_action::Kind::profile:
+      return perform_with_conductor(*rt_config);
+    case Run_action::Kind::vlot:
+      write_encrypted_env_file(*rt_config);
+      break;
+    case Run_action::Kind::other:
+      log::error("Unhandled action", {{"action", action.name}});
+      break;
   }
   return {};
 }

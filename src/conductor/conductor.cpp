@@ -40,31 +40,43 @@ Conductor::Conductor(std::unique_ptr<bc2pg::Loader> loader, std::unique_ptr<Bc_f
 
 Status Conductor::Perform_action(const Context& ctx) {
   Preferred_load_scope = Config.Load_scope;
-  const std::string& action = Config.Action;
-  if (action.starts_with("sync_")) {
+  const Run_action& action = Config.Action;
+  using Kind = Run_action::Kind;
+  // An unknown sync action too queues its set, which then is not synced.
+  if (action.is_sync()) {
     if (!Config.Copier_names.empty())
       Add_specific_copiers(Config.Copier_names);
-    else if (action == "sync_concurrent_minimal")
+    else if (action.kind == Kind::sync_concurrent_minimal)
       Add_minimal_copiers();
     else
       Add_default_copiers();
   }
 
   Status result;
-  if (action == "sync_one_at_a_time") {
-    result = Run_sync_one_at_a_time(ctx);
-  } else if (action == "sync_concurrent" || action == "sync_concurrent_minimal") {
-    result = Run_sync_concurrent(ctx);
-  } else if (action == "sync_concurrent_with_retry") {
-    result = Run_sync_concurrent_with_retry(ctx);
-  } else if (action == "profile") {
-    Run_profile(ctx);
-  } else {
-    log::error("Invalid sync action", {{"action", action}});
+  switch (action.kind) {
+    case Kind::sync_one_at_a_time:
+      result = Run_sync_one_at_a_time(ctx);
+      break;
+    case Kind::sync_concurrent:
+    case Kind::sync_concurrent_minimal:
+      result = Run_sync_concurrent(ctx);
+      break;
+    case Kind::sync_concurrent_with_retry:
+      result = Run_sync_concurrent_with_retry(ctx);
+      break;
+    case Kind::profile:
+      Run_profile(ctx);
+      break;
+    case Kind::vlot:
+    case Kind::other_sync:
+    case Kind::other:
+      log::error("Invalid sync action", {{"action", action.name}});
+      break;
   }
   // The run's outcome is also stated on its own line: a parent load that the ledger refused
   // would otherwise end the run without any error line.
-  if (!result) log::error("Sync action ended with errors", {{"action", action}, {"error", result.error()}});
+  if (!result)
+    log::error("Sync action ended with errors", {{"action", action.name}, {"error", result.error()}});
   return result;
 }
 

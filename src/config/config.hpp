@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/action.hpp"
 #include "options/load_scope.hpp"
 
 namespace bc2pg {
@@ -35,7 +36,7 @@ struct Config {
 
 struct Rt_config {
   Config config;  // embedded: Config's fields are read as config.<field>
-  std::string Action;
+  Run_action Action;
   std::string Environment;
   Load_Scope Load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
   std::string Restart_at;

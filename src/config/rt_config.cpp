@@ -1,14 +1,13 @@
 #include "config/rt_config.hpp"
 
+#include "config/action.hpp"
 #include "platform/text.hpp"
 
 namespace bc2pg {
 
 Options Runtime_options() {
   Options options;
-  options.add(New_required_option_list("action", "Action to perform",
-                                       "sync_one_at_a_time, sync_concurrent, sync_concurrent_with_retry, "
-                                       "sync_concurrent_minimal, profile, vlot"));
+  options.add(New_required_option_list("action", "Action to perform", action_names()));
   options.add(New_option_list_with_default("env", "Environment to use", "dev, test, prod", "prod"));
   options.add(
       New_option_list_with_default("load_scope", "Load scope", "f:full, i:incremental, d:differential", "f"));

@@ -292,7 +292,8 @@ TEST(Rt_config, TheVlotActionNeedsNoConfiguration) {
     auto [rt, errors] = prompt_of(c.args);
     ASSERT_TRUE(rt);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(rt->Action, "vlot");
+    EXPECT_EQ(rt->Action.kind, Run_action::Kind::vlot);
+    EXPECT_EQ(rt->Action.name, "vlot");
     EXPECT_EQ(rt->Environment, c.environment);
     EXPECT_EQ(rt->Load_scope, c.scope);
     EXPECT_EQ(rt->Copier_names, c.copiers);

@@ -64,7 +64,7 @@ class Conductor_fixture : public ::testing::Test {
       std::lock_guard lock(log_mu);
       log_text += line;
     });
-    conf.Action = "sync_concurrent";
+    conf.Action = parse_action("sync_concurrent");
     conf.Load_scope = Load_Scope::LOAD_SCOPE_FULL;
     conf.config.Single_process_timeout = 60s;
     conf.config.Retry_delay = 0s;

@@ -456,7 +456,7 @@ TEST_F(Conductor_test, WorkerCountIsTheSmallerOfMaximumAndQueue) {
 }
 
 TEST_F(Conductor_test, RetryAfterACancelNeverReportsUnsyncedCopiersAsSuccess) {
-  conf.Action = "sync_concurrent_with_retry";
+  conf.Action = parse_action("sync_concurrent_with_retry");
   auto c = make_conductor();
   for (int i = 1; i <= 6; ++i) {
     std::string name = fmt::format("t{:02}", i);
@@ -493,6 +493,43 @@ TEST_F(Conductor_test, SpecificCopiersAreTrimmedMatchedExactlyAndQueuedOnce) {
   EXPECT_EQ(count_in_log("Available copiers count="), 1) << log();
   EXPECT_EQ(count_in_log("Added"), 0) << log();
   c->Close();
+}
+
+// A name that the command line would refuse may still reach the conductor in its run
+// configuration: a "sync_" one queues its set and syncs nothing, any other queues nothing.
+TEST_F(Conductor_test, AnUnknownActionIsRefusedAfterItsSetIsQueued) {
+  struct Case {
+    std::string action;
+    std::vector<std::string> copier_names;
+    size_t queued;  // 0: none; SIZE_MAX: the registry's default set
+  };
+  const std::vector<Case> cases{
+      {"sync_x", {}, SIZE_MAX},
+      {"sync_x", {"gl_entry"}, 1},
+      {"vlot", {}, 0},
+      {"Profile", {"gl_entry"}, 0},
+  };
+  for (const Case& c : cases) {
+    {
+      std::lock_guard lock(log_mu);
+      log_text.clear();
+    }
+    conf.Action = parse_action(c.action);
+    conf.Copier_names = c.copier_names;
+    auto conductor = make_conductor();
+    (void)conductor->Perform_action(Context::background());
+    if (c.queued == SIZE_MAX) {
+      EXPECT_GT(conductor->Copiers.size(), 1u) << c.action;
+      EXPECT_EQ(count_in_log("Added default copiers to the queue"), 1) << log();
+    } else {
+      EXPECT_EQ(conductor->Copiers.size(), c.queued) << c.action;
+    }
+    EXPECT_EQ(count_in_log("ERROR Invalid sync action action=" + c.action), 1) << log();
+    EXPECT_EQ(count_in_log("Started sync"), 0) << log();
+    EXPECT_EQ(count_in_log("Sync action ended with errors"), 0) << log();
+    conductor->Close();
+  }
+  EXPECT_TRUE(server.api_requests().empty());
 }
 
 TEST_F(Conductor_test, AddCopierKeepsAPreferredScopeAlreadySet) {

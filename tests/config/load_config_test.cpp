@@ -162,5 +162,39 @@ TEST(Rt_config, SplitCopierNames) {
   EXPECT_EQ(split_copier_names(","), (std::vector<std::string>{"", ""}));
 }
 
+TEST(Rt_config, AnActionIsKnownByItsExactNameAndKeepsItsName) {
+  using Kind = Run_action::Kind;
+  struct Case {
+    std::string name;
+    Kind kind;
+  };
+  const std::vector<Case> cases{
+      {"sync_one_at_a_time", Kind::sync_one_at_a_time},
+      {"sync_concurrent", Kind::sync_concurrent},
+      {"sync_concurrent_with_retry", Kind::sync_concurrent_with_retry},
+      {"sync_concurrent_minimal", Kind::sync_concurrent_minimal},
+      {"profile", Kind::profile},
+      {"vlot", Kind::vlot},
+      {"sync_x", Kind::other_sync},
+      {"sync_", Kind::other_sync},
+      {"sync_concurrent ", Kind::other_sync},
+      {"Sync_concurrent", Kind::other},
+      {"Profile", Kind::other},
+      {"vlot2", Kind::other},
+      {"sync", Kind::other},
+      {"", Kind::other},
+  };
+  for (const Case& c : cases) {
+    Run_action action = parse_action(c.name);
+    EXPECT_EQ(action.kind, c.kind) << c.name;
+    EXPECT_EQ(action.name, c.name);
+    EXPECT_EQ(action.is_sync(), c.name.starts_with("sync_")) << c.name;
+  }
+  // The names that the command line accepts are the ones the parser knows, in the hint's order.
+  std::string known;
+  for (size_t i = 0; i < 6; ++i) known += (i ? ", " : "") + cases[i].name;
+  EXPECT_EQ(action_names(), known);
+}
+
 }  // namespace
 }  // namespace bc2pg
