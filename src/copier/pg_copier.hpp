@@ -66,11 +66,11 @@ class Pg_copier_interface {
   // Load_rows in two halves, for a page pipeline that decodes the next page on another thread
   // while Rows is staged. decode_ahead reads a page as fetched, applying the clean-up's rules
   // while it decodes (what Load_rows gives for the cleaned page, in one read), into a page held
-  // apart from Rows, and touches nothing that the staging calls read; `padded` says the page's
-  // buffer has the JSON parser's padding after its end. Errors of the clean-up come back as the
-  // clean-up gives them. take_ahead, called once no decode_ahead runs, makes the page that the
-  // last successful decode_ahead decoded the page in hand, as Load_rows would have.
-  virtual Load_rows_result decode_ahead(std::string_view page, bool padded) = 0;
+  // apart from Rows, and touches nothing that the staging calls read; it is begin_ahead, one
+  // feed_ahead of the whole page and end_ahead. Errors of the clean-up come back as the clean-up
+  // gives them. take_ahead, called once no decode_ahead runs, makes the page that the last
+  // successful decode_ahead decoded the page in hand, as Load_rows would have.
+  virtual Load_rows_result decode_ahead(std::string_view page) = 0;
   // decode_ahead for a body read as it arrives: begin_ahead starts the page, feed_ahead takes the
   // body's bytes in order, in chunks of any size (with the body's announced length, 0 when not
   // known, which sizes the page's memory at once), and end_ahead, once the body has ended, gives

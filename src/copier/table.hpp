@@ -190,7 +190,7 @@ class Table_copier_base : public Pg_copier, public Pg_copier_interface {
   std::pair<int64_t, std::optional<Error>> Copy_using_pg(const Context& ctx) override;
   std::pair<int64_t, std::vector<Error>> Copy_using_pg_fallback_insert_each(const Context& ctx) override;
   Load_rows_result Load_rows(std::string_view page) override;
-  Load_rows_result decode_ahead(std::string_view page, bool padded) override;
+  Load_rows_result decode_ahead(std::string_view page) override;
   void begin_ahead() override;
   void feed_ahead(std::string_view bytes, size_t announced = 0) override;
   Load_rows_result end_ahead() override;

@@ -100,7 +100,7 @@ void Table_copier_base::swap_page_memory(Page_memory& memory) {
   std::swap(pages_->ahead, memory.ahead);
 }
 
-Load_rows_result Table_copier_base::decode_ahead(std::string_view page, bool) {
+Load_rows_result Table_copier_base::decode_ahead(std::string_view page) {
   begin_ahead();
   feed_ahead(page);
   return end_ahead();

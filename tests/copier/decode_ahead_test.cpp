@@ -60,7 +60,7 @@ TEST(Decode_ahead, GivesWhatLoadRowsGivesForEveryPage) {
       want = loaded.Load_rows(*cleaned);
     else
       want.error = cleaned.error();
-    Load_rows_result got = ahead.decode_ahead(c.page, false);
+    Load_rows_result got = ahead.decode_ahead(c.page);
     ASSERT_EQ(got.error.has_value(), want.error.has_value()) << c.name;
     if (want.error) {
       EXPECT_EQ(got.error->message(), want.error->message()) << c.name;
@@ -85,11 +85,11 @@ TEST(Decode_ahead, AFailedPageLeavesThePageInHandAndNothingForTheNext) {
   for (const Case& c : cases) {
     Copier_kinds_copier probe(nullptr), copier(nullptr);
     if (!probe.Load_rows(c.page).error) continue;
-    ASSERT_FALSE(copier.decode_ahead(first, false).error) << c.name;
+    ASSERT_FALSE(copier.decode_ahead(first).error) << c.name;
     copier.take_ahead();
-    ASSERT_TRUE(copier.decode_ahead(c.page, false).error) << c.name;
+    ASSERT_TRUE(copier.decode_ahead(c.page).error) << c.name;
     EXPECT_EQ(rows_text(copier), rows_text(want_first)) << c.name;
-    ASSERT_FALSE(copier.decode_ahead(next, false).error) << c.name;
+    ASSERT_FALSE(copier.decode_ahead(next).error) << c.name;
     copier.take_ahead();
     EXPECT_EQ(rows_text(copier), rows_text(want_next)) << c.name;
   }

@@ -57,11 +57,9 @@ Outcome two_steps(const std::string& page) {
 }
 
 // The one read, as the pipeline does it; COPY lines from the page's values, as COPY sends them.
-Outcome one_read(const std::string& page, bool padded) {
+Outcome one_read(const std::string& page) {
   Copier_kinds_copier copier(nullptr);
-  std::string buffer = page;
-  if (padded) buffer.reserve(page.size() + page_padding);
-  Load_rows_result r = copier.decode_ahead(buffer, padded);
+  Load_rows_result r = copier.decode_ahead(page);
   if (!r.error) copier.take_ahead();
   Outcome o = after(copier, r);
   if (o.error.empty()) {
@@ -276,7 +274,7 @@ TEST(One_read, GivesWhatTheCleanUpAndLoadRowsGiveOverACorpusOfAwkwardPages) {
   for (int i = 0; i < pages; ++i) {
     std::string p = page(rng);
     Outcome want = two_steps(p);
-    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(p, i % 2 == 0), want, p));
+    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(p), want, p));
     ASSERT_NO_FATAL_FAILURE(expect_same(read_as_it_arrives(p, rng), want, p));
     ASSERT_NO_FATAL_FAILURE(expect_same(read_by_the_tree(p, rng), want, p));
     if (want.error.empty() && want.count > 0) ++decoded;
@@ -439,7 +437,7 @@ TEST(One_read, APageCutAtAnyByteGivesItsErrorAndNoRecords) {
     Outcome want = two_steps(body);
     ASSERT_FALSE(want.error.empty()) << body;
     ASSERT_NO_FATAL_FAILURE(expect_same(read_as_it_arrives(body, rng), want, body));
-    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(body, false), want, body));
+    ASSERT_NO_FATAL_FAILURE(expect_same(one_read(body), want, body));
   }
 }
 
@@ -519,8 +517,7 @@ TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
     const std::string page = R"({"value":[)" + c.record + "]}";
     const Outcome want = two_steps(page);
     ASSERT_EQ(want.error, "") << c.what;
-    const Outcome reads[] = {one_read(page, false), read_as_it_arrives(page, rng),
-                             read_by_the_tree(page, rng)};
+    const Outcome reads[] = {one_read(page), read_as_it_arrives(page, rng), read_by_the_tree(page, rng)};
     for (const Outcome& got : reads) ASSERT_NO_FATAL_FAILURE(expect_same(got, want, c.what));
     Copier_kinds_copier copier(nullptr);
     auto cleaned = clean_removing_json_elements(page);
