@@ -152,9 +152,12 @@ BEGIN
   END IF;
 END $$;
 
--- CALL etl.parent_load_ended($1): ends a run's parent load: 'Failed' when one of its table loads
--- failed, else 'Success', with the sum of their staged rows. 0 (no parent load) does nothing;
--- an unknown id is an error.
+-- CALL etl.parent_load_ended($1): ends a run's parent load: 'Failed' when a table's latest
+-- attempt under it failed, else 'Success', with the sum of the staged rows of all its table
+-- loads. A table's attempts are its loads under the parent; its latest is the last that has
+-- ended, so a table that failed and then succeeded on the serial retry does not fail the run,
+-- while a load left open beside a failure the program recorded does not hide that failure.
+-- 0 (no parent load) does nothing; an unknown id is an error.
 CREATE PROCEDURE etl.parent_load_ended(p_parent_load_id bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -164,7 +167,13 @@ BEGIN
   UPDATE etl.load p SET
     execution_result = CASE WHEN EXISTS (SELECT 1 FROM etl.load c
                                          WHERE c.parent_load_id = p.load_id
-                                           AND c.execution_result = 'Failed')
+                                           AND c.execution_result = 'Failed'
+                                           AND NOT EXISTS (
+                                             SELECT 1 FROM etl.load r
+                                             WHERE r.parent_load_id = p.load_id
+                                               AND r.sink_table_id = c.sink_table_id
+                                               AND r.load_id > c.load_id
+                                               AND r.execution_result IS NOT NULL))
                             THEN 'Failed' ELSE 'Success' END,
     rows_staged = coalesce((SELECT sum(c.rows_staged) FROM etl.load c
                             WHERE c.parent_load_id = p.load_id), 0),

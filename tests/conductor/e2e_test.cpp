@@ -497,6 +497,22 @@ TEST_F(E2e, RetryRecoversOneOfTwoFailedCopiers) {
 
   // Each attempt left its own trace: two failed gl_entry loads, a failed and a successful gl_account.
   EXPECT_EQ(loads("sink_table_id, execution_result"), "17|Failed\n15|Failed\n17|Failed\n15|Success\n");
+  // The parent load goes by each table's latest attempt: gl_entry's last one failed.
+  EXPECT_EQ(loads("execution_result, rows_staged", "sink_table_id IS NULL"), "Failed|3\n");
+}
+
+// A table that fails and then succeeds on the retry does not fail the run: its failed attempt
+// stays in the ledger beside the successful one, and the parent load ends in success.
+TEST_F(E2e, ARunWhoseRetriesAllSucceedEndsItsParentLoadInSuccess) {
+  settings.max_concurrent = "1";
+  server.set_rows("gl_account", gl_account_rows(3));
+  server.set_rows("gl_entry", gl_entry_rows(1, 4));
+  server.script("gl_entry", {refused()});
+  server.script("gl_account", {refused()});
+  Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", "gl_entry,gl_account"});
+  EXPECT_EQ(count_in_log(r.log, "All copiers completed successfully after retry num_copiers=2"), 1) << r.log;
+  EXPECT_EQ(loads("sink_table_id, execution_result"), "17|Failed\n15|Failed\n17|Success\n15|Success\n");
+  EXPECT_EQ(loads("execution_result, rows_staged", "sink_table_id IS NULL"), "Success|7\n");
 }
 
 TEST_F(E2e, RetryModeWithoutFailureDoesNotPause) {
