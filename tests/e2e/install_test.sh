@@ -11,49 +11,26 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 [ -n "${PGHOST:-}" ] && [ -n "${PGPORT:-}" ] && [ -n "${PGUSER:-}" ] \
   || { echo "install_test.sh needs PGHOST, PGPORT and PGUSER" >&2; exit 2; }
-PATH="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1):$PATH"
-sql() { psql -X -q -v ON_ERROR_STOP=1 -At "$@"; }
-
 work=$(mktemp -d /tmp/bc2pg-install.XXXXXX)
+log="$work/bc2pg.log"
+. "$(dirname "$0")/deploy_lib.sh"
 db=install_$$
 role=bc2pg_install_$$
-server_pid=""
-log="$work/bc2pg.log"
 cleanup() {
   status=$?
-  if [ "$status" -ne 0 ] && [ -s "$log" ]; then
-    echo "== the program's log:" >&2
-    tail -n 40 "$log" >&2
-  fi
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  stop_deploy "$status"
   sql -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" -c "DROP ROLE IF EXISTS $role" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() {  # $1: what, $2: expected, $3: actual
-  [ "$2" = "$3" ] || fail "$1: expected
-$2
-got
-$3"
-}
 
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-share="$prefix/share/bc2pg"
-for f in bin/bc2pg share/man/man1/bc2pg.1 share/doc/bc2pg/README.md share/bc2pg/staging_tables.sql \
-  share/bc2pg/grants.sql share/bc2pg/env.example share/bc2pg/report.sql; do
-  [ -s "$prefix/$f" ] || fail "the install lacks $f"
-done
+install_prefix
 
-# The warehouse, as its owner makes it.
-sql -d postgres -c "CREATE DATABASE $db"
-for f in "$share"/db/*.sql "$share/staging_tables.sql"; do sql -d "$db" -f "$f" >/dev/null; done
-sql -d "$db" -v role="$role" -f "$share/grants.sql" >/dev/null
-# Repeated, as after new staging tables: nothing fails.
-sql -d "$db" -v role="$role" -f "$share/grants.sql" >/dev/null
+# The warehouse, as its owner makes it, and grants.sql repeated, as after new staging tables:
+# nothing fails.
 password=$(openssl rand -hex 16)
-sql -d "$db" -c "ALTER ROLE $role PASSWORD '$password'"
+make_warehouse "$db" "$role" "$password"
+sql -d "$db" -v role="$role" -f "$share/grants.sql" >/dev/null
 # The warehouse refuses one row, which the run must record in etl.row_error.
 sql -d "$db" -c "ALTER TABLE q.bc_payment_method ADD CHECK (code IS DISTINCT FROM 'REFUSED')"
 
@@ -72,9 +49,6 @@ expect "rights beyond a run's" "f|f|f|f|f|f|f|f" "$(sql -d "$db" -c "
 # The stand-in API: three tables of rows written out, one of which answers its first request
 # with a refusal (a failure before its table load opens), pages of two rows.
 secret=$(openssl rand -hex 16)
-row() {  # $1: system_id digit, $2: code, $3: description, $4: second of the modification time
-  printf '{"system_id": "00000000-0000-4000-8000-00000000010%s", "code": "%s", "description": "%s", "system_modified_at": "2026-12-01T01:00:0%s.500Z"}' "$1" "$2" "$3" "$4"
-}
 cat >"$work/spec.json" <<SPEC
 {"client_secret": "$secret", "page_size": 2,
  "tables": {
@@ -83,11 +57,7 @@ cat >"$work/spec.json" <<SPEC
   "tax_group": {"rows": [$(row 9 FOOD Food 1), $(row 0 GOODS Goods 2)]}},
  "scripts": {"tax_group": [{"status": 400, "body": "{\\"error\\": {\\"code\\": \\"BadRequest\\"}}"}]}}
 SPEC
-"$build/bc_test_server" --spec "$work/spec.json" >"$work/server.port" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$work/server.port" ] && break; sleep 0.05; done
-port=$(head -n 1 "$work/server.port")
-[ -n "$port" ] || fail "the test server did not start"
+start_api "$work/spec.json"
 
 # The env file from the installed example: it encrypts as it stands, then with this site's values.
 run_dir="$work/run"
@@ -96,15 +66,8 @@ cp "$share/env.example" "$run_dir/config/.env.dev"
 (cd "$run_dir" && "$prefix/bin/bc2pg" -action vlot -env dev) 2>>"$log"
 [ -s "$run_dir/config/.vlot.dev" ] || fail "env.example does not encrypt as it stands"
 user_key=$(openssl rand -hex 24)
-sed -i -e "s|^USER_KEY=.*|USER_KEY=$user_key|" \
-  -e "s|^S_MS_TENANT_UID=.*|S_MS_TENANT_UID=00000000-0000-4000-8000-00000000000a|" \
-  -e "s|^S_MS_CLIENT_UID=.*|S_MS_CLIENT_UID=00000000-0000-4000-8000-00000000000b|" \
-  -e "s|^S_MS_CLIENT_SECRET=.*|S_MS_CLIENT_SECRET=$secret|" \
-  -e "s|^S_PG_CONN_STR=.*|S_PG_CONN_STR=host=$PGHOST port=$PGPORT dbname=$db user=$role|" \
-  -e "s|^S_BC_ENVIRONMENT=.*|S_BC_ENVIRONMENT=sandbox|" \
-  -e "s|^S_BC_COMPANY_UID=.*|S_BC_COMPANY_UID=00000000-0000-4000-8000-00000000000c|" \
-  -e "s|^MAX_FETCH_SIZE=.*|MAX_FETCH_SIZE=2|" \
-  "$run_dir/config/.env.dev"
+sed -i "s|^USER_KEY=.*|USER_KEY=$user_key|" "$run_dir/config/.env.dev"
+fill_env "$run_dir/config/.env.dev" "$secret" "host=$PGHOST port=$PGPORT dbname=$db user=$role"
 (cd "$run_dir" && "$prefix/bin/bc2pg" -action vlot -env dev) 2>>"$log"
 # Once the plain file is gone, a run looks for the encrypted one in the working directory.
 rm "$run_dir/config/.env.dev"
