@@ -112,9 +112,10 @@ FOB|Free on board|2026-12-01 01:00:03.5+00|2" "$(sql -d "$db" -c "
   FROM q.bc_shipment_method s JOIN etl.load l USING (load_id) ORDER BY s.load_id, s.source_uid")"
 expect "the staged tax groups" "FOOD|Food
 GOODS|Goods" "$(sql -d "$db" -c "SELECT code, description FROM q.bc_tax_group ORDER BY code")"
-# The installed report reads the last run: its parent load, then each table (times aside).
-report=$(sql -d "$db" -f "$share/report.sql" | cut -d'|' -f1,3-5,9-)
-expect "the report of the last run" "5|incremental|3|Success
-shipment_method|incremental|1|0|Success|
-tax_group|full|2|0|Success|" "$report"
+# The installed report ends with the last run: its parent load, then each table's latest
+# attempt (times aside).
+report=$(sql -d "$db" -f "$share/report.sql")
+expect "the report of the last run" "5|incremental|3|Success" "$(tail -n 3 <<<"$report" | head -n 1 | cut -d'|' -f1,3-5)"
+expect "the report of its tables" "shipment_method|incremental|1|1|0|Success||
+tax_group|full|1|2|0|Success||" "$(tail -n 2 <<<"$report" | cut -d'|' -f1,3-6,10-)"
 echo "installed, deployed and run as $role: ok"
