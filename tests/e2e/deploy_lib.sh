@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that deploy the installed program as the README tells a user to
 # (install_test.sh, crontab_test.sh): the checks they make, the install into a temporary prefix,
 # a warehouse made from the installed SQL, the stand-in API and the env file's values for it.
@@ -23,7 +24,8 @@ stop_deploy() {
     tail -n 40 "$log" >&2
   fi
   if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
   fi
 }
 
