@@ -5,7 +5,8 @@
 # their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary directory;
 # then each line of the README's crontab block by /bin/sh -c under cron's small environment.
 # Each line's run must end its parent load in success with every row staged; the full run's
-# line without its PGPASSFILE must fail to log in, write nothing and say so in the log.
+# line without its PGPASSFILE must fail to log in, write nothing and say so in the log; a value
+# changed as the README says must reach the next run.
 #   tests/e2e/crontab_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -64,10 +65,11 @@ block() {
   awk -v info="$1" '$0 == "```" info { inside = 1; next } inside && /^```/ { exit } inside' \
     "$src/README.md"
 }
-readme_sh() {  # $1: block name. Runs it as a user types it, the program on the PATH.
+readme_sh() {  # $1: block name, $2: a pattern of lines left out. Runs it as a user types it.
   local text
   text=$(block "sh $1")
   [ -n "$text" ] || fail "README.md has no sh block named $1"
+  if [ -n "${2:-}" ]; then text=$(grep -vE "$2" <<<"$text"); fi
   (cd "$work" && env -i HOME="$work/home" LOGNAME="$(id -un)" PATH="$prefix/bin:/usr/bin:/bin" "${api[@]}" \
     sh -ec "$(mapped <<<"$text")") 2>>"$log" || fail "README block $1 failed"
 }
@@ -80,9 +82,12 @@ plain="$root/srv/bc2pg/config/.env.prod"
 expect "the key file's mode and length" "600 49" "$(stat -c %a "$key_file") $(wc -c <"$key_file")"
 expect "the plain file's key line" "USER_KEY=$(cat "$key_file")" "$(head -n 1 "$plain")"
 expect "the plain file's mode" "600" "$(stat -c %a "$plain")"
+key=$(cat "$key_file")
 fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=bc2pg_etl"
 # Every table must succeed at once; should one fail, the retry comes without the 5 minutes' wait.
-sed -i 's/^RETRY_DELAY_MINUTES=.*/RETRY_DELAY_MINUTES=-1/' "$plain"
+# The 487 tables go faster on 8 workers.
+site_values() { sed -i -e 's/^RETRY_DELAY_MINUTES=.*/RETRY_DELAY_MINUTES=-1/' -e "s/^MAX_CONCURRENT=.*/MAX_CONCURRENT=$1/" "$plain"; }
+site_values 8
 readme_sh encrypt
 [ -e "$plain" ] && fail "the plain env file is still there"
 [ -s "$root/srv/bc2pg/.vlot.prod" ] || fail "no encrypted env file in the working directory"
@@ -126,7 +131,16 @@ grep -q "ERROR Sync action ended with errors .*no password supplied" "$log" \
 # the whole second of its prior modification time).
 cron "$full"
 expect "the crontab's full run" "Success|5|shipment_method=3,tax_group=2" "$(last_run)"
+# A value changed as the README says: the plain file made again from the key file and every
+# value, then encrypted again; the key stays, so the next run decrypts the new file.
+readme_sh key-and-plain-file '^openssl '
+expect "the key file after a change" "$key" "$(cat "$key_file")"
+fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=bc2pg_etl"
+site_values 6
+readme_sh encrypt
+grep -qx 'MAX_CONCURRENT=6' "$root/srv/bc2pg/.vlot.prod" || fail "the changed value is not in the encrypted file"
 cron "$incremental"
+grep -q "Started workers for copiers num_workers=6 " "$log" || fail "the incremental run did not take the changed value"
 expect "the crontab's incremental run" "Success|2|shipment_method=1,tax_group=1" "$(last_run)"
 expect "the incremental run's scope" "2" "$(sql -d warehouse -c "
   SELECT load_scope FROM etl.load WHERE sink_table_id IS NULL ORDER BY load_id DESC LIMIT 1")"
