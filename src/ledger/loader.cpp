@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/text.hpp"
+
 namespace bc2pg {
 
 namespace {
@@ -224,9 +226,8 @@ std::pair<std::string, std::string> Error_summary_and_detail(const Error& err,
       {"context deadline exceeded", "Load failed due to timeout"},
   };
   const std::string& detail = err.message();
-  std::string lower = detail;
-  for (char& ch : lower)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  std::string lower;
+  assign_ascii_lower(lower, detail);
   for (const auto& c : causes)
     if (lower.find(c.sought) != std::string::npos) return {std::string(c.summary), detail};
   return {std::string(default_summary), detail};

@@ -11,14 +11,9 @@
 #include <vector>
 
 #include "page/table_def.hpp"
+#include "platform/text.hpp"
 
 namespace bc2pg::page {
-
-// `key` with its ASCII letters in lower case, into `buffer`: names are matched so.
-inline void fold_into(std::string& buffer, std::string_view key) {
-  buffer.assign(key);
-  for (char& c : buffer) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 struct Key_index {
   static constexpr uint32_t none = UINT32_MAX;
@@ -35,7 +30,7 @@ struct Key_index {
   explicit Key_index(const Table_def& table) {
     for (const Field_def& f : table.fields) {
       keys.push_back(f.api_key());
-      fold_into(folded.emplace_back(), keys.back());
+      assign_ascii_lower(folded.emplace_back(), keys.back());
     }
     for (uint32_t i = 0; i < keys.size(); ++i) {
       by_key.emplace(keys[i], i);
@@ -60,7 +55,7 @@ struct Key_index {
       if (keys[i] == key) return i;
     if (auto it = by_key.find(key); it != by_key.end()) return it->second;
     exact = false;
-    fold_into(buffer, key);
+    assign_ascii_lower(buffer, key);
     if (auto it = by_folded_key.find(buffer); it != by_folded_key.end()) return it->second;
     return none;
   }

@@ -23,6 +23,7 @@
 #include "page/plain_reader.hpp"
 #include "page/scanner.hpp"
 #include "platform/base64.hpp"
+#include "platform/text.hpp"
 
 namespace bc2pg::page {
 
@@ -391,13 +392,7 @@ struct Envelope {
       exact = true;
       return true;
     }
-    if (key.size() != name.size()) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-      char a = key[i], b = name[i];
-      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-      if (a != b) return false;
-    }
+    if (!equal_ignoring_ascii_case(key, name)) return false;
     if (!exact) slot = m;
     return true;
   }
@@ -481,17 +476,8 @@ simdjson::error_code parse_repaired(simdjson::dom::parser& parser, std::string_v
 int envelope_slot(std::string_view key, bool& exact) {
   static constexpr std::string_view names[] = {"@odata.context", "@odata.nextLink", "value"};
   for (int n = 0; n < 3; ++n) {
-    if (key.size() != names[n].size()) continue;
     exact = key == names[n];
-    if (exact) return n;
-    bool alike = true;
-    for (size_t i = 0; i < key.size() && alike; ++i) {
-      char a = key[i], b = names[n][i];
-      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-      alike = a == b;
-    }
-    if (alike) return n;
+    if (exact || equal_ignoring_ascii_case(key, names[n])) return n;
   }
   return -1;
 }

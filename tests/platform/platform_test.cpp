@@ -13,6 +13,7 @@
 #include "platform/json_write.hpp"
 #include "platform/log.hpp"
 #include "platform/memory.hpp"
+#include "platform/text.hpp"
 #include "platform/time.hpp"
 #include "support/random_edit.hpp"
 #include "support/waiting.hpp"
@@ -172,6 +173,30 @@ TEST(Format_duration, WritesDurationsAsTheLogShowsThem) {
       {minutes(-5), "-5m0s"},       {seconds(3661), "1h1m1s"},
   };
   for (const Case& c : cases) EXPECT_EQ(format_duration(c.d), c.text) << c.text;
+}
+
+// Only the 26 ASCII capitals change: the bytes just beside them ('@', '[', '`', '{') and every
+// byte of a UTF-8 character stay, whatever the locale would do with them.
+TEST(Ascii_lower, ChangesTheAsciiCapitalsOnly) {
+  struct Case {
+    std::string_view a, b;
+    bool equal;
+  } cases[] = {
+      {"@odata.NextLink", "@odata.nextlink", true},
+      {"VALUE", "value", true},
+      {"@", "`", false},
+      {"[", "{", false},
+      {"\xc3\x89", "\xc3\xa9", false},
+      {"value", "values", false},
+      {"", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(equal_ignoring_ascii_case(c.a, c.b), c.equal) << c.a << " " << c.b;
+    std::string lower;
+    assign_ascii_lower(lower, c.a);
+    EXPECT_EQ(lower == c.b, c.equal) << c.a;
+    EXPECT_EQ(lower.size(), c.a.size()) << c.a;
+  }
 }
 
 TEST(Json_write, DoublesInShortestFormWithTheExponentRule) {
