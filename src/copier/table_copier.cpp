@@ -86,7 +86,7 @@ void Table_copier_base::Close() {
 
 Load_rows_result Table_copier_base::Load_rows(std::string_view page) {
   // Read apart from the page in hand, which stays when this page fails.
-  Load_rows_result result = pages_->reader.read(page, false, pages_->ahead);
+  Load_rows_result result = pages_->reader.read(page, page::Page_form::cleaned, pages_->ahead);
   if (result.error) return result;
   take_ahead();
   return result;

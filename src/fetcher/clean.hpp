@@ -1,7 +1,11 @@
 // The page clean-up between the BC API and the table copiers: empty texts go, "_xHHHH_" escapes
 // are decoded, NUL characters and invalid UTF-8 are dropped, and the page is written back as
-// compact JSON with integers kept digit for digit. Pure functions, safe from any thread (each
-// thread parses with a parser of its own).
+// compact JSON with integers kept digit for digit. The sync does not call it: the page reader
+// (page/page_reader.hpp) applies the same rules while it reads a page as it arrives, so that a
+// page is neither held whole nor parsed and written twice. It stays as those rules written out
+// for a whole page, the reference that the tests of the page reader compare it against, and
+// what Fetch_clean_json_data gives. Pure functions, safe from any thread (each thread parses
+// with a parser of its own).
 #pragma once
 
 #include <string>

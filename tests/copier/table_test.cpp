@@ -277,6 +277,40 @@ TEST(Load_rows, OneBadValueFailsThePageAndKeepsThePreviousRows) {
   }
 }
 
+// A page that is no JSON fails with the parser's first error in its text, the one that reading
+// the whole text gives, wherever the faults lie in the records and the envelope; nesting counts
+// from the page's top, so that a record may nest two levels less deep than a whole text.
+TEST(Load_rows, APageThatIsNoJsonFailsWithTheFirstErrorInItsText) {
+  auto nested = [](size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+  struct Case {
+    std::string page;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({"value":[{"flag":fale,"name":"x",{"name":"y"}]})",
+       "Problem while parsing an atom starting with the letter 'f'"},
+      {R"({"value":[{"name":"x"},{"entry_no":1.e5 ,{"name":"y"}]})", "Problem while parsing a number"},
+      {R"({"value":[{"name":"\q"},{"name":"y"]})", "Problem while parsing a string"},
+      {"{\"value\":[{\"name\":\"\xff\"},{\"name\":1,}]}", "The input is not valid UTF-8"},
+      {"{\"value\":[{\"name\":\"x\"}],\"next\":\"\xe2\x82\"", "The input is not valid UTF-8"},
+      {R"({"value":[{"name":)" + nested(1022) + "}]}",
+       "The JSON document was too deep (too many nested objects and arrays)"},
+      {R"({"value":[{"name":)" + nested(1021) + "}]}",
+       R"(cannot decode array into field "name" (text) of Copier_kinds)"},
+      {R"({"value":[],"other":)" + nested(1024) + "}",
+       "The JSON document was too deep (too many nested objects and arrays)"},
+      {R"({"value":[],"other":)" + nested(1023) + ",\"next\":1,}",
+       "The JSON document has an improper structure: "
+       "missing or superfluous commas, braces, missing keys, etc."},
+  };
+  for (const Case& c : cases) {
+    Copier_kinds_copier copier(nullptr);
+    auto r = copier.Load_rows(c.page);
+    ASSERT_TRUE(r.error) << c.page;
+    EXPECT_EQ(r.error->message(), "failed to parse JSON response: " + c.message) << c.page;
+  }
+}
+
 TEST(Load_rows, ObjectProfileTableIdAsTextFailsThePage) {
   auto copier = New_object_profile_copier(nullptr);
   auto r = copier->Load_rows(R"({"value":[{"table_id":"17"}]})");
