@@ -152,6 +152,8 @@ Record_decoder::Record_decoder(const Table_def& table, const Key_index& keys, bo
     : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
 bool Record_decoder::decode(simdjson::dom::object object, Page_values& page, bool minus_zero_mended) {
+  // A record that failed part-way left the fields it had read; the decoder outlives its page.
+  pending_.clear();
   minus_zero_mended_ = minus_zero_mended;
   if (clean_ && keys_.unique) {
     const size_t arena = page.bytes();
@@ -163,7 +165,10 @@ bool Record_decoder::decode(simdjson::dom::object object, Page_values& page, boo
   return decode_members(object, page);
 }
 
-void Record_decoder::decode_empty(Page_values& page) { page.end_record(pending_); }
+void Record_decoder::decode_empty(Page_values& page) {
+  pending_.clear();
+  page.end_record(pending_);
+}
 
 std::optional<std::string> Record_decoder::take_unmended_minus_zero() {
   return std::exchange(unmended_minus_zero_, std::nullopt);

@@ -44,6 +44,7 @@ const Case cases[] = {
     {"a bad point in time in the last record",
      page_of(good_record + "," + good_record + R"(,{"stamp":"x"})")},
     {"an integer with a fraction in the first record", page_of(R"({"entry_no":1.5},)" + good_record)},
+    {"a record that fails after a field it read", page_of(R"({"name":"failed page","entry_no":1.5})")},
     {"an integer beyond 64 bits", page_of(good_record + R"(,{"entry_no":99999999999999999999})")},
     {"bad base64", page_of(good_record + R"(,{"picture":"*"})")},
     {"a record that is no object", page_of(good_record + ",[1]," + good_record)},
@@ -77,8 +78,9 @@ TEST(Decode_ahead, GivesWhatLoadRowsGivesForEveryPage) {
 // page taken on the same copier holds its own records only, none of the failed one's.
 TEST(Decode_ahead, AFailedPageLeavesThePageInHandAndNothingForTheNext) {
   const std::string first = page_of(good_record);
-  const std::string next =
-      page_of(std::string(R"({"system_id":"n1","name":"next"},)") + R"({"system_id":"n2"})");
+  // The last record goes to the tree reader (a case variant of a key), as a failed record did.
+  const std::string next = page_of(std::string(R"({"system_id":"n1","name":"next"},)") +
+                                   R"({"system_id":"n2"},{"system_id":"n3","AMOUNT":2})");
   Copier_kinds_copier want_first(nullptr), want_next(nullptr);
   ASSERT_FALSE(want_first.Load_rows(first).error);
   ASSERT_FALSE(want_next.Load_rows(next).error);
