@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "page/blocks.hpp"
 
 namespace bc2pg {
 
@@ -27,22 +25,11 @@ constexpr std::array<char, 256> escapes = [] {
 char escape_of(char c) { return escapes[static_cast<unsigned char>(c)]; }
 
 // The first byte from `p` on that needs an escape, or `end`. Texts rarely hold one, so the
-// search goes 16 bytes at a time where it can.
+// search goes a block of 16 bytes at a time.
 const char* next_escape(const char* p, const char* end) {
-#if defined(__SSE2__)
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i line_feed = _mm_set1_epi8('\n');
-  const __m128i carriage_return = _mm_set1_epi8('\r');
-  for (; end - p >= 16; p += 16) {
-    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hits =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, backslash), _mm_cmpeq_epi8(b, tab)),
-                     _mm_or_si128(_mm_cmpeq_epi8(b, line_feed), _mm_cmpeq_epi8(b, carriage_return)));
-    auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hits));
-    if (mask != 0) return p + std::countr_zero(mask);
-  }
-#endif
+  for (; end - p >= 16; p += page::Block::size)
+    if (const uint32_t mask = page::copy_escapes(page::Block::load(p)).mask())
+      return p + std::countr_zero(mask);
   for (; p < end; ++p)
     if (escape_of(*p) != 0) return p;
   return end;

@@ -10,14 +10,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "page/blocks.hpp"
 #include "page/copy_text.hpp"
 #include "page/page_rules.hpp"
 #include "platform/base64.hpp"
 #include "platform/time.hpp"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace bc2pg::page {
 
@@ -49,18 +46,11 @@ struct Text_scan {
 // backslash (the caller decodes from there) or control character (not plain).
 Text_scan scan_text(const char* p, const char* end) {
   Text_scan s;
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i underscore = _mm_set1_epi8('_');
-  const __m128i below_space = _mm_set1_epi8(0x1f);
-  for (; end - p >= 16; p += 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, below_space), b);
-    const auto stop = static_cast<uint32_t>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, backslash)), control)));
-    auto wide = static_cast<uint32_t>(_mm_movemask_epi8(b));
-    auto under = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, underscore)));
+  for (; end - p >= 16; p += Block::size) {
+    const Block b = Block::load(p);
+    const uint32_t stop = string_stops(b).mask();
+    const uint32_t wide = b.wide().mask();
+    const uint32_t under = b.equal('_').mask();
     if (stop != 0) {
       const uint32_t before = (stop & (0u - stop)) - 1;  // the bytes before the first stop
       s.wide |= (wide & before) != 0;
@@ -71,7 +61,6 @@ Text_scan scan_text(const char* p, const char* end) {
     s.wide |= wide != 0;
     s.underscore |= under != 0;
   }
-#endif
   for (; p < end; ++p) {
     const auto c = static_cast<unsigned char>(*p);
     if (c == '"' || c == '\\' || c < 0x20) break;
@@ -260,22 +249,11 @@ constexpr std::array<bool, 256> number_bytes = [] {
 // The end of the number literal's bytes from `p` on; a literal is short, and most are found in
 // one step of 16 bytes.
 const char* number_end(const char* p, const char* end) {
-#if defined(__SSE2__)
   if (end - p >= 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i digit = _mm_sub_epi8(b, _mm_set1_epi8('0'));
-    const __m128i is_digit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i is_sign =
-        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('-')), _mm_cmpeq_epi8(b, _mm_set1_epi8('+')));
-    const __m128i is_other =
-        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('.')),
-                     _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(0x20)), _mm_set1_epi8('e')));
-    const auto in =
-        static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(is_digit, is_sign), is_other)));
+    const uint32_t in = number_literal(Block::load(p)).mask();
     if (in != 0xffff) return p + std::countr_one(in);
-    p += 16;
+    p += Block::size;
   }
-#endif
   while (p < end && number_bytes[static_cast<unsigned char>(*p)]) ++p;
   return p;
 }
@@ -284,17 +262,14 @@ const char* number_end(const char* p, const char* end) {
 // read from `from` on.
 [[gnu::always_inline]] inline void add_short(Page_text& page, uint16_t field, const char* from, size_t n,
                                              size_t readable) {
-#if defined(__SSE2__)
-  if (n < 16 && readable >= 16) {
-    // One 16-byte move, of which the bytes past the text are overwritten by what follows it.
-    char* out = page.room(17);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+  if (n < Block::size && readable >= Block::size) {
+    // One block's move, of which the bytes past the text are overwritten by what follows it.
+    char* out = page.room(Block::size + 1);
+    Block::load(from).store(out);
     out[n] = '\t';
     page.add_written(field, out + n + 1);
     return;
   }
-#endif
   page.add_plain_text(field, std::string_view(from, n));
 }
 
@@ -348,21 +323,17 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
   if (c == '"') {
     const bool text_kind = f.kind == Field_kind::text || f.kind == Field_kind::date_only ||
                            f.kind == Field_kind::time_only || f.kind == Field_kind::common_text;
-#if defined(__SSE2__)
-    // Most texts are short, plain ASCII: they are found and written 16 bytes at a time, up to
+    // Most texts are short, plain ASCII: they are found and written a block at a time, up to
     // the length of an identifier and some.
     if (text_kind) {
       const char* from = p + 1;
       char* out = page.room(plain_run_limit + 1);
       for (size_t at = 0; at < plain_run_limit && end - from - static_cast<std::ptrdiff_t>(at) >= 16;
-           at += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), b);
-        const auto quote = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('"'))));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, _mm_set1_epi8(0x1f)), b);
-        const auto other = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(b, _mm_set1_epi8('_'))),
-            _mm_or_si128(control, b))));
+           at += Block::size) {
+        const Block b = Block::load(from + at);
+        b.store(out + at);
+        const uint32_t quote = b.equal('"').mask();
+        const uint32_t other = (b.equal('\\') | b.equal('_') | controls(b) | b.wide()).mask();
         if (quote == 0) {
           if (other != 0) break;
           continue;
@@ -376,7 +347,6 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
         return Value::added;
       }
     }
-#endif
     if (f.kind == Field_kind::date_time || f.kind == Field_kind::common_date_time) {
       // A point in time given in UTC as its COPY text writes it is that text.
       const char* close = static_cast<const char*>(
@@ -523,12 +493,9 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
       bool after_colon = false;
       if (position < expected_.size()) {
         const Expected& e = expected_[position];
-#if defined(__SSE2__)
         if (e.token_length != 0 && end - p >= 32) {
           const auto lanes = [&](size_t at) {
-            return static_cast<uint32_t>(_mm_movemask_epi8(
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)),
-                               _mm_load_si128(reinterpret_cast<const __m128i*>(e.token + at)))));
+            return Block::load(p + at).equal(Block::load_aligned(e.token + at)).mask();
           };
           const uint32_t want = e.token_length == 32 ? ~0u : (1u << e.token_length) - 1;
           if (((lanes(0) | lanes(16) << 16) & want) == want) {
@@ -537,7 +504,6 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
             after_colon = true;
           }
         }
-#endif
         if (!after_colon && e.field != Key_index::none) {
           const std::string_view k = keys_.keys[e.field];
           if (static_cast<size_t>(end - p) > k.size() && p[k.size()] == '"' &&

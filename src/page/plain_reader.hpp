@@ -11,8 +11,8 @@
 // surrogate, invalid UTF-8, a value its field refuses, text that is no JSON) is left to the tree
 // reader, which gives the same outcome for all that both read and the error for what fails; the
 // plain reader then leaves the page as it found it. The record's bytes are read where they lie,
-// 16 at a time inside texts (SSE2, which every x86-64 has), and a text with bytes beyond ASCII is
-// checked by simdjson's UTF-8 validation, whose kernel is picked for the processor at run time.
+// 16 at a time inside texts (page/blocks.hpp), and a text with bytes beyond ASCII is checked by
+// simdjson's UTF-8 validation, whose kernel is picked for the processor at run time.
 //
 // One reader per page being read; one thread at a time.
 #pragma once

@@ -3,31 +3,19 @@
 #include <bit>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "page/blocks.hpp"
 
 namespace bc2pg::page {
 
 namespace {
 
 // The first byte from `i` on that a string's scan must look at (a quote, a backslash or a control
-// character), or the chunk's end. Sixteen bytes at a time where the processor allows (every
-// x86-64 has SSE2): a record's texts are most of its bytes.
+// character), or the chunk's end. A block at a time: a record's texts are most of its bytes.
 size_t next_in_string(std::string_view c, size_t i) {
   const size_t n = c.size();
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i control = _mm_set1_epi8(0x1f);
-  for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                               _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
-    if (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hit)))
+  for (; i + Block::size <= n; i += Block::size)
+    if (const uint32_t mask = string_stops(Block::load(c.data() + i)).mask())
       return i + static_cast<size_t>(std::countr_zero(mask));
-  }
-#endif
   for (; i < n; ++i) {
     auto ch = static_cast<unsigned char>(c[i]);
     if (ch == '"' || ch == '\\' || ch < 0x20) return i;
@@ -39,21 +27,9 @@ size_t next_in_string(std::string_view c, size_t i) {
 // backslash), or the chunk's end.
 size_t next_in_nesting(std::string_view c, size_t i) {
   const size_t n = c.size();
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
-  const __m128i open_square = _mm_set1_epi8('['), close_square = _mm_set1_epi8(']');
-  const __m128i open_curly = _mm_set1_epi8('{'), close_curly = _mm_set1_epi8('}');
-  for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.data() + i));
-    __m128i hit = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                     _mm_cmpeq_epi8(v, open_square)),
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close_square), _mm_cmpeq_epi8(v, open_curly)),
-                     _mm_cmpeq_epi8(v, close_curly)));
-    if (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hit)))
+  for (; i + Block::size <= n; i += Block::size)
+    if (const uint32_t mask = nesting_stops(Block::load(c.data() + i)).mask())
       return i + static_cast<size_t>(std::countr_zero(mask));
-  }
-#endif
   for (; i < n; ++i) {
     char ch = c[i];
     if (ch == '"' || ch == '\\' || ch == '[' || ch == ']' || ch == '{' || ch == '}') return i;
@@ -70,33 +46,6 @@ bool ends_scalar(char c) {
 
 // What cannot begin a value.
 bool bad_value_start(char c) { return c == ',' || c == '}' || c == ']' || c == ':'; }
-
-#if defined(__SSE2__)
-// What the scan of 64 bytes looks for, one bit a byte, each byte read once.
-struct Block_masks {
-  uint64_t backslashes = 0, quotes = 0, opening = 0, closing = 0, controls = 0;
-};
-Block_masks block_masks(const char* p) {
-  const __m128i backslash = _mm_set1_epi8('\\'), quote = _mm_set1_epi8('"');
-  // '[' and '{', ']' and '}' differ in one bit only, which setting it makes the same.
-  const __m128i case_bit = _mm_set1_epi8(0x20), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
-  const __m128i top = _mm_set1_epi8(0x1f);
-  Block_masks m;
-  for (size_t k = 0; k < 4; ++k) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    const __m128i folded = _mm_or_si128(x, case_bit);
-    auto bits = [&](__m128i hits) {
-      return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * k);
-    };
-    m.backslashes |= bits(_mm_cmpeq_epi8(x, backslash));
-    m.quotes |= bits(_mm_cmpeq_epi8(x, quote));
-    m.opening |= bits(_mm_cmpeq_epi8(folded, open));
-    m.closing |= bits(_mm_cmpeq_epi8(folded, close));
-    m.controls |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, top), top));
-  }
-  return m;
-}
-#endif
 
 // Bit j is the parity of the bits 0 to j: with the quotes' bits, the bytes inside strings (an
 // opening quote counted in, a closing one out).
@@ -162,9 +111,8 @@ std::string_view Scanner::end_item(std::string_view chunk, size_t i, size_t& rea
   return item_;
 }
 
-Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
-#if defined(__SSE2__)
-  const Block_masks m = block_masks(c.data() + i);
+bool Scanner::capture_block(std::string_view c, size_t& i) {
+  const Masks64 m = masks64(c.data() + i);
   // A backslash escapes the byte after it, inside strings and outside, as the parser reads a
   // body: the bytes after a run of backslashes of odd length are escaped, those after an even
   // run are not. Each run's length is told apart by where it starts (an even or an odd bit),
@@ -190,28 +138,23 @@ Scanner::Block Scanner::capture_block(std::string_view c, size_t& i) {
       ++depth_;
     } else if (--depth_ == 0) {
       i += static_cast<size_t>(at) + 1;
-      return Block::ended;
+      return true;
     }
     brackets &= brackets - 1;
   }
   in_string_ = in_strings >> 63 & 1;
   escaped_ = escape_carries;
   i += 64;
-  return Block::scanned;
-#else
-  bytewise_until_ = i + 1;
-  return Block::bytewise;
-#endif
+  return false;
 }
 
 bool Scanner::capture(std::string_view c, size_t& i) {
   const size_t n = c.size();
   while (i < n) {
     // Inside an object or array, outside strings and escapes, 64 bytes at a time.
-    if (!in_string_ && !escaped_ && !scalar_ && depth_ > 0 && i >= bytewise_until_ && n - i >= 64) {
-      Block b = capture_block(c, i);
-      if (b == Block::ended) return true;
-      if (b == Block::scanned) continue;
+    if (!in_string_ && !escaped_ && !scalar_ && depth_ > 0 && n - i >= 64) {
+      if (capture_block(c, i)) return true;
+      continue;
     }
     if (in_string_) {
       if (!scan_string(c, i)) return false;
@@ -274,7 +217,6 @@ void Scanner::feed(std::string_view c) {
       break;
     }
   item_start_ = 0;
-  bytewise_until_ = 0;
   const size_t n = c.size();
   size_t i = 0;
   while (i < n) {

@@ -72,11 +72,11 @@ class Scanner {
   // Takes the bytes of `chunk` from `i` on while the captured item lasts; true when it ended
   // (at `i`, the first byte after it).
   bool capture(std::string_view chunk, size_t& i);
-  // One step of capture over the 64 bytes at `i`, inside nesting and outside strings: the item
-  // ended in them, or they were all taken, or they hold a backslash and are left to the byte-wise
-  // scan.
-  enum class Block : uint8_t { ended, scanned, bytewise };
-  Block capture_block(std::string_view chunk, size_t& i);
+  // One step of capture over the 64 bytes at `i`, which start inside nesting, outside strings and
+  // not escaped: true when the item ended in them (`i` after its closing bracket); false when all
+  // 64 were taken, with the string and escape they end in. Backslashes and their runs of either
+  // length, across the block's edge too, are told in the same step.
+  bool capture_block(std::string_view chunk, size_t& i);
   // Takes the bytes of a string from `i` on; true when its closing quote was taken.
   bool scan_string(std::string_view chunk, size_t& i);
   void start_item(std::string_view chunk, size_t i);
@@ -102,11 +102,10 @@ class Scanner {
   std::string item_;
   size_t item_start_ = 0;
   bool item_open_ = false;
-  size_t bytewise_until_ = 0;  // in this chunk, scanned byte-wise before this position
-  uint32_t depth_ = 0;         // nesting inside the captured item
-  bool scalar_ = false;        // the item is a number or a literal, ended by the first delimiter
-  bool string_item_ = false;   // the item is a string, ended by its closing quote
-  std::string key_;            // the member's name token
+  uint32_t depth_ = 0;        // nesting inside the captured item
+  bool scalar_ = false;       // the item is a number or a literal, ended by the first delimiter
+  bool string_item_ = false;  // the item is a string, ended by its closing quote
+  std::string key_;           // the member's name token
   std::string raw_;
 };
 
