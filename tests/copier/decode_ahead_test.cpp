@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "copier/table_engine.hpp"
-#include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
+#include "support/test_tables.hpp"
 
 namespace bc2pg {
 namespace {

@@ -5,9 +5,9 @@
 #include "bc/gl_account.hpp"
 #include "bc/gl_entry.hpp"
 #include "bc/object_profile.hpp"
-#include "copier/test_tables.hpp"
 #include "platform/json_write.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/test_tables.hpp"
 #include "tools/staging_ddl.hpp"
 
 namespace bc2pg {

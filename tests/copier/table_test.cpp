@@ -6,12 +6,8 @@
 #include "bc/gl_entry.hpp"
 #include "bc/object_profile.hpp"
 #include "copier/table_engine.hpp"
-#include "copier/test_tables.hpp"
 #include "platform/base64.hpp"
-
-namespace bc2pg {
-BC2PG_DEFINE_TABLE(BC2PG_TABLE_COPIER_KINDS)
-}  // namespace bc2pg
+#include "support/test_tables.hpp"
 
 namespace bc2pg {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "copier/table_engine.hpp"
-#include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
 #include "page/plain_reader.hpp"
 #include "support/random_edit.hpp"
+#include "support/test_tables.hpp"
 
 namespace bc2pg {
 namespace {

@@ -1,5 +1,5 @@
 // A test-only table with one field of every kind and one field whose API key differs from its
-// column; defined in table_test.cpp.
+// column; defined in test_tables.cpp.
 #pragma once
 
 #include "copier/table.hpp"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bc/gl_entry.hpp"
-#include "copier/test_tables.hpp"
 #include "fetcher/clean.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/test_tables.hpp"
 #include "tools/staging_ddl.hpp"
 
 namespace bc2pg {
