@@ -305,6 +305,9 @@ class Page_text {
   // The run of fields that the text's end closes goes on with `first` to `last`, or they
   // begin the next.
   [[gnu::always_inline]] void end_run(uint32_t first, uint32_t last) {
+    // A page's text stands in 32-bit offsets: its body is at most 1 GiB (http's max_body_bytes),
+    // and no member's COPY text is much more than twice the member's JSON (the most, an integer
+    // written out from an exponent as in "1e18", is 20 bytes for a member of 9), so under 4 GiB.
     const auto end = static_cast<uint32_t>(text_.size());
     if (first == last_field_ + 1) {
       run_ends_.back() = end;

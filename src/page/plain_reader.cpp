@@ -273,6 +273,18 @@ const char* number_end(const char* p, const char* end) {
   page.add_plain_text(field, std::string_view(from, n));
 }
 
+// A point in time given in UTC as its COPY text writes it is that text: true when it was, and
+// written so (`p` after its closing quote).
+bool utc_time_as_written(const char*& p, const char* end, uint16_t field, Page_text& page) {
+  const char* close = static_cast<const char*>(
+      std::memchr(p + 1, '"', std::min<size_t>(static_cast<size_t>(end - p - 1), 31)));
+  if (!close || !Timestamp::is_utc_rfc3339(std::string_view(p + 1, static_cast<size_t>(close - p - 1))))
+    return false;
+  page.add_plain_text(field, std::string_view(p + 1, static_cast<size_t>(close - p - 1)));
+  p = close + 1;
+  return true;
+}
+
 bool read_literal(const char*& p, const char* end, std::string_view word) {
   if (static_cast<size_t>(end - p) <= word.size() || std::memcmp(p, word.data(), word.size()) != 0)
     return false;
@@ -283,6 +295,36 @@ bool read_literal(const char*& p, const char* end, std::string_view word) {
 }
 
 }  // namespace
+
+// Most texts are short, plain ASCII: they are found and written a block at a time, up to the
+// length of an identifier and some. `p` is on the text's opening quote; `passed` leaves it there
+// for the general reading.
+[[gnu::always_inline]] inline Plain_reader::Value Plain_reader::read_short_text(const char*& p,
+                                                                                const char* end,
+                                                                                uint16_t field,
+                                                                                Page_text& page) {
+  const char* from = p + 1;
+  char* out = page.room(plain_run_limit + 1);
+  for (size_t at = 0; at < plain_run_limit && end - from - static_cast<std::ptrdiff_t>(at) >= 16;
+       at += Block::size) {
+    const Block b = Block::load(from + at);
+    b.store(out + at);
+    const uint32_t quote = b.equal('"').mask();
+    const uint32_t other = (b.equal('\\') | b.equal('_') | controls(b) | b.wide()).mask();
+    if (quote == 0) {
+      if (other != 0) break;
+      continue;
+    }
+    if ((other & ((quote & (0u - quote)) - 1)) != 0) break;
+    const size_t n = at + static_cast<size_t>(std::countr_zero(quote));
+    p = from + n + 1;
+    if (n == 0) return Value::dropped;  // no member once cleaned
+    out[n] = '\t';
+    page.add_written(field, out + n + 1);
+    return Value::added;
+  }
+  return Value::passed;
+}
 
 void Plain_reader::send_all_to_tree(bool on) { tree_only.store(on, std::memory_order_relaxed); }
 
@@ -315,113 +357,15 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
   return true;
 }
 
+// A field's index is below 0xFFFF (Page_text::record_end), as a page's fields are kept in 16
+// bits: no table comes near, the widest having a few hundred fields.
 [[gnu::always_inline]] inline Plain_reader::Value Plain_reader::read_value(const char*& p, const char* end,
                                                                            uint32_t i, Page_text& page) {
   const Field_def& f = table_.fields[i];
   const auto field = static_cast<uint16_t>(i);
   const char c = *p;
-  if (c == '"') {
-    const bool text_kind = f.kind == Field_kind::text || f.kind == Field_kind::date_only ||
-                           f.kind == Field_kind::time_only || f.kind == Field_kind::common_text;
-    // Most texts are short, plain ASCII: they are found and written a block at a time, up to
-    // the length of an identifier and some.
-    if (text_kind) {
-      const char* from = p + 1;
-      char* out = page.room(plain_run_limit + 1);
-      for (size_t at = 0; at < plain_run_limit && end - from - static_cast<std::ptrdiff_t>(at) >= 16;
-           at += Block::size) {
-        const Block b = Block::load(from + at);
-        b.store(out + at);
-        const uint32_t quote = b.equal('"').mask();
-        const uint32_t other = (b.equal('\\') | b.equal('_') | controls(b) | b.wide()).mask();
-        if (quote == 0) {
-          if (other != 0) break;
-          continue;
-        }
-        if ((other & ((quote & (0u - quote)) - 1)) != 0) break;
-        const size_t n = at + static_cast<size_t>(std::countr_zero(quote));
-        p = from + n + 1;
-        if (n == 0) return Value::dropped;  // no member once cleaned
-        out[n] = '\t';
-        page.add_written(field, out + n + 1);
-        return Value::added;
-      }
-    }
-    if (f.kind == Field_kind::date_time || f.kind == Field_kind::common_date_time) {
-      // A point in time given in UTC as its COPY text writes it is that text.
-      const char* close = static_cast<const char*>(
-          std::memchr(p + 1, '"', std::min<size_t>(static_cast<size_t>(end - p - 1), 31)));
-      if (close && Timestamp::is_utc_rfc3339(std::string_view(p + 1, static_cast<size_t>(close - p - 1)))) {
-        page.add_plain_text(field, std::string_view(p + 1, static_cast<size_t>(close - p - 1)));
-        p = close + 1;
-        return Value::added;
-      }
-    }
-    std::string_view text;
-    bool plain = false;
-    if (!read_text(p, end, text, plain)) return Value::not_plain;
-    if (text.empty()) return Value::dropped;  // no member once cleaned
-    if (text_kind) {
-      if (plain)
-        page.add_plain_text(field, text);
-      else
-        page.add_text(field, text);
-      return Value::added;
-    }
-    switch (f.kind) {
-      case Field_kind::date_time:
-      case Field_kind::common_date_time: {
-        auto t = Timestamp::parse_rfc3339(text);
-        if (!t) return Value::not_plain;
-        page.add_time(field, *t);
-        return Value::added;
-      }
-      case Field_kind::bytes:
-        if (!base64::decode_lines(text, bytes_)) return Value::not_plain;
-        page.add_bytes(field, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
-        return Value::added;
-      default:
-        return Value::not_plain;
-    }
-  }
-  if (c == '-' || is_digit(c)) {
-    // A literal that is its own COPY text is written as it stands, without being converted.
-    if (f.kind == Field_kind::number || f.kind == Field_kind::integer) {
-      const char* literal_end = number_end(p, end);
-      const std::string_view literal(p, static_cast<size_t>(literal_end - p));
-      if (literal_end < end && ends_value(*literal_end) &&
-          (f.kind == Field_kind::number ? is_shortest_double_text(literal)
-                                        : is_plain_integer_text(literal))) {
-        add_short(page, field, p, literal.size(), static_cast<size_t>(end - p));
-        p = literal_end;
-        return Value::added;
-      }
-    }
-    Number n;
-    const char* literal = p;
-    if (!read_number(p, end, n)) return Value::not_plain;
-    if (f.kind == Field_kind::number) {
-      // The double as parsed; "-0" is the double -0, not the integer 0.
-      const bool minus_zero = n.integral && n.i == 0 && *literal == '-';
-      page.add_number(field, minus_zero ? -0.0 : n.integral ? static_cast<double>(n.i) : n.d);
-      return Value::added;
-    }
-    if (f.kind != Field_kind::integer) return Value::not_plain;
-    if (n.integral) {
-      // An integer literal within 64 bits is the text COPY takes, as JSON allows no leading
-      // zero; only "-0" reads otherwise.
-      if (n.i == 0)
-        page.add_integer(field, 0);
-      else
-        page.add_plain_text(field, std::string_view(literal, static_cast<size_t>(p - literal)));
-      return Value::added;
-    }
-    // "5.0" or "1e3" reads as an integer once the clean-up wrote it back.
-    page_rules::Reread_number r = page_rules::reread_double(n.d);
-    if (r.kind != page_rules::Reread_number::Int64) return Value::not_plain;
-    page.add_integer(field, r.i);
-    return Value::added;
-  }
+  if (c == '"') return read_text_value(p, end, f.kind, field, page);
+  if (c == '-' || is_digit(c)) return read_number_value(p, end, f.kind, field, page);
   if (c == 'n') return read_literal(p, end, "null") ? Value::dropped : Value::not_plain;
   if (f.kind != Field_kind::boolean) return Value::not_plain;
   if (read_literal(p, end, "true")) {
@@ -433,6 +377,77 @@ bool Plain_reader::read_text(const char*& p, const char* end, std::string_view& 
     return Value::added;
   }
   return Value::not_plain;
+}
+
+[[gnu::always_inline]] inline Plain_reader::Value Plain_reader::read_text_value(
+    const char*& p, const char* end, Field_kind kind, uint16_t field, Page_text& page) {
+  const bool text_kind = kind == Field_kind::text || kind == Field_kind::date_only ||
+                         kind == Field_kind::time_only || kind == Field_kind::common_text;
+  if (text_kind) {
+    const Value v = read_short_text(p, end, field, page);
+    if (v != Value::passed) return v;
+  }
+  const bool time_kind = kind == Field_kind::date_time || kind == Field_kind::common_date_time;
+  if (time_kind && utc_time_as_written(p, end, field, page)) return Value::added;
+  std::string_view text;
+  bool plain = false;
+  if (!read_text(p, end, text, plain)) return Value::not_plain;
+  if (text.empty()) return Value::dropped;  // no member once cleaned
+  if (text_kind) {
+    if (plain)
+      page.add_plain_text(field, text);
+    else
+      page.add_text(field, text);
+    return Value::added;
+  }
+  if (time_kind) {
+    auto t = Timestamp::parse_rfc3339(text);
+    if (!t) return Value::not_plain;
+    page.add_time(field, *t);
+    return Value::added;
+  }
+  if (kind != Field_kind::bytes || !base64::decode_lines(text, bytes_)) return Value::not_plain;
+  page.add_bytes(field, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+  return Value::added;
+}
+
+[[gnu::always_inline]] inline Plain_reader::Value Plain_reader::read_number_value(
+    const char*& p, const char* end, Field_kind kind, uint16_t field, Page_text& page) {
+  // A literal that is its own COPY text is written as it stands, without being converted.
+  if (kind == Field_kind::number || kind == Field_kind::integer) {
+    const char* literal_end = number_end(p, end);
+    const std::string_view literal(p, static_cast<size_t>(literal_end - p));
+    if (literal_end < end && ends_value(*literal_end) &&
+        (kind == Field_kind::number ? is_shortest_double_text(literal) : is_plain_integer_text(literal))) {
+      add_short(page, field, p, literal.size(), static_cast<size_t>(end - p));
+      p = literal_end;
+      return Value::added;
+    }
+  }
+  Number n;
+  const char* literal = p;
+  if (!read_number(p, end, n)) return Value::not_plain;
+  if (kind == Field_kind::number) {
+    // The double as parsed; "-0" is the double -0, not the integer 0.
+    const bool minus_zero = n.integral && n.i == 0 && *literal == '-';
+    page.add_number(field, minus_zero ? -0.0 : n.integral ? static_cast<double>(n.i) : n.d);
+    return Value::added;
+  }
+  if (kind != Field_kind::integer) return Value::not_plain;
+  if (n.integral) {
+    // An integer literal within 64 bits is the text COPY takes, as JSON allows no leading
+    // zero; only "-0" reads otherwise.
+    if (n.i == 0)
+      page.add_integer(field, 0);
+    else
+      page.add_plain_text(field, std::string_view(literal, static_cast<size_t>(p - literal)));
+    return Value::added;
+  }
+  // "5.0" or "1e3" reads as an integer once the clean-up wrote it back.
+  page_rules::Reread_number r = page_rules::reread_double(n.d);
+  if (r.kind != page_rules::Reread_number::Int64) return Value::not_plain;
+  page.add_integer(field, r.i);
+  return Value::added;
 }
 
 bool Plain_reader::skip_value(const char*& p, const char* end) {
@@ -463,6 +478,108 @@ bool Plain_reader::read(std::string_view record, Page_text& page) {
   return false;
 }
 
+[[gnu::always_inline]] inline uint32_t Plain_reader::expected_name(const Expected& e, const char*& p,
+                                                                   const char* end, bool& after_colon) {
+  if (e.token_length != 0 && end - p >= 32) {
+    const auto lanes = [&](size_t at) {
+      return Block::load(p + at).equal(Block::load_aligned(e.token + at)).mask();
+    };
+    const uint32_t want = e.token_length == 32 ? ~0u : (1u << e.token_length) - 1;
+    if (((lanes(0) | lanes(16) << 16) & want) == want) {
+      p += e.token_length;
+      after_colon = true;
+      return e.field;
+    }
+  }
+  if (e.field != Key_index::none) {
+    const std::string_view k = keys_.keys[e.field];
+    if (static_cast<size_t>(end - p) > k.size() && p[k.size()] == '"' && same_bytes(p, k.data(), k.size())) {
+      p += k.size() + 1;
+      return e.field;
+    }
+  }
+  return Key_index::none;
+}
+
+bool Plain_reader::search_name(const char*& p, const char* end, size_t position, uint32_t next, uint32_t& i) {
+  const char* key_start = p;
+  Text_scan name = scan_text(key_start, end);
+  if (!name.close || name.wide) return false;
+  const std::string_view key(key_start, static_cast<size_t>(name.close - key_start));
+  p = name.close + 1;
+  bool exact = true;
+  i = keys_.find(key, next, folded_, exact);
+  if (!exact && i != Key_index::none) return false;  // a case variant of a key
+  if (expected_.size() <= position) expected_.resize(position + 1);
+  // A name that fills no field is not expected: it is searched for each time.
+  Expected& e = expected_[position];
+  e = Expected{};
+  if (i != Key_index::none) {
+    const std::string_view k = keys_.keys[i];
+    e.field = i;
+    if (k.size() + 2 <= sizeof e.token) {
+      std::memcpy(e.token, k.data(), k.size());
+      e.token[k.size()] = '"';
+      e.token[k.size() + 1] = ':';
+      e.token_length = static_cast<uint32_t>(k.size() + 2);
+    }
+  }
+  return true;
+}
+
+// Each false is a record that is not plain (plain_reader.hpp): read_first drops what it added and
+// leaves the record to the tree reader.
+[[gnu::always_inline]] inline bool Plain_reader::read_members(const char*& p, const char* end,
+                                                              Page_text& page) {
+  skip_blanks(p, end);
+  if (p < end && *p == '}') {
+    ++p;
+    return true;
+  }
+  uint32_t next = 0;
+  for (size_t position = 0;; ++position) {
+    if (p == end || *p != '"') return false;
+    ++p;
+    // The records of a page give their members in one order: the name at this place in the last
+    // record is tried first, where it lies, before the name is searched for its end.
+    uint32_t i = Key_index::none;
+    bool after_colon = false;
+    if (position < expected_.size()) i = expected_name(expected_[position], p, end, after_colon);
+    if (i == Key_index::none && !search_name(p, end, position, next, i)) return false;
+    if (!after_colon) {
+      skip_blanks(p, end);
+      if (p == end || *p != ':') return false;
+      ++p;
+    }
+    if (p == end) return false;
+    if (is_space_or_below(*p)) {
+      skip_blanks(p, end);
+      if (p == end) return false;
+    }
+    if (i == Key_index::none) {
+      if (!skip_value(p, end)) return false;
+    } else {
+      if (named_in_[i] == record_number_) return false;
+      named_in_[i] = record_number_;
+      next = i + 1;
+      if (read_value(p, end, i, page) == Value::not_plain) return false;
+    }
+    if (p == end) return false;
+    if (is_space_or_below(*p)) {
+      skip_blanks(p, end);
+      if (p == end) return false;
+    }
+    if (*p == ',') {
+      ++p;
+      if (p < end && is_space_or_below(*p)) skip_blanks(p, end);
+      continue;
+    }
+    if (*p != '}') return false;
+    ++p;
+    return true;
+  }
+}
+
 size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
   if (!keys_.unique || !keys_.as_written || tree_only.load(std::memory_order_relaxed)) return 0;
   const char* const start = text.data();
@@ -475,100 +592,9 @@ size_t Plain_reader::read_first(std::string_view text, Page_text& page) {
     record_number_ = 1;
   }
   const Page_text::Mark mark = page.mark();
-  uint32_t next = 0;
-  auto not_plain = [&] {
+  if (!read_members(p, end, page)) {
     page.drop_after(mark);
-    return size_t{0};
-  };
-  skip_blanks(p, end);
-  if (p < end && *p == '}') {
-    ++p;
-  } else {
-    for (size_t position = 0;; ++position) {
-      if (p == end || *p != '"') return not_plain();
-      ++p;
-      // The records of a page give their members in one order: the name at this place in the
-      // last record is tried first, where it lies, before the name is searched for its end.
-      uint32_t i = Key_index::none;
-      bool after_colon = false;
-      if (position < expected_.size()) {
-        const Expected& e = expected_[position];
-        if (e.token_length != 0 && end - p >= 32) {
-          const auto lanes = [&](size_t at) {
-            return Block::load(p + at).equal(Block::load_aligned(e.token + at)).mask();
-          };
-          const uint32_t want = e.token_length == 32 ? ~0u : (1u << e.token_length) - 1;
-          if (((lanes(0) | lanes(16) << 16) & want) == want) {
-            i = e.field;
-            p += e.token_length;
-            after_colon = true;
-          }
-        }
-        if (!after_colon && e.field != Key_index::none) {
-          const std::string_view k = keys_.keys[e.field];
-          if (static_cast<size_t>(end - p) > k.size() && p[k.size()] == '"' &&
-              same_bytes(p, k.data(), k.size())) {
-            i = e.field;
-            p += k.size() + 1;
-          }
-        }
-      }
-      if (i == Key_index::none) {
-        const char* key_start = p;
-        Text_scan name = scan_text(key_start, end);
-        if (!name.close || name.wide) return not_plain();
-        const std::string_view key(key_start, static_cast<size_t>(name.close - key_start));
-        p = name.close + 1;
-        bool exact = true;
-        i = keys_.find(key, next, folded_, exact);
-        if (!exact && i != Key_index::none) return not_plain();  // a case variant of a key
-        if (expected_.size() <= position) expected_.resize(position + 1);
-        // A name that fills no field is not expected: it is searched for each time.
-        Expected& e = expected_[position];
-        e = Expected{};
-        if (i != Key_index::none) {
-          const std::string_view k = keys_.keys[i];
-          e.field = i;
-          if (k.size() + 2 <= sizeof e.token) {
-            std::memcpy(e.token, k.data(), k.size());
-            e.token[k.size()] = '"';
-            e.token[k.size() + 1] = ':';
-            e.token_length = static_cast<uint32_t>(k.size() + 2);
-          }
-        }
-      }
-      if (!after_colon) {
-        skip_blanks(p, end);
-        if (p == end || *p != ':') return not_plain();
-        ++p;
-      }
-      if (p == end) return not_plain();
-      if (is_space_or_below(*p)) {
-        skip_blanks(p, end);
-        if (p == end) return not_plain();
-      }
-      if (i == Key_index::none) {
-        if (!skip_value(p, end)) return not_plain();
-      } else {
-        if (named_in_[i] == record_number_) return not_plain();
-        named_in_[i] = record_number_;
-        next = i + 1;
-        if (read_value(p, end, i, page) == Value::not_plain) return not_plain();
-      }
-      if (p == end) return not_plain();
-      if (is_space_or_below(*p)) {
-        skip_blanks(p, end);
-        if (p == end) return not_plain();
-      }
-      if (*p == ',') {
-        ++p;
-        if (p < end && is_space_or_below(*p)) skip_blanks(p, end);
-        continue;
-      }
-      if (*p != '}') return not_plain();
-      ++p;
-      break;
-    }
+    return 0;
   }
   page.end_record();
   return static_cast<size_t>(p - start);

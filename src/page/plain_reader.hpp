@@ -46,9 +46,24 @@ class Plain_reader {
   static void send_all_to_tree(bool on);
 
  private:
-  enum class Value : uint8_t { added, dropped, not_plain };
+  // `passed`: a lane for the most common values left the value to the general reading.
+  enum class Value : uint8_t { added, dropped, not_plain, passed };
 
+  // The members from after a record's '{' to its '}' (`p` after it), into `page`; false when the
+  // record is not plain.
+  bool read_members(const char*& p, const char* end, Page_text& page);
+  // A member's name at `p` (after its opening quote) tried as the key expected at its place: the
+  // field, with `p` after the name's closing quote (and its colon, then `after_colon`), or none.
+  struct Expected;
+  uint32_t expected_name(const Expected& e, const char*& p, const char* end, bool& after_colon);
+  // The name searched for its end and looked up: `i` is its field or none, and it becomes the
+  // name expected at `position`; false when the name is not plain.
+  bool search_name(const char*& p, const char* end, size_t position, uint32_t next, uint32_t& i);
+  // A member's value for the field `field`, by the JSON token it starts with.
   Value read_value(const char*& p, const char* end, uint32_t field, Page_text& page);
+  Value read_text_value(const char*& p, const char* end, Field_kind kind, uint16_t field, Page_text& page);
+  static Value read_short_text(const char*& p, const char* end, uint16_t field, Page_text& page);
+  Value read_number_value(const char*& p, const char* end, Field_kind kind, uint16_t field, Page_text& page);
   // A member's value that no field takes, checked and passed over.
   bool skip_value(const char*& p, const char* end);
   // A text from its opening quote on, with the clean-up's rules applied; `plain` is set when it

@@ -204,6 +204,193 @@ bool Scanner::capture(std::string_view c, size_t& i) {
   return false;
 }
 
+size_t Scanner::at_root(std::string_view c, size_t i) {
+  const size_t n = c.size();
+  while (i < n && is_blank(c[i])) raw_ += c[i++];
+  if (i == n) return i;
+  if (c[i] != '{') {
+    state_ = State::raw;
+    raw_.append(c.substr(i));
+    return n;
+  }
+  raw_.clear();
+  object_ = true;
+  state_ = State::object_open;
+  return i + 1;
+}
+
+size_t Scanner::at_name(std::string_view c, size_t i) {
+  if (c[i] == '"') {
+    start_item(c, i);
+    in_string_ = true;
+    state_ = State::key;
+    return i + 1;
+  }
+  if (c[i] == '}' && state_ == State::object_open) {
+    state_ = State::after_root;
+    return i + 1;
+  }
+  break_structure();
+  return i;
+}
+
+size_t Scanner::in_key(std::string_view c, size_t i) {
+  if (!scan_string(c, i)) return i;
+  key_.assign(end_item(c, i));
+  state_ = State::after_name;
+  return i;
+}
+
+size_t Scanner::at_colon(std::string_view c, size_t i) {
+  if (c[i] != ':') {
+    break_structure();
+    return i;
+  }
+  state_ = State::before_value;
+  return i + 1;
+}
+
+size_t Scanner::at_value(std::string_view c, size_t i) {
+  if (bad_value_start(c[i])) {
+    break_structure();
+    return i;
+  }
+  if (c[i] == '[' && reader_.array_member(key_)) {
+    state_ = State::array_open;
+    return i + 1;
+  }
+  start_item(c, i);
+  state_ = State::value;
+  return i;
+}
+
+size_t Scanner::in_value(std::string_view c, size_t i) {
+  if (!capture(c, i)) return i;
+  reader_.member(key_, end_item(c, i));
+  state_ = State::after_value;
+  return i;
+}
+
+size_t Scanner::after_value(std::string_view c, size_t i) {
+  if (c[i] == ',')
+    state_ = State::name;
+  else if (c[i] == '}')
+    state_ = State::after_root;
+  else {
+    break_structure();
+    return i;
+  }
+  return i + 1;
+}
+
+size_t Scanner::at_element(std::string_view c, size_t i) {
+  if (c[i] == ']' && state_ == State::array_open) {
+    reader_.array_end();
+    state_ = State::after_value;
+    return i + 1;
+  }
+  if (bad_value_start(c[i])) {
+    break_structure();
+    return i;
+  }
+  if (c[i] == '{') {
+    if (size_t taken = reader_.record_in_place(c.substr(i))) {
+      state_ = State::after_element;
+      return i + taken;
+    }
+  }
+  start_item(c, i);
+  state_ = State::element;
+  return i;
+}
+
+size_t Scanner::in_element(std::string_view c, size_t i) {
+  if (!capture(c, i)) return i;
+  size_t readable = 0;
+  std::string_view text = end_item(c, i, readable);
+  reader_.record(text, readable);
+  state_ = State::after_element;
+  return i;
+}
+
+size_t Scanner::after_element(std::string_view c, size_t i) {
+  if (c[i] == ',') {
+    state_ = State::element_next;
+  } else if (c[i] == ']') {
+    reader_.array_end();
+    state_ = State::after_value;
+  } else {
+    break_structure();
+    return i;
+  }
+  return i + 1;
+}
+
+size_t Scanner::in_broken(std::string_view c, size_t i) {
+  // Only where strings begin and end still counts; as the parser reads a body, a backslash
+  // escapes the byte after it outside strings too.
+  const size_t n = c.size();
+  while (i < n) {
+    if (in_string_) {
+      scan_string(c, i);
+      continue;
+    }
+    if (escaped_) {
+      escaped_ = false;
+      ++i;
+      continue;
+    }
+    const char ch = c[i++];
+    if (ch == '"')
+      in_string_ = true;
+    else if (ch == '\\')
+      escaped_ = true;
+  }
+  return i;
+}
+
+size_t Scanner::step(std::string_view c, size_t i) {
+  switch (state_) {
+    case State::root:
+      return at_root(c, i);
+    case State::key:
+      return in_key(c, i);
+    case State::value:
+      return in_value(c, i);
+    case State::element:
+      return in_element(c, i);
+    case State::broken:
+      return in_broken(c, i);
+    case State::raw:
+      raw_.append(c.substr(i));
+      return c.size();
+    default:
+      break;
+  }
+  // The other states wait for a byte after blanks.
+  while (i < c.size() && is_blank(c[i])) ++i;
+  if (i == c.size()) return i;
+  switch (state_) {
+    case State::object_open:
+    case State::name:
+      return at_name(c, i);
+    case State::after_name:
+      return at_colon(c, i);
+    case State::before_value:
+      return at_value(c, i);
+    case State::after_value:
+      return after_value(c, i);
+    case State::array_open:
+    case State::element_next:
+      return at_element(c, i);
+    case State::after_element:
+      return after_element(c, i);
+    default:  // after_root: only blanks may follow
+      break_structure();
+      return i;
+  }
+}
+
 void Scanner::feed(std::string_view c) {
   if (c.empty()) return;
   if (state_ == State::raw) {
@@ -217,163 +404,7 @@ void Scanner::feed(std::string_view c) {
       break;
     }
   item_start_ = 0;
-  const size_t n = c.size();
-  size_t i = 0;
-  while (i < n) {
-    switch (state_) {
-      case State::root:
-        while (i < n && is_blank(c[i])) raw_ += c[i++];
-        if (i == n) break;
-        if (c[i] != '{') {
-          state_ = State::raw;
-          raw_.append(c.substr(i));
-          return;
-        }
-        raw_.clear();
-        object_ = true;
-        state_ = State::object_open;
-        ++i;
-        break;
-      case State::object_open:
-      case State::name:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (c[i] == '"') {
-          start_item(c, i);
-          in_string_ = true;
-          ++i;
-          state_ = State::key;
-        } else if (c[i] == '}' && state_ == State::object_open) {
-          state_ = State::after_root;
-          ++i;
-        } else {
-          break_structure();
-        }
-        break;
-      case State::key:
-        if (!scan_string(c, i)) break;
-        key_.assign(end_item(c, i));
-        state_ = State::after_name;
-        break;
-      case State::after_name:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (c[i] != ':') {
-          break_structure();
-          break;
-        }
-        ++i;
-        state_ = State::before_value;
-        break;
-      case State::before_value:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (bad_value_start(c[i])) {
-          break_structure();
-          break;
-        }
-        if (c[i] == '[' && reader_.array_member(key_)) {
-          state_ = State::array_open;
-          ++i;
-          break;
-        }
-        start_item(c, i);
-        state_ = State::value;
-        break;
-      case State::value:
-        if (!capture(c, i)) break;
-        reader_.member(key_, end_item(c, i));
-        state_ = State::after_value;
-        break;
-      case State::after_value:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (c[i] == ',')
-          state_ = State::name;
-        else if (c[i] == '}')
-          state_ = State::after_root;
-        else {
-          break_structure();
-          break;
-        }
-        ++i;
-        break;
-      case State::array_open:
-      case State::element_next:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (c[i] == ']' && state_ == State::array_open) {
-          reader_.array_end();
-          state_ = State::after_value;
-          ++i;
-          break;
-        }
-        if (bad_value_start(c[i])) {
-          break_structure();
-          break;
-        }
-        if (c[i] == '{') {
-          if (size_t taken = reader_.record_in_place(c.substr(i))) {
-            i += taken;
-            state_ = State::after_element;
-            break;
-          }
-        }
-        start_item(c, i);
-        state_ = State::element;
-        break;
-      case State::element:
-        if (!capture(c, i)) break;
-        {
-          size_t readable = 0;
-          std::string_view text = end_item(c, i, readable);
-          reader_.record(text, readable);
-        }
-        state_ = State::after_element;
-        break;
-      case State::after_element:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i == n) break;
-        if (c[i] == ',') {
-          state_ = State::element_next;
-        } else if (c[i] == ']') {
-          reader_.array_end();
-          state_ = State::after_value;
-        } else {
-          break_structure();
-          break;
-        }
-        ++i;
-        break;
-      case State::after_root:
-        while (i < n && is_blank(c[i])) ++i;
-        if (i < n) break_structure();
-        break;
-      case State::broken:
-        // Only where strings begin and end still counts; as the parser reads a body, a backslash
-        // escapes the byte after it outside strings too.
-        while (i < n) {
-          if (in_string_) {
-            scan_string(c, i);
-            continue;
-          }
-          if (escaped_) {
-            escaped_ = false;
-            ++i;
-            continue;
-          }
-          const char ch = c[i++];
-          if (ch == '"')
-            in_string_ = true;
-          else if (ch == '\\')
-            escaped_ = true;
-        }
-        break;
-      case State::raw:
-        raw_.append(c.substr(i));
-        return;
-    }
-  }
+  for (size_t i = 0; i < c.size();) i = step(c, i);
   if (item_open_) item_.append(c.substr(item_start_));
 }
 

@@ -69,6 +69,20 @@ class Scanner {
     raw,            // not a page: kept whole
   };
 
+  // One state's step over `chunk` from `i`: where the next step starts. The states that wait
+  // for a token are stepped at its first byte, blanks passed.
+  size_t step(std::string_view chunk, size_t i);
+  size_t at_root(std::string_view chunk, size_t i);
+  size_t at_name(std::string_view chunk, size_t i);  // object_open, name
+  size_t in_key(std::string_view chunk, size_t i);
+  size_t at_colon(std::string_view chunk, size_t i);  // after_name
+  size_t at_value(std::string_view chunk, size_t i);  // before_value
+  size_t in_value(std::string_view chunk, size_t i);
+  size_t after_value(std::string_view chunk, size_t i);
+  size_t at_element(std::string_view chunk, size_t i);  // array_open, element_next
+  size_t in_element(std::string_view chunk, size_t i);
+  size_t after_element(std::string_view chunk, size_t i);
+  size_t in_broken(std::string_view chunk, size_t i);
   // Takes the bytes of `chunk` from `i` on while the captured item lasts; true when it ended
   // (at `i`, the first byte after it).
   bool capture(std::string_view chunk, size_t& i);
