@@ -169,7 +169,6 @@ class Page_reader::Stream final : public Scanner::Reader {
     Page_text* page = nullptr;
     int64_t count = 0;
     std::optional<std::string> error;
-    std::optional<std::string> unmended_minus_zero;  // Record_decoder::take_unmended_minus_zero
     // Decoders by form: one for pages as fetched, kept from page to page, and one for a page
     // already cleaned, made for each page as reading that page whole made it.
     std::optional<Record_decoder> decoder;
@@ -212,8 +211,7 @@ class Page_reader::Stream final : public Scanner::Reader {
   size_t offered_ = 0;      // the bytes the plain reader last refused a record in
   std::optional<Scanner> scanner_;
   std::optional<std::string> parse_error_;
-  std::string_view whole_;          // a page already cleaned: its text
-  bool minus_zero_mended_ = false;  // a text of the page had its "-0" mended
+  std::string_view whole_;  // a page already cleaned: its text
   std::vector<Member> members_;
   std::vector<Candidate> candidates_;
   std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
@@ -235,7 +233,6 @@ void Page_reader::Stream::begin(Page_text& into, Page_form form, std::string_vie
   offered_ = 0;
   scanner_.emplace(*this);
   parse_error_.reset();
-  minus_zero_mended_ = false;
   members_.clear();
   for (Candidate& c : candidates_) {
     c.page = nullptr;
@@ -299,7 +296,6 @@ void Page_reader::Stream::record(std::string_view text, size_t readable) {
     parse_error_ = simdjson::error_message(err);
     return;
   }
-  minus_zero_mended_ |= mended;
   if (too_deep(text, 2)) return;
   Candidate& c = candidates_[current_];
   ++c.count;
@@ -328,13 +324,11 @@ void Page_reader::Stream::member(std::string_view key_token, std::string_view va
   std::string key;
   if (!decode_key(key_token, key)) return;
   simdjson::dom::element value;
-  bool mended = false;
-  if (auto err = parse_repaired(parser(), value_text, 0, repair(page_rules::Repair::member_text), buffer_,
-                                value, &mended)) {
+  if (auto err =
+          parse_repaired(parser(), value_text, 0, repair(page_rules::Repair::member_text), buffer_, value)) {
     parse_error_ = simdjson::error_message(err);
     return;
   }
-  minus_zero_mended_ |= mended;
   if (too_deep(value_text, 1)) return;
   bool exact = false;
   if (envelope_slot(key, exact) == no_slot) return;
@@ -367,10 +361,7 @@ void Page_reader::Stream::decode_record(Candidate& c, simdjson::dom::element ele
               owner_.table_->record_name + " record";
     return;
   } else {
-    const bool decoded = decoder(c).decode(element.get_object().value_unsafe(), values_, minus_zero_mended);
-    if (auto unmended = decoder(c).take_unmended_minus_zero(); unmended && !c.unmended_minus_zero)
-      c.unmended_minus_zero = std::move(unmended);
-    if (!decoded) {
+    if (!decoder(c).decode(element.get_object().value_unsafe(), values_, minus_zero_mended)) {
       c.error = std::move(reason_);
       return;
     }
@@ -433,7 +424,6 @@ size_t Page_reader::Stream::candidate_for(const Member& m) {
   c.page->clear();
   c.count = 0;
   c.error.reset();
-  c.unmended_minus_zero.reset();
   return index;
 }
 
@@ -530,7 +520,6 @@ Load_rows_result Page_reader::Stream::envelope_outcome(const Chosen& chosen) {
     return decode_failure(std::string("cannot decode ") + json_type_name(value->type) +
                           " into \"value\" (a list of " + owner_.table_->record_name + ")");
   Candidate& c = candidates_[value->candidate];
-  if (c.unmended_minus_zero && !minus_zero_mended_) return decode_failure(*c.unmended_minus_zero);
   if (c.error) return decode_failure(*c.error);
   if (c.page != into_) std::swap(*into_, *c.page);
   result.count = c.count;

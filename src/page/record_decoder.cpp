@@ -170,10 +170,6 @@ void Record_decoder::decode_empty(Page_values& page) {
   page.end_record(pending_);
 }
 
-std::optional<std::string> Record_decoder::take_unmended_minus_zero() {
-  return std::exchange(unmended_minus_zero_, std::nullopt);
-}
-
 // The full reading: every member that stays, the exact key winning over a case variant
 // wherever it stands.
 bool Record_decoder::decode_members(simdjson::dom::object object, Page_values& page) {
@@ -294,11 +290,9 @@ bool Record_decoder::decode_integer(simdjson::dom::element value, uint32_t i) {
   if (n.type == T::UINT64) return mismatch(value, f, "number outside the 64-bit integer range");
   if (n.type != T::DOUBLE) return mismatch(value, f);
   // Read back from the cleaned page, a page as fetched gives -0 as the integer 0. A page already
-  // cleaned gives the double -0 only for a "-0" mended for the parser, or for a "-0.0" as
-  // written, which waits for the page's end (take_unmended_minus_zero).
-  if (!clean_ && n.d == 0 && std::signbit(n.d)) {
-    if (!minus_zero_mended_ && !unmended_minus_zero_)
-      unmended_minus_zero_ = mismatch_text(value, f, "number with a fraction or an exponent");
+  // cleaned gives the double -0 for a "-0" mended for the parser, which is the integer 0, and for
+  // a "-0.0" as written, which is refused: a record with a "-0" mended takes both as 0.
+  if (!clean_ && minus_zero_mended_ && n.d == 0 && std::signbit(n.d)) {
     put(i, 0, 0);
     return true;
   }

@@ -61,17 +61,10 @@ class Record_decoder {
 
   // Decodes `object` as the next record of `page`: true when it decoded, else false with the
   // error set and `page` as it was. `minus_zero_mended`: the record's text had its numbers "-0"
-  // written "-0.0" for the parser to keep their sign (see unmended_minus_zero).
+  // written "-0.0" for the parser to keep their sign.
   bool decode(simdjson::dom::object object, Page_values& page, bool minus_zero_mended = false);
   // A record with every field absent (the literal null).
   void decode_empty(Page_values& page);
-
-  // For a page already cleaned: the error of the first integer field that was given the double
-  // -0 in a record whose text had no "-0" mended (a "-0.0" as written), since the last call. The
-  // field took it as 0, as it takes a mended "-0"; the page fails with this error unless some
-  // other text of the page had a "-0" mended, as reading the page whole, mended as one text,
-  // made no difference between the two.
-  std::optional<std::string> take_unmended_minus_zero();
 
  private:
   // Per field, what this record's members did to it.
@@ -112,7 +105,6 @@ class Record_decoder {
   const Key_index& keys_;
   const bool clean_;
   bool minus_zero_mended_ = false;  // of the record being decoded
-  std::optional<std::string> unmended_minus_zero_;
   std::string& error_;
   std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
   std::vector<uint32_t> touched_;  // the fields whose marks are set

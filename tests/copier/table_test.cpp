@@ -2,6 +2,8 @@
 // the rendering of server errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bc/gl_account.hpp"
 #include "bc/gl_entry.hpp"
 #include "bc/object_profile.hpp"
@@ -218,6 +220,36 @@ TEST(Load_rows, NumbersBeyond64BitsAreNumbersButNotIntegers) {
   EXPECT_EQ((*copier.Rows)[0].Name, "12345678901234567890123");
   r = copier.Load_rows(page_of(R"({"entry_no":100000000000000000000})"));
   ASSERT_TRUE(r.error);
+}
+
+// A page already cleaned writes the double -0 as "-0": a number field keeps its sign, an integer
+// field reads 0. A "-0.0" as written is a number with a fraction, in its own record or beside a
+// record that holds a "-0".
+TEST(Load_rows, MinusZeroIsANumbersSignAndAnIntegersZero) {
+  struct Case {
+    const char* name;
+    const char* records;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"-0 in both", R"({"amount":-0,"entry_no":-0})", false},
+      {"-0.0 in an integer", R"({"entry_no":-0.0})", true},
+      {"-0.0 in an integer beside a record with -0", R"({"entry_no":-0},{"entry_no":-0.0})", true},
+  };
+  for (const Case& c : cases) {
+    Copier_kinds_copier copier(nullptr);
+    auto r = copier.Load_rows(page_of(c.records));
+    ASSERT_EQ(r.error.has_value(), c.fails) << c.name;
+    if (c.fails) {
+      EXPECT_NE(r.error->message().find("number with a fraction or an exponent"), std::string::npos)
+          << c.name;
+      continue;
+    }
+    const Copier_kinds& k = (*copier.Rows)[0];
+    EXPECT_EQ(k.Entry_no, 0) << c.name;
+    ASSERT_TRUE(k.Amount.has_value()) << c.name;
+    EXPECT_TRUE(*k.Amount == 0 && std::signbit(*k.Amount)) << c.name;
+  }
 }
 
 TEST(Load_rows, OneBadValueFailsThePageAndKeepsThePreviousRows) {
