@@ -613,6 +613,9 @@ Bc_test_server::Bc_test_server(Server_options options) : impl_(std::make_unique<
   m.server.new_task_queue = [] { return new Growing_pool(64); };
   m.server.set_keep_alive_max_count(1'000'000);
   m.server.set_keep_alive_timeout(30);
+  // A reply goes out as two writes, its header and then its body; with Nagle's algorithm on, the
+  // body waits for the client's delayed acknowledgement of the header, 40 ms a reply on Linux.
+  m.server.set_tcp_nodelay(true);
   m.server.set_payload_max_length(16 << 20);
   m.server.Post(R"(/([^/]+)/oauth2/v2\.0/token)",
                 [&m](const httplib::Request& req, httplib::Response& res) { m.handle_token(req, res); });
