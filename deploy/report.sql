@@ -2,11 +2,13 @@
 -- reads none of it):
 --   psql -d WAREHOUSE -f report.sql
 --   psql -d WAREHOUSE -v parent=4711 -v days=7 -f report.sql
--- First the recent runs: when the latest run started and how long ago, then every parent load
--- of the last days (3 unless -v days=N says otherwise), newest first, with a line "no run" for
--- each day that has none. A run that could not reach the database (no connection, a refused
--- login, no slot free) leaves no parent load and ends with status 0: it shows only as a day
--- without a run and as an old latest run, never as the result of an earlier one.
+-- First the latest run of each scope, full and incremental (and differential, once there is
+-- one): when it started, how long ago and its result, so that a full run older than the
+-- schedule allows stands out even when incremental runs followed it. Then every parent load of
+-- the last days (3 unless -v days=N says otherwise), newest first, with a line "no run" for each
+-- day that has none. A run that could not reach the database (no connection, a refused login,
+-- no slot free) leaves no parent load and ends with status 0: it shows only as a day without a
+-- run and as an old latest run, never as the result of an earlier one.
 -- Then the chosen run, the latest parent load or the one given with -v parent=ID: its scope,
 -- rows, result and duration, then each table's latest attempt under it with the number of
 -- attempts (a table retried by sync_concurrent_with_retry reads "Success after retry" or
@@ -15,6 +17,8 @@
 -- A table's latest attempt is its last load that has ended; a load that has not ended counts
 -- only while the table has no ended one ("running": still running, or its run was
 -- interrupted). A table without rows and without errors leaves no load and is not listed.
+-- A run's rows_staged is the sum over its tables' latest attempts: the rows an earlier, failed
+-- attempt staged are not counted, though they stay in the staging tables under its load id.
 \if :{?days}
 \else
   \set days 3
@@ -25,30 +29,35 @@
                     ORDER BY execution_start_at DESC, load_id DESC LIMIT 1), 0) AS parent \gset
 \endif
 
-SELECT p.load_id AS latest_run, p.execution_start_at::timestamp(0) AS started,
-       date_trunc('minute', now() - p.execution_start_at) AS ago
-FROM (SELECT 1) one
-LEFT JOIN LATERAL (SELECT * FROM etl.load WHERE sink_table_id IS NULL
-                   ORDER BY execution_start_at DESC, load_id DESC LIMIT 1) p ON true;
+SELECT s.scope, p.load_id AS latest_run, p.execution_start_at::timestamp(0) AS started,
+       date_trunc('minute', now() - p.execution_start_at) AS ago,
+       CASE WHEN p.load_id IS NULL THEN 'never' ELSE coalesce(p.execution_result, 'running') END AS result
+FROM (VALUES (1::smallint, 'full'), (2::smallint, 'incremental'), (3::smallint, 'differential'))
+     s(load_scope, scope)
+LEFT JOIN LATERAL (SELECT * FROM etl.load WHERE sink_table_id IS NULL AND load_scope = s.load_scope
+                   ORDER BY execution_start_at DESC, load_id DESC LIMIT 1) p ON true
+WHERE s.load_scope <> 3 OR p.load_id IS NOT NULL
+ORDER BY s.load_scope;
 
-WITH run AS (
+WITH latest AS (
+  SELECT DISTINCT ON (c.parent_load_id, c.sink_table_id) c.parent_load_id, c.execution_result,
+         c.rows_staged, count(*) OVER (PARTITION BY c.parent_load_id, c.sink_table_id) AS attempts
+  FROM etl.load c
+  WHERE c.parent_load_id IN (SELECT load_id FROM etl.load WHERE sink_table_id IS NULL
+                             AND execution_start_at >= current_date - (:'days'::int - 1))
+  ORDER BY c.parent_load_id, c.sink_table_id, c.execution_result IS NULL, c.load_id DESC
+),
+run AS (
   SELECT p.load_id, p.execution_start_at, p.load_scope, p.execution_result,
          p.ended_at - p.execution_start_at AS took,
-         (SELECT count(DISTINCT c.sink_table_id) FROM etl.load c
-          WHERE c.parent_load_id = p.load_id) AS tables,
-         (SELECT count(*) FROM etl.load c
-          WHERE c.parent_load_id = p.load_id AND c.execution_result = 'Failed'
-            AND NOT EXISTS (SELECT 1 FROM etl.load r
-                            WHERE r.parent_load_id = c.parent_load_id
-                              AND r.sink_table_id = c.sink_table_id AND r.load_id > c.load_id
-                              AND r.execution_result IS NOT NULL)) AS failed,
-         (SELECT count(*) FROM (SELECT 1 FROM etl.load c WHERE c.parent_load_id = p.load_id
-                                GROUP BY c.sink_table_id HAVING count(*) > 1) t) AS retried,
-         (SELECT coalesce(sum(c.rows_staged), 0) FROM etl.load c
-          WHERE c.parent_load_id = p.load_id) AS rows_staged
-  FROM etl.load p
+         count(l.parent_load_id) AS tables,
+         count(*) FILTER (WHERE l.execution_result = 'Failed') AS failed,
+         count(*) FILTER (WHERE l.attempts > 1) AS retried,
+         coalesce(sum(l.rows_staged), 0) AS rows_staged
+  FROM etl.load p LEFT JOIN latest l ON l.parent_load_id = p.load_id
   WHERE p.sink_table_id IS NULL
     AND p.execution_start_at >= current_date - (:'days'::int - 1)
+  GROUP BY p.load_id
 ),
 day AS (
   SELECT d::date AS day FROM generate_series(current_date - (:'days'::int - 1), current_date,
@@ -67,7 +76,11 @@ ORDER BY day.day DESC, run.execution_start_at DESC, run.load_id DESC;
 SELECT p.load_id AS parent_load, p.execution_start_at::timestamp(0) AS started,
        CASE p.load_scope WHEN 1 THEN 'full' WHEN 2 THEN 'incremental' WHEN 3 THEN 'differential'
                          ELSE 'unspecified' END AS scope,
-       p.rows_staged, coalesce(p.execution_result, 'running') AS result,
+       (SELECT coalesce(sum(l.rows_staged), 0)
+        FROM (SELECT DISTINCT ON (c.sink_table_id) c.rows_staged FROM etl.load c
+              WHERE c.parent_load_id = p.load_id
+              ORDER BY c.sink_table_id, c.execution_result IS NULL, c.load_id DESC) l) AS rows_staged,
+       coalesce(p.execution_result, 'running') AS result,
        round(extract(epoch FROM p.ended_at - p.execution_start_at), 1) AS took_s
 FROM etl.load p WHERE p.load_id = :'parent';
 
