@@ -6,7 +6,7 @@
 # then each line of the README's crontab block by /bin/sh -c under cron's small environment.
 # Each line's run must end its parent load in success with every row staged; the full run's
 # line without its PGPASSFILE must fail to log in, write nothing and say so in the log; a value
-# changed as the README says must reach the next run.
+# changed as the README says must leave the runs between the steps syncing and reach the next run.
 #   tests/e2e/crontab_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -78,7 +78,7 @@ chmod 700 "$root/srv/bc2pg" "$root/etc/bc2pg"
 
 readme_sh key-and-plain-file
 key_file="$root/etc/bc2pg/user_key"
-plain="$root/srv/bc2pg/config/.env.prod"
+plain="$root/srv/bc2pg/new/config/.env.prod"
 expect "the key file's mode and length" "600 49" "$(stat -c %a "$key_file") $(wc -c <"$key_file")"
 expect "the plain file's key line" "USER_KEY=$(cat "$key_file")" "$(head -n 1 "$plain")"
 expect "the plain file's mode" "600" "$(stat -c %a "$plain")"
@@ -132,9 +132,15 @@ grep -q "ERROR Sync action ended with errors .*no password supplied" "$log" \
 cron "$full"
 expect "the crontab's full run" "Success|5|shipment_method=3,tax_group=2" "$(last_run)"
 # A value changed as the README says: the plain file made again from the key file and every
-# value, then encrypted again; the key stays, so the next run decrypts the new file.
+# value in a directory of its own, then encrypted again and moved in place; the key stays, so
+# the next run decrypts the new file. A run between the steps still syncs, with the old value.
 readme_sh key-and-plain-file '^openssl '
 expect "the key file after a change" "$key" "$(cat "$key_file")"
+: >"$log"
+cron "$incremental"
+grep -q "Started workers for copiers num_workers=8 " "$log" || fail "the run between the steps did not start"
+expect "the incremental run while the plain file is being edited" "Success|2|shipment_method=1,tax_group=1" \
+  "$(last_run)"
 fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=bc2pg_etl"
 site_values 6
 readme_sh encrypt
