@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The README's set-up and crontab lines, taken from README.md itself and run as cron runs them.
 # The installed program, a warehouse of its own whose role logs in with a password only, the
-# README's blocks for the key, the plain and encrypted env files and the password file (found by
-# their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary directory;
+# README's blocks for the user's shell (the key, the plain and encrypted env files and the
+# password file, found by their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary directory;
 # then each line of the README's crontab block by /bin/sh -c under cron's small environment.
 # Each line's run must end its parent load in success with every row staged; the full run's
 # line without its PGPASSFILE must fail to log in, write nothing and say so in the log; a value
@@ -55,28 +55,29 @@ secret=$(openssl rand -hex 16)
 start_api "$work/spec.json"
 api=("BC_API_URL=http://127.0.0.1:$port" "MS_AUTHORITY_URL=http://127.0.0.1:$port")
 
-# The README's paths, mapped into the temporary directory; its placeholder, the password.
+# The README's paths, mapped into the temporary directory.
 mapped() {
-  sed -e "s|/srv/bc2pg|$root/srv/bc2pg|g" -e "s|/etc/bc2pg|$root/etc/bc2pg|g" \
-    -e "s|/usr/share/bc2pg|$share|g" -e "s|the-password|$password|g"
+  sed -e "s|/srv/bc2pg|$root/srv/bc2pg|g" -e "s|/etc/bc2pg|$root/etc/bc2pg|g" -e "s|/usr/share/bc2pg|$share|g"
 }
 # The lines of the README's code block whose info string is $1.
 block() {
   awk -v info="$1" '$0 == "```" info { inside = 1; next } inside && /^```/ { exit } inside' \
     "$src/README.md"
 }
-readme_sh() {  # $1: block name, $2: a pattern of lines left out. Runs it as a user types it.
+# Runs block $1 as a user types it in the shell the README opens for the runs' user, with
+# standard input as its keyboard; $2: a pattern of lines left out.
+readme_sh() {
   local text
   text=$(block "sh $1")
   [ -n "$text" ] || fail "README.md has no sh block named $1"
   if [ -n "${2:-}" ]; then text=$(grep -vE "$2" <<<"$text"); fi
   (cd "$work" && env -i HOME="$work/home" LOGNAME="$(id -un)" PATH="$prefix/bin:/usr/bin:/bin" "${api[@]}" \
-    sh -ec "$(mapped <<<"$text")") 2>>"$log" || fail "README block $1 failed"
+    bash -ec "$(mapped <<<"$text")") 2>>"$log" || fail "README block $1 failed"
 }
 mkdir -p "$root/srv/bc2pg" "$root/etc/bc2pg" "$work/home"
 chmod 700 "$root/srv/bc2pg" "$root/etc/bc2pg"
 
-readme_sh key-and-plain-file
+readme_sh key-and-plain-file </dev/null
 key_file="$root/etc/bc2pg/user_key"
 plain="$root/srv/bc2pg/new/config/.env.prod"
 expect "the key file's mode and length" "600 49" "$(stat -c %a "$key_file") $(wc -c <"$key_file")"
@@ -88,10 +89,12 @@ fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=b
 # The 487 tables go faster on 8 workers.
 site_values() { sed -i -e 's/^RETRY_DELAY_MINUTES=.*/RETRY_DELAY_MINUTES=-1/' -e "s/^MAX_CONCURRENT=.*/MAX_CONCURRENT=$1/" "$plain"; }
 site_values 8
-readme_sh encrypt
+readme_sh encrypt </dev/null
 [ -e "$plain" ] && fail "the plain env file is still there"
 [ -s "$root/srv/bc2pg/.vlot.prod" ] || fail "no encrypted env file in the working directory"
-readme_sh password-file
+# The password, typed at the block's prompt.
+readme_sh password-file <<<"$password"
+expect "the password file" "600 *:*:warehouse:bc2pg_etl:$password" "$(stat -c %a "$root/srv/bc2pg/.pgpass") $(cat "$root/srv/bc2pg/.pgpass")"
 
 # The newest parent load: its result and staged rows, and the rows of its table loads by table.
 last_run() {
@@ -134,7 +137,7 @@ expect "the crontab's full run" "Success|5|shipment_method=3,tax_group=2" "$(las
 # A value changed as the README says: the plain file made again from the key file and every
 # value in a directory of its own, then encrypted again and moved in place; the key stays, so
 # the next run decrypts the new file. A run between the steps still syncs, with the old value.
-readme_sh key-and-plain-file '^openssl '
+readme_sh key-and-plain-file '^openssl ' </dev/null
 expect "the key file after a change" "$key" "$(cat "$key_file")"
 : >"$log"
 cron "$incremental"
@@ -143,7 +146,7 @@ expect "the incremental run while the plain file is being edited" "Success|2|shi
   "$(last_run)"
 fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=bc2pg_etl"
 site_values 6
-readme_sh encrypt
+readme_sh encrypt </dev/null
 grep -qx 'MAX_CONCURRENT=6' "$root/srv/bc2pg/.vlot.prod" || fail "the changed value is not in the encrypted file"
 cron "$incremental"
 grep -q "Started workers for copiers num_workers=6 " "$log" || fail "the incremental run did not take the changed value"
