@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The README's set-up and crontab lines, taken from README.md itself and run as cron runs them.
 # The installed program, a warehouse of its own whose role logs in with a password only, the
-# README's blocks for the user's shell (the key, the plain and encrypted env files and the
-# password file, found by their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary directory;
-# then each line of the README's crontab block by /bin/sh -c under cron's small environment.
-# Each line's run must end its parent load in success with every row staged; the full run's
-# line without its PGPASSFILE must fail to log in, write nothing and say so in the log; a value
-# changed as the README says must leave the runs between the steps syncing and reach the next run.
+# README's blocks for the user's shell (the key, the plain and encrypted env files, the password
+# file, found by their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary
+# directory; then each line of the README's crontab block by /bin/sh -c under cron's small
+# environment, its output taken as cron would mail it. A night that syncs must end its parent load
+# in success with every row staged and print nothing; a night that fails must print why (no
+# password, a refused password, a wrong key, a plain env file left in config/, a misspelt
+# action); a value changed as the README says must leave the runs between the steps syncing and
+# reach the next run. The README's CronJob's command is tried as well.
 #   tests/e2e/crontab_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -76,10 +78,11 @@ readme_sh() {
 }
 mkdir -p "$root/srv/bc2pg" "$root/etc/bc2pg" "$work/home"
 chmod 700 "$root/srv/bc2pg" "$root/etc/bc2pg"
+srv="$root/srv/bc2pg"
 
 readme_sh key-and-plain-file </dev/null
 key_file="$root/etc/bc2pg/user_key"
-plain="$root/srv/bc2pg/new/config/.env.prod"
+plain="$srv/new/config/.env.prod"
 expect "the key file's mode and length" "600 49" "$(stat -c %a "$key_file") $(wc -c <"$key_file")"
 expect "the plain file's key line" "USER_KEY=$(cat "$key_file")" "$(head -n 1 "$plain")"
 expect "the plain file's mode" "600" "$(stat -c %a "$plain")"
@@ -91,10 +94,10 @@ site_values() { sed -i -e 's/^RETRY_DELAY_MINUTES=.*/RETRY_DELAY_MINUTES=-1/' -e
 site_values 8
 readme_sh encrypt </dev/null
 [ -e "$plain" ] && fail "the plain env file is still there"
-[ -s "$root/srv/bc2pg/.vlot.prod" ] || fail "no encrypted env file in the working directory"
+[ -s "$srv/.vlot.prod" ] || fail "no encrypted env file in the working directory"
 # The password, typed at the block's prompt.
 readme_sh password-file <<<"$password"
-expect "the password file" "600 *:*:warehouse:bc2pg_etl:$password" "$(stat -c %a "$root/srv/bc2pg/.pgpass") $(cat "$root/srv/bc2pg/.pgpass")"
+expect "the password file" "600 *:*:warehouse:bc2pg_etl:$password" "$(stat -c %a "$srv/.pgpass") $(cat "$srv/.pgpass")"
 
 # The newest parent load: its result and staged rows, and the rows of its table loads by table.
 last_run() {
@@ -110,49 +113,100 @@ expect "the run of the password file's block" "Success|5|shipment_method=3,tax_g
 
 # Cron's environment: HOME (here an empty directory, so no ~/.pgpass), LOGNAME, SHELL and PATH
 # (the prefix's bin where the package's would be /usr/bin), and the two hosts of the stand-in.
+# What the line prints, on standard output or error, is what cron mails.
 cron() {  # $1: a crontab line
   local command
   command=$(sed -E 's/^([^ ]+ +){5}//' <<<"$1" | mapped)
   case $command in *%*) fail "cron turns % into a new line: $1" ;; esac
   env -i HOME="$work/home" LOGNAME="$(id -un)" SHELL=/bin/sh PATH="$prefix/bin:/usr/bin:/bin" "${api[@]}" \
-    /bin/sh -c "$command"
+    /bin/sh -c "$command" 2>&1
 }
-lines=$(block crontab | grep -vE '^(#|$)')
+crontab=$(block crontab)
+grep -qE '^MAILTO=' <<<"$crontab" || fail "the crontab block does not say where cron mails"
+lines=$(grep -vE '^(#|$|[A-Z]+=)' <<<"$crontab")
 expect "the number of crontab lines" 2 "$(wc -l <<<"$lines")"
 full=$(head -n 1 <<<"$lines")
 incremental=$(tail -n 1 <<<"$lines")
-
-# Without the password file the role cannot log in: the run writes nothing, and says so.
-before=$(runs)
-: >"$log"
-cron "${full/PGPASSFILE=\/srv\/bc2pg\/.pgpass /}"
-expect "parent loads after a run without the password" "$before" "$(runs)"
-grep -q "ERROR Sync action ended with errors .*no password supplied" "$log" \
-  || fail "a run without the password file did not say so in the log"
+quiet() {  # $1: what, $2: a crontab line. The night syncs: cron has nothing to mail.
+  local mail
+  mail=$(cron "$2")
+  expect "what $1 prints" "" "$mail"
+}
 
 # The full run reads every row again, the incremental run the last row of each table again (to
 # the whole second of its prior modification time).
-cron "$full"
+: >"$log"
+quiet "the full run" "$full"
 expect "the crontab's full run" "Success|5|shipment_method=3,tax_group=2" "$(last_run)"
+grep -q "INFO All copiers completed successfully\|INFO All concurrent copiers completed successfully" "$log" \
+  || fail "the crontab's log file holds no run"
 # A value changed as the README says: the plain file made again from the key file and every
 # value in a directory of its own, then encrypted again and moved in place; the key stays, so
 # the next run decrypts the new file. A run between the steps still syncs, with the old value.
 readme_sh key-and-plain-file '^openssl ' </dev/null
 expect "the key file after a change" "$key" "$(cat "$key_file")"
-: >"$log"
-cron "$incremental"
+quiet "an incremental run while the plain file is being edited" "$incremental"
 grep -q "Started workers for copiers num_workers=8 " "$log" || fail "the run between the steps did not start"
 expect "the incremental run while the plain file is being edited" "Success|2|shipment_method=1,tax_group=1" \
   "$(last_run)"
 fill_env "$plain" "$secret" "host=127.0.0.1 port=$PGPORT dbname=warehouse user=bc2pg_etl"
 site_values 6
 readme_sh encrypt </dev/null
-grep -qx 'MAX_CONCURRENT=6' "$root/srv/bc2pg/.vlot.prod" || fail "the changed value is not in the encrypted file"
-cron "$incremental"
+grep -qx 'MAX_CONCURRENT=6' "$srv/.vlot.prod" || fail "the changed value is not in the encrypted file"
+: >"$log"
+quiet "the incremental run after the change" "$incremental"
 grep -q "Started workers for copiers num_workers=6 " "$log" || fail "the incremental run did not take the changed value"
 expect "the crontab's incremental run" "Success|2|shipment_method=1,tax_group=1" "$(last_run)"
 expect "the incremental run's scope" "2" "$(sql -d warehouse -c "
   SELECT load_scope FROM etl.load WHERE sink_table_id IS NULL ORDER BY load_id DESC LIMIT 1")"
-grep -q "INFO All concurrent copiers completed successfully" "$log" \
-  || fail "the crontab's log file holds no run"
+
+# Nights that fail. Each is set up, its line run, and undone: the line must print the line of the
+# log that says why, and last the line that names the log, and the ledger gains no parent load.
+cp "$srv/.pgpass" "$work/pgpass" && cp "$key_file" "$work/user_key"
+undo() { cp "$work/pgpass" "$srv/.pgpass" && cp "$work/user_key" "$key_file" && rm -rf "$srv/config"; }
+failing_nights=(
+  # what | set-up | the line: full, incremental, or the full one with this sed edit | printed
+  "no password in the password file|: >$srv/.pgpass|full|ERROR Sync action ended with errors .*no password supplied"
+  "the line without its PGPASSFILE|:|s,PGPASSFILE=/srv/bc2pg/.pgpass ,,|ERROR Sync action ended with errors .*no password supplied"
+  "a password the database refuses|echo '*:*:warehouse:bc2pg_etl:wrong' >$srv/.pgpass|incremental|ERROR Sync action ended with errors .*password authentication failed for user ..bc2pg_etl"
+  "a wrong key|openssl rand -hex 24 >$key_file|full|^invalid UID: .* for key: "
+  "a plain env file left in config/|mkdir $srv/config && touch $srv/config/.env.prod|incremental|ERROR Error loading config .*config/.vlot"
+  "a misspelt action|:|s/sync_concurrent_with_retry/sync_concurent_with_retry/|ERROR Option error"
+)
+for night in "${failing_nights[@]}"; do
+  IFS='|' read -r what setup which printed <<<"$night"
+  case $which in
+    full) line=$full ;;
+    incremental) line=$incremental ;;
+    *)
+      line=$(sed -e "$which" <<<"$full")
+      [ "$line" != "$full" ] || fail "$what: the edit $which changed nothing"
+      ;;
+  esac
+  before=$(runs)
+  sh -c "$setup"
+  mail=$(cron "$line")
+  undo
+  grep -qE -- "$printed" <<<"$mail" || fail "$what: cron mails
+$mail
+which lacks $printed"
+  expect "$what: the last line mailed" "bc2pg did not sync; its log: $srv/bc2pg.log" "$(tail -n 1 <<<"$mail")"
+  expect "$what: parent loads" "$before" "$(runs)"
+done
+
+# The CronJob's container command (its folded args), run as the container runs it: a Job that
+# ends with status 0 when the run synced and 1 when it did not, with the log passed on.
+job=$(block yaml | awk '/^ *- >-$/ { indent = index($0, "-"); inside = 1; next }
+  inside && match($0, /^ */) && RLENGTH >= indent { sub(/^ */, ""); printf "%s%s", sep, $0; sep = " "; next }
+  inside { exit }')
+[ -n "$job" ] || fail "README.md's CronJob has no folded command"
+container() {  # $1: the database password
+  (cd "$srv" && env -i HOME="$work/home" PATH="$prefix/bin:/usr/bin:/bin" USER_KEY="$key" PGPASSWORD="$1" \
+    "${api[@]}" /bin/sh -c "$job" >"$work/job.out" 2>&1)
+}
+container "$password" || fail "the CronJob's run that synced failed its Job: $(tail -n 5 "$work/job.out")"
+grep -q "INFO All concurrent copiers completed successfully" "$work/job.out" || fail "the CronJob's log lacks the run"
+container wrong && fail "the CronJob's run that could not log in left its Job a success"
+grep -q "ERROR Sync action ended with errors .*password authentication failed" "$work/job.out" \
+  || fail "the CronJob's failed Job does not log why: $(tail -n 5 "$work/job.out")"
 echo "the README's set-up and crontab lines, run as cron runs them: ok"
