@@ -8,7 +8,7 @@
 # in success with every row staged and print nothing; a night that fails must print why (no
 # password, a refused password, a wrong key, a plain env file left in config/, a misspelt
 # action); a value changed as the README says must leave the runs between the steps syncing and
-# reach the next run. The README's CronJob's command is tried as well.
+# reach the next run. The README's logrotate rule and its CronJob's command are tried as well.
 #   tests/e2e/crontab_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -193,6 +193,18 @@ which lacks $printed"
   expect "$what: the last line mailed" "bc2pg did not sync; its log: $srv/bc2pg.log" "$(tail -n 1 <<<"$mail")"
   expect "$what: parent loads" "$before" "$(runs)"
 done
+
+# The logrotate rule, as installed, for this directory and user: logrotate accepts it, and after
+# a rotation the next run starts a new log.
+sed -E "s/^( *su ).*/\1$(id -un) $(id -gn)/" "$share/logrotate.example" | mapped >"$work/logrotate.conf"
+logrotate -d -s "$work/logrotate.state" "$work/logrotate.conf" 2>"$work/logrotate.out" \
+  || fail "logrotate refuses the rule: $(cat "$work/logrotate.out")"
+grep -qi "error" "$work/logrotate.out" && fail "logrotate finds the rule wrong: $(cat "$work/logrotate.out")"
+grep -q "considering log $srv/bc2pg.log" "$work/logrotate.out" || fail "the rule is not for the log: $(cat "$work/logrotate.out")"
+logrotate -f -s "$work/logrotate.state" "$work/logrotate.conf" || fail "logrotate could not rotate the log"
+[ -s "$srv/bc2pg.log.1" ] && [ ! -e "$srv/bc2pg.log" ] || fail "the log was not rotated"
+quiet "the first run after a rotation" "$incremental"
+grep -q "INFO All concurrent copiers completed successfully" "$srv/bc2pg.log" || fail "no new log after the rotation"
 
 # The CronJob's container command (its folded args), run as the container runs it: a Job that
 # ends with status 0 when the run synced and 1 when it did not, with the log passed on.

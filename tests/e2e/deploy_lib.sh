@@ -37,7 +37,7 @@ install_prefix() {
   share="$prefix/share/bc2pg"
   local f
   for f in bin/bc2pg share/man/man1/bc2pg.1 share/doc/bc2pg/README.md share/bc2pg/staging_tables.sql \
-    share/bc2pg/grants.sql share/bc2pg/env.example share/bc2pg/report.sql; do
+    share/bc2pg/grants.sql share/bc2pg/env.example share/bc2pg/report.sql share/bc2pg/logrotate.example; do
     [ -s "$prefix/$f" ] || fail "the install lacks $f"
   done
 }
