@@ -5,10 +5,11 @@
 # file, found by their code blocks' names) with /srv/bc2pg and /etc/bc2pg mapped into a temporary
 # directory; then each line of the README's crontab block by /bin/sh -c under cron's small
 # environment, its output taken as cron would mail it. A night that syncs must end its parent load
-# in success with every row staged and print nothing; a night that fails must print why (no
-# password, a refused password, a wrong key, a plain env file left in config/, a misspelt
-# action); a value changed as the README says must leave the runs between the steps syncing and
-# reach the next run. The README's logrotate rule and its CronJob's command are tried as well.
+# in success with every row staged and print nothing, also when the serial retry made up for a
+# failed table; a night that fails must print why (no password, a refused password, a wrong key,
+# a plain env file left in config/, a misspelt action); a value changed as the README says must
+# leave the runs between the steps syncing and reach the next run. The README's logrotate rule
+# and its CronJob's command are tried as well.
 #   tests/e2e/crontab_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -18,8 +19,10 @@ root="$work/root"
 log="$root/srv/bc2pg/bc2pg.log"
 . "$(dirname "$0")/deploy_lib.sh"
 pg=$(mktemp -d /tmp/bc2pg-pg.XXXXXX)
+retry_pid=""
 cleanup() {
   status=$?
+  if [ -n "$retry_pid" ]; then kill "$retry_pid" 2>/dev/null || true; fi
   stop_deploy "$status"
   "$src/scripts/pg" stop "$pg"
   rm -rf "$work"
@@ -193,6 +196,21 @@ which lacks $printed"
   expect "$what: the last line mailed" "bc2pg did not sync; its log: $srv/bc2pg.log" "$(tail -n 1 <<<"$mail")"
   expect "$what: parent loads" "$before" "$(runs)"
 done
+
+# A night on which a table failed and the serial retry made up for it synced: nothing to mail.
+# The stand-in API refuses tax_group's first request once, on a server of its own.
+sed 's/^{/{"scripts": {"tax_group": [{"status": 404}]}, /' "$work/spec.json" >"$work/retry.json"
+"$build/bc_test_server" --spec "$work/retry.json" >"$work/retry.port" &
+retry_pid=$!
+for _ in $(seq 100); do [ -s "$work/retry.port" ] && break; sleep 0.05; done
+api=("BC_API_URL=http://127.0.0.1:$(head -n 1 "$work/retry.port")" "MS_AUTHORITY_URL=http://127.0.0.1:$(head -n 1 "$work/retry.port")")
+: >"$log"
+quiet "a night whose retry made up for a failed table" "$full"
+kill "$retry_pid" && wait "$retry_pid" || true
+api=("BC_API_URL=http://127.0.0.1:$port" "MS_AUTHORITY_URL=http://127.0.0.1:$port")
+grep -q "ERROR Error in sync tax_group" "$log" || fail "tax_group did not fail before its retry"
+grep -q "INFO Retry success api_name=tax_group" "$log" || fail "tax_group's retry did not succeed"
+expect "the run whose retry made up for a failed table" "Success" "$(last_run | cut -d'|' -f1)"
 
 # The logrotate rule, as installed, for this directory and user: logrotate accepts it, and after
 # a rotation the next run starts a new log.
