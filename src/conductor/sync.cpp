@@ -44,11 +44,43 @@ Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader,
   });
 }
 
+// A table that succeeded without rows leaves no load of its own, so an earlier failed attempt
+// of this run would stay its latest: the parent load would end "Failed" and the report show the
+// table failed, for a table that synced. Its success is then a load opened and ended at once,
+// with no rows and without calling the lake procedure, which has nothing to take.
+void record_success_without_rows(const Context& ctx, const Loader& loader, Pg_copier& pc,
+                                 const Table_run& run) {
+  // Opened once only: a second try after a lost reply could leave a load open beside this one.
+  auto id = loader.New_load_began_earlier(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
+                                          run.execution_start_at, run.start_uri, pc.Prior_modified_at);
+  if (!id) {
+    log::error("Failed to record load success to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
+    return;
+  }
+  auto st = retry_on_connection_failure(ctx, [&] { return loader.End_load(ctx, *id, 0, std::nullopt); });
+  if (!st) {
+    log::error("Failed to record load success to DB", {{"error", st.error()}, {"api_name", pc.Api_name}});
+    return;
+  }
+  pc.Failed_attempt_recorded = false;
+}
+
 void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& run,
             std::chrono::milliseconds window) {
   Pg_copier& pc = copier.Pg_copier_get();
   pc.Errors = run.errors;
-  if (run.errors.empty()) return;
+  if (run.errors.empty()) {
+    // A sync that staged rows has its own load, which the lake procedure ended; one without rows
+    // has none to follow a failure that this run recorded, so it writes one.
+    if (pc.Failed_attempt_recorded && pc.Load_id == 0) {
+      auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
+      record_success_without_rows(ctx, loader, pc, run);
+      cancel();
+    } else {
+      pc.Failed_attempt_recorded = false;
+    }
+    return;
+  }
   for (const Error& e : run.errors) log::error("Error in sync " + pc.Api_name, {{"error", e}});
 
   auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
@@ -56,11 +88,15 @@ void record(const Loader& loader, Pg_copier_interface& copier, const Table_run& 
   if (pc.Load_id != 0) {
     auto st = retry_on_connection_failure(
         ctx, [&] { return loader.End_load(ctx, pc.Load_id, run.total_rows_queued, joined); });
-    if (!st)
+    if (st)
+      pc.Failed_attempt_recorded = true;
+    else
       log::error("Failed to record load failure to DB", {{"error", st.error()}, {"api_name", pc.Api_name}});
   } else {
     auto id = record_load_with_error(ctx, loader, pc, run, joined);
-    if (!id)
+    if (id)
+      pc.Failed_attempt_recorded = true;
+    else
       log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   }
   cancel();
@@ -74,7 +110,9 @@ void record_early_exit(const Loader& loader, int64_t parent_load_id, Pg_copier& 
   pc.Load_scope = pc.Preferred_load_scope == Load_Scope::LOAD_SCOPE_DIFFERENTIAL ? Load_Scope::LOAD_SCOPE_FULL
                                                                                  : pc.Preferred_load_scope;
   auto [ctx, cancel] = Context::with_timeout(Context::background(), window);
-  if (auto id = record_load_with_error(ctx, loader, pc, run, e); !id)
+  if (auto id = record_load_with_error(ctx, loader, pc, run, e); id)
+    pc.Failed_attempt_recorded = true;
+  else
     log::error("Failed to record load error to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
   cancel();
 }

@@ -40,6 +40,9 @@ struct Pg_copier {
   std::optional<int64_t> Prior_load_id;  // always absent
   int64_t Parent_load_id = 0;
   int64_t Load_id = 0;
+  // A failed attempt of this table was written to the ledger by this run, under its parent load:
+  // a later attempt that succeeds without rows then records its success (the table sync).
+  bool Failed_attempt_recorded = false;
   Load_Scope Load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
   Load_Scope Preferred_load_scope = Load_Scope::LOAD_SCOPE_UNSPECIFIED;
   std::optional<int64_t> Row_count;  // always absent

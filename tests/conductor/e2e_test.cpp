@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -514,6 +517,159 @@ TEST_F(E2e, ARunWhoseRetriesAllSucceedEndsItsParentLoadInSuccess) {
   EXPECT_EQ(loads("sink_table_id, execution_result"), "17|Failed\n15|Failed\n17|Success\n15|Success\n");
   EXPECT_EQ(loads("execution_result, rows_staged", "sink_table_id IS NULL"), "Success|7\n");
 }
+
+// What a table, gl_entry, leaves in the ledger and the morning report when a run's serial retry
+// takes it or its neighbour gl_account, which holds 3 rows. The ledger's rule: a table's latest
+// ended attempt under the parent load judges it; a table without rows and without errors leaves
+// no load, unless an earlier failed attempt of this run was recorded, which its success must
+// then follow.
+struct Retry_case {
+  const char* name;
+  std::vector<Step> gl_entry_steps;    // scripted replies of gl_entry
+  int gl_entry_rows;                   // gl_entry's rows on the server
+  std::vector<Step> gl_account_steps;  // scripted replies of gl_account
+  const char* db_setup;                // SQL run before the sync
+  // Each gl_entry load in order: result, rows staged, summary, whether it ended under the parent.
+  const char* gl_entry_loads;
+  const char* parent_result;
+  // gl_entry's line of the report, as attempts|rows_staged|result; "" when it is not listed.
+  const char* reported;
+  const char* log_line;  // a line the log must hold
+};
+// Test output names a case by its name rather than by its bytes.
+void PrintTo(const Retry_case& c, std::ostream* os) { *os << c.name; }
+
+Step not_found() { return Step{404, R"({"error":{"code":"BadRequest_NotFound","message":"not found"}})"}; }
+
+// The newest psql of the server's packages, as the warehouse's owner would run it.
+std::string psql_binary() {
+  std::string best = "/usr/bin/psql";
+  std::error_code ec;
+  std::vector<std::filesystem::path> found;
+  for (const auto& e : std::filesystem::directory_iterator("/usr/lib/postgresql", ec))
+    if (std::filesystem::exists(e.path() / "bin" / "psql")) found.push_back(e.path() / "bin" / "psql");
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return std::stoi(a.parent_path().parent_path().filename().string()) <
+           std::stoi(b.parent_path().parent_path().filename().string());
+  });
+  return found.empty() ? best : found.back().string();
+}
+
+class E2e_retry : public E2e, public ::testing::WithParamInterface<Retry_case> {
+ protected:
+  // deploy/report.sql's line of `api_name` for the run's parent load, read by psql, its columns
+  // by name; empty when the report lists no such table.
+  std::map<std::string, std::string> reported_table(const std::string& parent, const std::string& api_name) {
+    Run_result r = run_process(
+        dir.path(), psql_binary(),
+        {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-A", "-F", "\t", "-P", "footer=off", "-d", db.conn_str(), "-v",
+         "parent=" + parent, "-f", std::string(BC2PG_SOURCE_DIR) + "/deploy/report.sql"},
+        {});
+    EXPECT_EQ(r.status, 0) << r.log;
+    auto fields = [](const std::string& line) {
+      std::vector<std::string> out;
+      std::istringstream in(line);
+      for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
+      if (!line.empty() && line.back() == '\t') out.emplace_back();
+      return out;
+    };
+    std::istringstream in(r.log);
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+      auto row = fields(line);
+      if (!row.empty() && row[0] == "api_name") {
+        header = row;
+        continue;
+      }
+      if (header.empty() || row.size() != header.size() || row[0] != api_name) continue;
+      std::map<std::string, std::string> out;
+      for (size_t i = 0; i < row.size(); ++i) out[header[i]] = row[i];
+      return out;
+    }
+    EXPECT_FALSE(header.empty()) << r.log;
+    return {};
+  }
+};
+
+TEST_P(E2e_retry, TheTablesLatestAttemptJudgesIt) {
+  const Retry_case& c = GetParam();
+  if (*c.db_setup) db.exec(c.db_setup);
+  server.set_rows("gl_entry", gl_entry_rows(1, c.gl_entry_rows));
+  server.set_rows("gl_account", gl_account_rows(3));
+  if (!c.gl_entry_steps.empty()) server.script("gl_entry", c.gl_entry_steps);
+  if (!c.gl_account_steps.empty()) server.script("gl_account", c.gl_account_steps);
+  Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", "gl_entry,gl_account"});
+  EXPECT_EQ(count_in_log(r.log, c.log_line), 1) << r.log;
+
+  std::string parent = db.scalar("SELECT load_id FROM etl.load WHERE sink_table_id IS NULL");
+  ASSERT_FALSE(parent.empty());
+  EXPECT_EQ(loads("execution_result, rows_staged, error_summary, ended_at IS NOT NULL AND parent_load_id = " +
+                      parent,
+                  "sink_table_id = 17"),
+            c.gl_entry_loads);
+  EXPECT_EQ(loads("execution_result", "sink_table_id IS NULL"), std::string(c.parent_result) + "\n");
+  auto line = reported_table(parent, "gl_entry");
+  EXPECT_EQ(line.empty() ? "" : line["attempts"] + "|" + line["rows_staged"] + "|" + line["result"],
+            c.reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2e_retry,
+    ::testing::Values(
+        Retry_case{"FailedThenEmpty",
+                   {not_found()},
+                   0,
+                   {},
+                   "",
+                   "Failed|0|Load failed before first data chunk available|t\nSuccess|0||t\n",
+                   "Success",
+                   "2|0|Success after retry",
+                   "INFO Retry success api_name=gl_entry"},
+        Retry_case{"FailedThenRows",
+                   {not_found()},
+                   4,
+                   {},
+                   "",
+                   "Failed|0|Load failed before first data chunk available|t\nSuccess|4|NULL|t\n",
+                   "Success",
+                   "2|4|Success after retry",
+                   "INFO Retry success api_name=gl_entry"},
+        Retry_case{"FailedTwiceEmpty",
+                   {not_found(), not_found()},
+                   0,
+                   {},
+                   "",
+                   "Failed|0|Load failed before first data chunk available|t\n"
+                   "Failed|0|Load failed before first data chunk available|t\n",
+                   "Failed",
+                   "2|0|Failed after retry",
+                   "1 copiers still failing after retry: gl_entry"},
+        // The retry here is gl_account's: gl_entry, empty, never failed.
+        Retry_case{"EmptyBesideARetriedTable",
+                   {},
+                   0,
+                   {not_found()},
+                   "",
+                   "",
+                   "Success",
+                   "",
+                   "INFO Retry success api_name=gl_account"},
+        // The first attempt's failure never reached the ledger, so the ledger holds no attempt
+        // of gl_entry that its success would have to follow.
+        Retry_case{"FailedUnrecordedThenEmpty",
+                   {not_found()},
+                   0,
+                   {},
+                   "CREATE FUNCTION public.refuse_failure() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                   "IF NEW.sink_table_id = 17 AND NEW.execution_result = 'Failed' THEN "
+                   "RAISE EXCEPTION 'failure record refused'; END IF; RETURN NEW; END $$; "
+                   "CREATE TRIGGER refuse_failure BEFORE INSERT ON etl.load FOR EACH ROW "
+                   "EXECUTE FUNCTION public.refuse_failure();",
+                   "",
+                   "Success",
+                   "",
+                   "ERROR Failed to record load error to DB"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(E2e, RetryModeWithoutFailureDoesNotPause) {
   server.set_rows("gl_account", gl_account_rows(3));
