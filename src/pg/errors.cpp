@@ -121,6 +121,38 @@ bool out_of_slots(const Error& e) {
                      [&](std::string_view t) { return m.find(t) != std::string::npos; });
 }
 
+// A connect that failed on its way to the server, or on a server that cannot take a session for
+// the moment (starting, stopping, recovering), may succeed a little later, as may one refused for
+// lack of slots. Any other failed connect is a refusal of what the connection string asks for (a
+// value libpq cannot use, the role, the database, the password, the server's access rules), which
+// no wait changes. The program never sets a locale, so libpq's own texts and the C library's are
+// in English; the server's are as the server's lc_messages say, as for out_of_slots.
+bool connect_may_succeed_later(const Error& e) {
+  static constexpr std::string_view texts[] = {
+      "Is the server running",  // libpq's hint when nothing listens, on a port or a socket
+      "timeout expired",
+      "server closed the connection unexpectedly",
+      "could not receive data from server",
+      "could not send data to server",
+      "could not send startup packet",
+      "SSL SYSCALL error",
+      "Connection refused",
+      "Connection reset by peer",
+      "Connection timed out",
+      "No route to host",
+      "Network is unreachable",
+      "Temporary failure in name resolution",
+      "the database system is starting up",
+      "the database system is shutting down",
+      "the database system is in recovery mode",
+      "the database system is not yet accepting connections",
+      "the database system is not accepting connections",
+  };
+  const std::string& m = e.message();
+  return out_of_slots(e) || std::any_of(std::begin(texts), std::end(texts),
+                                        [&](std::string_view t) { return m.find(t) != std::string::npos; });
+}
+
 bool is_connection_failure(const Error& e) {
   if (const Pg_error_report* p = e.pg_report()) {
     // Class 08 (connection exception); the server shutting down, crashed or still starting.

@@ -53,6 +53,9 @@ std::string redact_quoted(std::string_view message);
 // The server refused a new session because its connection slots, or those of the role or the
 // database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
 bool out_of_slots(const Error& e);
+// A failed connect that a later try may turn into a session: the server not reached, not taking
+// sessions for the moment, or out of slots; false for a refusal of the connection string's values.
+bool connect_may_succeed_later(const Error& e);
 
 // The connection's socket (pool.cpp).
 // Waits until the connection's socket is ready for `events`, the context ends (its error is

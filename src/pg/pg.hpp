@@ -102,7 +102,8 @@ using Pool_ptr = std::shared_ptr<Pool>;
 
 // True when `e` tells that the server could not be reached or the connection was lost (the
 // server ending the session included), rather than an error the server reported for the
-// statement or the caller's context ending. Such a statement may be tried again on a fresh
+// statement, a connect refused for the connection string's values (role, database, password, an
+// option's value) or the caller's context ending. Such a statement may be tried again on a fresh
 // connection.
 bool is_connection_failure(const Error& e);
 

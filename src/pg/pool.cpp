@@ -49,9 +49,11 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
   PGconn* conn = PQconnectStartParams(kw.data(), vals.data(), 0);
   if (!conn) return fail("cannot allocate a database connection");
   // A connect that fails for the caller's context is no connection failure: the caller gave up.
+  // Nor is a refusal of what the connection string asks for: a write tried again on it would
+  // only wait out its time, as a slot shortage is waited out, and then fail the same way.
   auto give_up = [&](const Error& e) -> Result<PGconn*> {
     PQfinish(conn);
-    return fail(connection_failure(e));
+    return fail(connect_may_succeed_later(e) ? connection_failure(e) : e);
   };
   auto stopped = [&](Error e) -> Result<PGconn*> {
     PQfinish(conn);

@@ -68,7 +68,7 @@ class E2e : public ::testing::Test {
 
   // Writes the plain env file, runs "-action vlot", then `args` with "-env test".
   Run_result run(std::vector<std::string> args) {
-    settings.pg_conn_str = db.conn_str();
+    if (settings.pg_conn_str.empty()) settings.pg_conn_str = db.conn_str();
     auto keys = plain_env_keys(settings, server.options());
     dir.write_plain_env(keys);
     std::map<std::string, std::string> env{
@@ -678,6 +678,55 @@ TEST_F(E2e, RetryModeWithoutFailureDoesNotPause) {
   EXPECT_EQ(count_in_log(r.log, "All concurrent copiers completed successfully num_copiers=2"), 1) << r.log;
   EXPECT_EQ(count_in_log(r.log, "Waiting before serial retry"), 0) << r.log;
 }
+
+// A connection string that parses but whose connects the database or libpq refuses: not a lack
+// of connection slots, so nothing waits for one; the run goes on at once with the refusal's
+// message, ends with status 0 (as for a database that cannot be reached) and writes nothing.
+struct Refusal_case {
+  const char* name;
+  const char* conn_str_tail;  // appended to the test database's connection string
+  const char* message;        // as the log quotes it
+};
+// Test output names a case by its name rather than by its bytes.
+void PrintTo(const Refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class E2e_refusal : public E2e, public ::testing::WithParamInterface<Refusal_case> {};
+
+TEST_P(E2e_refusal, EndsTheRunWithItsMessage) {
+  const Refusal_case& c = GetParam();
+  settings.pg_conn_str = db.conn_str() + c.conn_str_tail;
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  server.set_rows("gl_account", gl_account_rows(3));
+  struct {
+    const char* copiers;
+    std::vector<const char*> lines;  // the lines that hold the refusal's message
+  } runs[] = {
+      // Two tables need a parent load, which cannot be opened: nothing is synced.
+      {"gl_entry,gl_account", {"ERROR Sync action ended with errors"}},
+      // One table has none: it fails at its first statement, as does the record of its failure.
+      {"gl_entry", {"ERROR Error in sync gl_entry", "ERROR Failed to record load error to DB"}},
+  };
+  for (const auto& run_case : runs) {
+    SCOPED_TRACE(run_case.copiers);
+    Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", run_case.copiers});
+    EXPECT_EQ(count_in_log(r.log, "The database has no connection slot free"), 0) << r.log;
+    for (const char* line : run_case.lines) {
+      auto found = log_lines_with(r.log, line);
+      ASSERT_FALSE(found.empty()) << line << "\n" << r.log;
+      EXPECT_NE(found[0].find(c.message), std::string::npos) << r.log;
+    }
+  }
+  EXPECT_EQ(count("etl.load"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2e_refusal,
+    ::testing::Values(Refusal_case{"PortThatIsNoNumber", " port=notaport",
+                                   R"(invalid integer value \"notaport\" for connection option \"port\")"},
+                      Refusal_case{"UnknownSslMode", " sslmode=bogus", R"(invalid sslmode value: \"bogus\")"},
+                      Refusal_case{"UnknownRole", " user=no_such_role",
+                                   R"(role \"no_such_role\" does not exist)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(E2e, ProfileIgnoresTheOtherOptions) {
   server.set_rows("object_profile", object_profile_rows(12));

@@ -15,6 +15,7 @@
 
 #include "page/copy_text.hpp"
 #include "pg/pg.hpp"
+#include "pg/retry.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
 #include "support/net.hpp"
@@ -480,6 +481,44 @@ TEST(Pool, UnreachableServerShowsAtTheFirstStatement) {
   std::vector<std::string> columns = {"v"};
   auto c = pool->copy_from(Context::background(), "q", "bc_x", columns, "a\n");
   EXPECT_FALSE(c.has_value());
+}
+
+// A connect refused for what the connection string asks for fails at once with the refusal's
+// text and is no connection failure, so a ledger write is not tried again on it. A server that
+// cannot be reached is one, as its outage may end (Pool_faults.ConnectionFailuresAreToldApart-
+// FromTheServersErrors), and a refusal for lack of slots is waited for
+// (WaitsForItsOwnConnectionsWhenTheServerHasNoSlotLeft).
+TEST(Pool, RefusalsOfTheConnectionStringAreNoConnectionFailures) {
+  Fresh_database db(Staging_tables::left_out);
+  struct Case {
+    const char* name;
+    const char* conn_tail;  // appended to the test database's connection string
+    const char* message;
+  } cases[] = {
+      {"a port that is no number", " port=notaport",
+       R"(invalid integer value "notaport" for connection option "port")"},
+      {"an unknown sslmode", " sslmode=bogus", R"(invalid sslmode value: "bogus")"},
+      {"an unknown role", " user=no_such_role", R"(role "no_such_role" does not exist)"},
+      {"an unknown database", " dbname=no_such_database", R"(database "no_such_database" does not exist)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pool = make_pool(db.conn_str() + c.conn_tail);
+    ASSERT_NE(pool, nullptr);
+    // The deadline only bounds a refusal taken for an outage, which the write would try again.
+    auto [ctx, release] = Context::with_timeout(Context::background(), 20s);
+    int tries = 0;
+    auto r = retry_on_connection_failure(ctx, [&] {
+      ++tries;
+      return pool->exec(ctx, "SELECT 1");
+    });
+    release();
+    ASSERT_FALSE(r.has_value());
+    EXPECT_NE(r.error().message().find(c.message), std::string::npos) << r.error().message();
+    EXPECT_FALSE(pg::is_connection_failure(r.error())) << r.error().message();
+    EXPECT_EQ(tries, 1);
+    pool->close();
+  }
 }
 
 TEST(Pool, ConnectionStringErrorsNeverShowThePassword) {
