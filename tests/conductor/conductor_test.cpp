@@ -384,6 +384,11 @@ TEST_P(Cancel_test, CancelsOnceAtTheThreshold) {
     if (k.pattern[i] == 'S') server.set_rows(name, {});  // a table the server does not know fails with 404
     c->Add_copier(table_named(*c, name));
   }
+  // The worker does not wait for the completions to be read: left alone it may sync several
+  // tables more before the main thread reads the failure that cancels. The reply to the next
+  // table is held until the cancel aborts its request, so that at most that one sync starts.
+  server.script(fmt::format("t{:02}", k.cancel_at + 1),
+                {Step{404, R"({"error":{"code":"NotFound"}})", std::chrono::seconds(30)}});
   auto failed = c->Run_concurrent_with_cancel(Context::background());
 
   EXPECT_EQ(count_in_log("WARN Too many errors, canceling remaining concurrent work"), 1) << log();
