@@ -231,9 +231,11 @@ void append_cleaned_member_text(std::string& out, std::string_view bytes) {
       ++k;
       continue;
     }
+    // clean_text decodes before it drops NULs, so a NUL between each "_" and an "x" that comes
+    // to follow it keeps what the bytes dropped here brought together from reading as an escape,
+    // and an escape decoded here from being decoded again.
+    if (decoded[k] == 'x' && !kept.empty() && kept.back() == '_') kept += '\0';
     kept.append(decoded, k, n);
-    // No escape may be decoded a second time: clean_text decodes before it drops NULs.
-    if (decoded[k] == '_' && k + 1 < decoded.size() && decoded[k + 1] == 'x') kept += '\0';
     k += n;
   }
   json::append_string(out, kept, false);

@@ -66,9 +66,9 @@ enum class Repair : uint8_t {
 // unless `what` is Repair::numbers, texts with invalid UTF-8 or a lone surrogate escape are
 // mended: a name's invalid byte and any lone surrogate read as U+FFFD, so that a name that is
 // not a field's key fills no field; a member's text is decoded, then loses its NUL characters
-// and invalid bytes, and is written so that clean_text gives it back unchanged (a NUL after each
-// "_" before an "x", which clean_text drops only after it decoded); a text in an array loses its
-// invalid bytes. Nothing when there was nothing to rewrite.
+// and invalid bytes, and is written so that clean_text gives it back unchanged (a NUL between
+// each "_" and an "x" that follows it once those are gone, which clean_text drops only after it
+// decoded); a text in an array loses its invalid bytes. Nothing when there was nothing to rewrite.
 std::optional<std::string> repair_json_text(std::string_view s, Repair what);
 
 // Whether `s` may hold the number "-0", which the parser reads as the integer 0: a double, as
