@@ -153,10 +153,10 @@ bool needs_mending(std::string_view token) {
       const size_t n = token[k + 1] == 'u' ? surrogate_escape_at(token, k) : 0;
       if (n == 6) return true;
       k += n == 12 ? 12 : 2;
-    } else if (utf8::sequence_length(token, k) == 0) {
+    } else if (const size_t n = utf8::sequence_length(token, k); n == 0) {
       return true;
     } else {
-      ++k;
+      k += n;
     }
   }
   return false;
