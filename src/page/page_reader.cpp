@@ -215,7 +215,7 @@ class Page_reader::Stream final : public Scanner::Reader {
   std::vector<Member> members_;
   std::vector<Candidate> candidates_;
   std::deque<Page_text> extra_pages_;  // the records of value lists beyond the first (kept in place)
-  Page_values values_;                 // the record being decoded
+  Record_values values_;               // the record being decoded
   size_t used_ = 0;
   size_t current_ = 0;
   uint32_t position_ = 0;
@@ -366,7 +366,7 @@ void Page_reader::Stream::decode_record(Candidate& c, simdjson::dom::element ele
       return;
     }
   }
-  append_copy_record(*c.page, *owner_.table_, values_, 0);
+  append_copy_record(*c.page, *owner_.table_, values_);
 }
 
 // ---- The envelope ----

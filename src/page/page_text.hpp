@@ -1,154 +1,18 @@
-// Decoded records held by their present values only: per record, one entry per field that the page
-// gave a value, in field order, with texts, bytes and points in time in one arena. The decoder
-// builds each record here and the encoder writes it at once into the page's COPY text
-// (Page_text, below), which is what a page is held as. One thread at a time; move-only.
-//
-//   entries_:  [f0 v][f3 v][f7 v] | [f0 v][f1 v] | ...     (field index, size, value or offset)
-//   ends_:     3, 5, ...                                  (one past each record's last entry)
-//   arena_:    text bytes, decoded bytes, Timestamps, back to back
+// A page as the page reader holds it: its COPY text (Page_text), which the copier sends and the
+// row-by-row fallback reads back, and the memory of the pages a thread keeps (Page_memory).
 #pragma once
 
-#include <algorithm>
-#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-#include <numeric>
 #include <span>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "page/page_buffer.hpp"
 #include "platform/time.hpp"
 
 namespace bc2pg {
-
-class Page_values {
- public:
-  struct Entry {
-    uint32_t field;  // the field's index in its Table_def
-    uint32_t size;   // the bytes in the arena (texts, bytes, points in time); 0 for inline values
-    uint64_t value;  // the arena offset, or the bits of a number, an integer or a truth value
-  };
-
-  size_t size() const { return ends_.size(); }
-  // The page's values and arena bytes, the measure of a page like it.
-  size_t values() const { return entries_.size(); }
-  size_t bytes() const { return arena_.size(); }
-  // The entries of record `i`, in field order.
-  std::span<const Entry> record(size_t i) const {
-    size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return {entries_.data() + begin, ends_[i] - begin};
-  }
-  std::string_view bytes(const Entry& e) const { return {arena_.data() + e.value, e.size}; }
-  double number(const Entry& e) const { return std::bit_cast<double>(e.value); }
-  int64_t integer(const Entry& e) const { return static_cast<int64_t>(e.value); }
-  bool boolean(const Entry& e) const { return e.value != 0; }
-  Timestamp time(const Entry& e) const {
-    Timestamp t;
-    std::memcpy(&t, arena_.data() + e.value, sizeof t);
-    return t;
-  }
-
-  // Empties the page and keeps its memory for the next.
-  void clear() {
-    entries_.clear();
-    ends_.clear();
-    arena_.clear();
-  }
-  // Room for a page of `records` records, `values` values and `bytes` bytes of arena, taken at
-  // once: grown step by step, a large page would be copied and its fresh memory faulted in
-  // several times over.
-  void reserve(size_t records, size_t values, size_t bytes);
-
-  // Building: values go to the arena as they are read; each record's entries, sorted by field
-  // with only the last of a field kept and absent ones dropped, are added by end_record.
-  uint64_t put_bytes(std::string_view bytes) {
-    uint64_t at = arena_.size();
-    arena_.append(bytes);
-    return at;
-  }
-  // Drops the arena's bytes from `size` on (put since the arena held `size` bytes).
-  void drop_bytes_after(size_t size) { arena_.resize(size); }
-  uint64_t put_time(const Timestamp& t) {
-    return put_bytes(std::string_view(reinterpret_cast<const char*>(&t), sizeof t));
-  }
-  // Adds the record whose entries are `pending` (in any order; a later one of a field replaces
-  // an earlier one; an entry whose size is `absent` marks the field absent).
-  static constexpr uint32_t absent = UINT32_MAX;
-  void end_record(std::vector<Entry>& pending);
-
- private:
-  std::vector<Entry> entries_;
-  std::vector<size_t> ends_;
-  std::string arena_;
-  // end_record's memory for a record whose members come out of field order.
-  std::vector<uint32_t> last_of_;  // per field given, its last pending entry
-  std::vector<uint64_t> given_;    // the fields given, one bit each (all clear between records)
-};
-
-// A growing buffer of a page's COPY text or of its field indices, which a reader writes into
-// where it stands after asking for room once per value, instead of appending piece by piece
-// (a call that the compiler does not always inline). Its memory is kept when it is emptied. For
-// values that are copied as bytes; one thread at a time; move-only.
-template <class T>
-class Page_buffer {
- public:
-  Page_buffer() = default;
-  Page_buffer(Page_buffer&& other) noexcept { *this = std::move(other); }
-  Page_buffer& operator=(Page_buffer&& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
-    return *this;
-  }
-  Page_buffer(const Page_buffer&) = delete;
-  Page_buffer& operator=(const Page_buffer&) = delete;
-  ~Page_buffer() { std::free(data_); }
-
-  const T* data() const { return data_; }
-  size_t size() const { return size_; }
-  size_t capacity() const { return capacity_; }
-  const T& operator[](size_t i) const { return data_[i]; }
-  std::span<const T> values() const { return {data_, size_}; }
-  void clear() { size_ = 0; }
-  // Keeps the first `size` values (never more than it holds).
-  void shrink_to(size_t size) { size_ = size; }
-  // Grows at least twofold, as pages of one table differ a little in size: grown to each
-  // page's exact size, a buffer would be taken afresh, and its memory faulted in, for every
-  // page a little larger than the one before. Room never written costs no memory.
-  void reserve(size_t capacity) {
-    if (capacity > capacity_) regrow(std::max(capacity, 2 * capacity_));
-  }
-  // Where `n` more values may be written; `written` then takes those up to `end`.
-  [[gnu::always_inline]] T* room(size_t n) {
-    if (capacity_ - size_ < n) [[unlikely]]
-      regrow(std::max(2 * capacity_, size_ + n));
-    return data_ + size_;
-  }
-  void written(const T* end) { size_ = static_cast<size_t>(end - data_); }
-  [[gnu::always_inline]] void push_back(T v) {
-    *room(1) = v;
-    ++size_;
-  }
-
- private:
-  [[gnu::noinline]] void regrow(size_t capacity) {
-    // malloc's memory is left as it is: every value below `size_` is written before it is read.
-    T* data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
-    if (data == nullptr) throw std::bad_alloc();
-    if (size_ != 0) std::memcpy(data, data_, size_ * sizeof(T));
-    std::free(data_);
-    data_ = data;
-    capacity_ = capacity;
-  }
-
-  T* data_ = nullptr;
-  size_t size_ = 0;
-  size_t capacity_ = 0;
-};
 
 // A page as COPY sends it, without what COPY's line adds of its own: per record, the COPY text of
 // each field that the record gives a value, each followed by a tab, the record ended by a line

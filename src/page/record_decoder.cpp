@@ -69,8 +69,8 @@ const char* json_type_name(simdjson::dom::element_type type) {
   return "value";
 }
 
-void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record) {
-  for (const Page_values::Entry& e : values.record(record)) {
+void append_copy_record(Page_text& out, const Table_def& table, const Record_values& values) {
+  for (const Record_values::Entry& e : values.entries()) {
     const auto field = static_cast<uint16_t>(e.field);
     switch (table.fields[e.field].kind) {
       case Field_kind::text:
@@ -151,28 +151,28 @@ const std::vector<Member>& Member_reader::read_cleaned(simdjson::dom::object obj
 Record_decoder::Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error)
     : table_(table), keys_(keys), clean_(clean), error_(error), marks_(table.fields.size()) {}
 
-bool Record_decoder::decode(simdjson::dom::object object, Page_values& page, bool minus_zero_mended) {
+bool Record_decoder::decode(simdjson::dom::object object, Record_values& values, bool minus_zero_mended) {
   // A record that failed part-way left the fields it had read; the decoder outlives its page.
   pending_.clear();
   minus_zero_mended_ = minus_zero_mended;
   if (clean_ && keys_.unique) {
-    const size_t arena = page.bytes();
-    if (decode_in_one_pass(object, page)) return true;
+    const size_t arena = values.bytes();
+    if (decode_in_one_pass(object, values)) return true;
     // What the one pass took of this record goes; the members are read again in full.
-    page.drop_bytes_after(arena);
+    values.drop_bytes_after(arena);
     pending_.clear();
   }
-  return decode_members(object, page);
+  return decode_members(object, values);
 }
 
-void Record_decoder::decode_empty(Page_values& page) {
+void Record_decoder::decode_empty(Record_values& values) {
   pending_.clear();
-  page.end_record(pending_);
+  values.set_entries(pending_);
 }
 
 // The full reading: every member that stays, the exact key winning over a case variant
 // wherever it stands.
-bool Record_decoder::decode_members(simdjson::dom::object object, Page_values& page) {
+bool Record_decoder::decode_members(simdjson::dom::object object, Record_values& values) {
   clear_marks();
   uint32_t next = 0;
   for (const Member& member : members_.read(object, clean_)) {
@@ -184,10 +184,10 @@ bool Record_decoder::decode_members(simdjson::dom::object object, Page_values& p
     } else if (marks_[i] & filled_exactly) {
       continue;  // the member under the exact key fills the field, wherever it stands
     }
-    if (!decode_value(member, i, page)) return false;
+    if (!decode_value(member, i, values)) return false;
     next = i + 1;
   }
-  page.end_record(pending_);
+  values.set_entries(pending_);
   return true;
 }
 
@@ -197,7 +197,7 @@ bool Record_decoder::decode_members(simdjson::dom::object object, Page_values& p
 // record kept, when a name may come twice (the clean-up keeps only the last of equal names)
 // or a value does not decode (the full reading gives the error); each member goes through the
 // same field choice and decoding as in the full reading.
-bool Record_decoder::decode_in_one_pass(simdjson::dom::object object, Page_values& page) {
+bool Record_decoder::decode_in_one_pass(simdjson::dom::object object, Record_values& values) {
   clear_marks();
   uint32_t next = 0;
   for (auto field_member : object) {
@@ -218,10 +218,10 @@ bool Record_decoder::decode_in_one_pass(simdjson::dom::object object, Page_value
     } else if (marks_[i] & filled_exactly) {
       continue;
     }
-    if (!decode_value(member, i, page)) return false;
+    if (!decode_value(member, i, values)) return false;
     next = i + 1;
   }
-  page.end_record(pending_);
+  values.set_entries(pending_);
   return true;
 }
 
@@ -238,12 +238,12 @@ std::string Record_decoder::mismatch_text(simdjson::dom::element value, const Fi
   return text;
 }
 
-bool Record_decoder::decode_value(const Member& member, uint32_t i, Page_values& page) {
+bool Record_decoder::decode_value(const Member& member, uint32_t i, Record_values& values) {
   const Field_def& f = table_.fields[i];
   simdjson::dom::element value = member.value;
   const T type = value.type();
   if (type == T::NULL_VALUE) {
-    put(i, Page_values::absent, 0);
+    put(i, Record_values::absent, 0);
     return true;
   }
   switch (f.kind) {
@@ -252,7 +252,7 @@ bool Record_decoder::decode_value(const Member& member, uint32_t i, Page_values&
     case Field_kind::time_only:
     case Field_kind::common_text:
       if (type != T::STRING) return mismatch(value, f);
-      put_text(i, page, member.text);
+      put_text(i, values, member.text);
       return true;
     case Field_kind::number:
       return decode_number(value, i);
@@ -264,9 +264,9 @@ bool Record_decoder::decode_value(const Member& member, uint32_t i, Page_values&
       return true;
     case Field_kind::date_time:
     case Field_kind::common_date_time:
-      return decode_time(member, i, page);
+      return decode_time(member, i, values);
     case Field_kind::bytes:
-      return decode_bytes(member, i, page);
+      return decode_bytes(member, i, values);
   }
   return true;
 }
@@ -302,7 +302,7 @@ bool Record_decoder::decode_integer(simdjson::dom::element value, uint32_t i) {
   return mismatch(value, f, "number with a fraction or an exponent");
 }
 
-bool Record_decoder::decode_time(const Member& member, uint32_t i, Page_values& page) {
+bool Record_decoder::decode_time(const Member& member, uint32_t i, Record_values& values) {
   const Field_def& f = table_.fields[i];
   if (member.value.type() != T::STRING) return mismatch(member.value, f);
   auto t = Timestamp::parse_rfc3339(member.text);
@@ -310,18 +310,18 @@ bool Record_decoder::decode_time(const Member& member, uint32_t i, Page_values& 
     error_ = t.error().message() + " in field \"" + f.api_key() + "\" of " + table_.record_name;
     return false;
   }
-  put(i, sizeof(Timestamp), page.put_time(*t));
+  put(i, sizeof(Timestamp), values.put_time(*t));
   return true;
 }
 
-bool Record_decoder::decode_bytes(const Member& member, uint32_t i, Page_values& page) {
+bool Record_decoder::decode_bytes(const Member& member, uint32_t i, Record_values& values) {
   const Field_def& f = table_.fields[i];
   if (member.value.type() != T::STRING) return mismatch(member.value, f);
   if (!base64::decode_lines(member.text, bytes_)) {
     error_ = "illegal base64 data in field \"" + f.api_key() + "\" of " + table_.record_name;
     return false;
   }
-  put(i, static_cast<uint32_t>(bytes_.size()), page.put_bytes(chars_of(bytes_)));
+  put(i, static_cast<uint32_t>(bytes_.size()), values.put_bytes(chars_of(bytes_)));
   return true;
 }
 

@@ -1,5 +1,5 @@
 // The tree reader of a page's records: one record, parsed by simdjson's tree (DOM), into its
-// present values (Page_values). Each member is matched to a field by its exact API key, else
+// present values (Record_values). Each member is matched to a field by its exact API key, else
 // case-insensitively, and decoded as its field's kind says. For a page as fetched, the clean-up's
 // rules apply while it is read, so that the outcome is what decoding the cleaned page gives: the
 // last of equal names counts, texts are decoded and sanitized and a text left empty is no member,
@@ -18,6 +18,7 @@
 
 #include "page/key_index.hpp"
 #include "page/page_text.hpp"
+#include "page/record_values.hpp"
 #include "page/table_def.hpp"
 
 namespace bc2pg::page {
@@ -26,8 +27,8 @@ namespace bc2pg::page {
 // "string", "boolean" or "null".
 const char* json_type_name(simdjson::dom::element_type type);
 
-// Appends record `record` of `values` to `out` in COPY's text form.
-void append_copy_record(Page_text& out, const Table_def& table, const Page_values& values, size_t record);
+// Appends the record of `values` to `out` in COPY's text form.
+void append_copy_record(Page_text& out, const Table_def& table, const Record_values& values);
 
 // One member of an object as the decoder sees it; `text` is the string's text after the
 // clean-up's rules where they apply.
@@ -59,12 +60,12 @@ class Record_decoder {
   // page already cleaned, read as they are. A record's decode error goes to `error`.
   Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error);
 
-  // Decodes `object` as the next record of `page`: true when it decoded, else false with the
-  // error set and `page` as it was. `minus_zero_mended`: the record's text had its numbers "-0"
-  // written "-0.0" for the parser to keep their sign.
-  bool decode(simdjson::dom::object object, Page_values& page, bool minus_zero_mended = false);
+  // Decodes `object` into `values`, whose entries become the record's: true when it decoded,
+  // else false with the error set and the entries as they were. `minus_zero_mended`: the
+  // record's text had its numbers "-0" written "-0.0" for the parser to keep their sign.
+  bool decode(simdjson::dom::object object, Record_values& values, bool minus_zero_mended = false);
   // A record with every field absent (the literal null).
-  void decode_empty(Page_values& page);
+  void decode_empty(Record_values& values);
 
  private:
   // Per field, what this record's members did to it.
@@ -81,8 +82,8 @@ class Record_decoder {
     touched_.clear();
   }
 
-  bool decode_members(simdjson::dom::object object, Page_values& page);
-  bool decode_in_one_pass(simdjson::dom::object object, Page_values& page);
+  bool decode_members(simdjson::dom::object object, Record_values& values);
+  bool decode_in_one_pass(simdjson::dom::object object, Record_values& values);
 
   std::string mismatch_text(simdjson::dom::element value, const Field_def& f, std::string_view what) const;
   bool mismatch(simdjson::dom::element value, const Field_def& f, std::string_view what = {}) {
@@ -91,15 +92,15 @@ class Record_decoder {
   }
 
   void put(uint32_t i, uint32_t size, uint64_t value) { pending_.push_back({i, size, value}); }
-  void put_text(uint32_t i, Page_values& page, std::string_view text) {
-    put(i, static_cast<uint32_t>(text.size()), page.put_bytes(text));
+  void put_text(uint32_t i, Record_values& values, std::string_view text) {
+    put(i, static_cast<uint32_t>(text.size()), values.put_bytes(text));
   }
 
-  bool decode_value(const Member& member, uint32_t i, Page_values& page);
+  bool decode_value(const Member& member, uint32_t i, Record_values& values);
   bool decode_number(simdjson::dom::element value, uint32_t i);
   bool decode_integer(simdjson::dom::element value, uint32_t i);
-  bool decode_time(const Member& member, uint32_t i, Page_values& page);
-  bool decode_bytes(const Member& member, uint32_t i, Page_values& page);
+  bool decode_time(const Member& member, uint32_t i, Record_values& values);
+  bool decode_bytes(const Member& member, uint32_t i, Record_values& values);
 
   const Table_def& table_;
   const Key_index& keys_;
@@ -109,7 +110,7 @@ class Record_decoder {
   std::vector<uint8_t> marks_;     // per field, filled_exactly, named_exactly, named_folded
   std::vector<uint32_t> touched_;  // the fields whose marks are set
   std::string scratch_;            // a text cleaned in the one pass
-  std::vector<Page_values::Entry> pending_;
+  std::vector<Record_values::Entry> pending_;
   Member_reader members_;
   std::string folded_;
   std::vector<uint8_t> bytes_;
