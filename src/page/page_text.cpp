@@ -5,10 +5,15 @@
 #include <charconv>
 #include <new>
 
+#include "http/http.hpp"
 #include "page/copy_text.hpp"
 #include "platform/memory.hpp"
 
 namespace bc2pg {
+
+// A page's text stands in 32-bit offsets (Page_text::end_run): a body within the client's cap,
+// which the fetcher keeps, gives less than three times its size of COPY text.
+static_assert(3 * http::Client_settings{}.max_body_bytes <= UINT32_MAX);
 
 namespace {
 

@@ -29,6 +29,8 @@ namespace bc2pg {
 // fetched gives its system fields apart from the rest) are listed, and are sent in field order
 // run by run: the text is copied once anyway as it is sent, so putting each such record in order
 // as it was read cost two more copies of it for nothing.
+// Offsets into the text and record numbers are 32 bits, which the cap on a fetched body keeps in
+// range (end_run says why; page_text.cpp checks it against the cap).
 // Built by the page decoder, record by record, and read in order; one thread at a time.
 //
 //   text_:      v0\tv3\tv7\t\n v0\tv1\t\n ...

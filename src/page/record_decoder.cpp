@@ -155,14 +155,16 @@ bool Record_decoder::decode(simdjson::dom::object object, Record_values& values,
   // A record that failed part-way left the fields it had read; the decoder outlives its page.
   pending_.clear();
   minus_zero_mended_ = minus_zero_mended;
+  const size_t arena = values.bytes();
   if (clean_ && keys_.unique) {
-    const size_t arena = values.bytes();
     if (decode_in_one_pass(object, values)) return true;
     // What the one pass took of this record goes; the members are read again in full.
     values.drop_bytes_after(arena);
     pending_.clear();
   }
-  return decode_members(object, values);
+  if (decode_members(object, values)) return true;
+  values.drop_bytes_after(arena);
+  return false;
 }
 
 void Record_decoder::decode_empty(Record_values& values) {

@@ -61,8 +61,8 @@ class Record_decoder {
   Record_decoder(const Table_def& table, const Key_index& keys, bool clean, std::string& error);
 
   // Decodes `object` into `values`, whose entries become the record's: true when it decoded,
-  // else false with the error set and the entries as they were. `minus_zero_mended`: the
-  // record's text had its numbers "-0" written "-0.0" for the parser to keep their sign.
+  // else false with the error set and `values` as it was. `minus_zero_mended`: the record's text
+  // had its numbers "-0" written "-0.0" for the parser to keep their sign.
   bool decode(simdjson::dom::object object, Record_values& values, bool minus_zero_mended = false);
   // A record with every field absent (the literal null).
   void decode_empty(Record_values& values);

@@ -111,7 +111,7 @@ class Scanner {
   bool escaped_ = false;
   bool unescaped_ = false;
   bool object_ = false;
-  char last_ = 0;  // the last non-blank byte outside strings
+  char last_ = 0;  // the body's last non-blank byte so far, in a string or not (finish tells)
   // The item being captured: its bytes of earlier chunks, and where it starts in this one.
   std::string item_;
   size_t item_start_ = 0;
