@@ -23,8 +23,22 @@ struct Run_action {
   std::string name;  // as written: the log lines that name the action give it
 
   // Every name that begins with "sync_", known or not: the entry point hands it to the conductor,
-  // which queues a copier set for it.
-  bool is_sync() const { return kind != Kind::profile && kind != Kind::vlot && kind != Kind::other; }
+  // which queues a copier set for it. Each kind is named, so that a new one says which it is.
+  bool is_sync() const {
+    switch (kind) {
+      case Kind::sync_one_at_a_time:
+      case Kind::sync_concurrent:
+      case Kind::sync_concurrent_with_retry:
+      case Kind::sync_concurrent_minimal:
+      case Kind::other_sync:
+        return true;
+      case Kind::profile:
+      case Kind::vlot:
+      case Kind::other:
+        return false;
+    }
+    return false;
+  }
 };
 
 // The action named `name`, matched exactly.
