@@ -178,6 +178,17 @@ TEST(Page_reader, TheEnvelopesMembersAreChosenByTheirRules) {
        R"({"@odata.context":"_x0000_","value":[]})",
        {"", 0, "", ""},
        Read{"", 0, "", ""}},
+      // The same for a text mended for its invalid bytes, which only a page as fetched holds:
+      // emptied, it is removed before the choice; its escapes are decoded before NUL characters
+      // and invalid bytes are dropped.
+      {"a next link of invalid bytes only before a variant",
+       "{\"@odata.nextLink\":\"\xff\xfe\",\"@odata.NextLink\":\"v\",\"value\":[]}",
+       {"", 0, "v", ""},
+       {}},
+      {"a next link with a NUL inside an escape and an invalid byte",
+       "{\"@odata.nextLink\":\"n_\\u0000x0041_\xff\",\"value\":[]}",
+       {"", 0, "n_x0041_", ""},
+       {}},
       // The context is a text, as the envelope's member of that name.
       alike("a context that is no text", R"({"@odata.context":5,"value":[]})",
             fails(R"(cannot decode number into "@odata.context" (text))")),
