@@ -3,7 +3,9 @@
 // connection.
 #include <algorithm>
 #include <charconv>
-#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "pg/internal.hpp"
 
@@ -17,6 +19,13 @@ int32_t field_int(const PGresult* r, int code) {
   int32_t n = 0;
   std::from_chars(v, v + std::char_traits<char>::length(v), n);
   return n;
+}
+
+// Whether `e`'s text holds any of `texts`: a failed connect's report reaches the program as text.
+bool says_any(const Error& e, std::span<const std::string_view> texts) {
+  const std::string& m = e.message();
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](std::string_view t) { return m.find(t) != std::string::npos; });
 }
 
 }  // namespace
@@ -116,9 +125,7 @@ bool out_of_slots(const Error& e) {
       "too many connections for role",
       "too many connections for database",
   };
-  const std::string& m = e.message();
-  return std::any_of(std::begin(texts), std::end(texts),
-                     [&](std::string_view t) { return m.find(t) != std::string::npos; });
+  return says_any(e, texts);
 }
 
 // A connect that failed on its way to the server, or on a server that cannot take a session for
@@ -148,9 +155,7 @@ bool connect_may_succeed_later(const Error& e) {
       "the database system is not yet accepting connections",
       "the database system is not accepting connections",
   };
-  const std::string& m = e.message();
-  return out_of_slots(e) || std::any_of(std::begin(texts), std::end(texts),
-                                        [&](std::string_view t) { return m.find(t) != std::string::npos; });
+  return out_of_slots(e) || says_any(e, texts);
 }
 
 bool is_connection_failure(const Error& e) {
