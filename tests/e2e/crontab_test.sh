@@ -19,10 +19,8 @@ root="$work/root"
 log="$root/srv/bc2pg/bc2pg.log"
 . "$(dirname "$0")/deploy_lib.sh"
 pg=$(mktemp -d /tmp/bc2pg-pg.XXXXXX)
-retry_pid=""
 cleanup() {
   status=$?
-  if [ -n "$retry_pid" ]; then kill "$retry_pid" 2>/dev/null || true; fi
   stop_deploy "$status"
   "$src/scripts/pg" stop "$pg"
   rm -rf "$work"
@@ -57,8 +55,11 @@ secret=$(openssl rand -hex 16)
     "$src/tests/bc/registry_expected.tsv"
   printf '}}\n'
 } >"$work/spec.json"
+# The two hosts of the stand-in listening on port $1, for the runs' environment.
+use_api() { api=("BC_API_URL=http://127.0.0.1:$1" "MS_AUTHORITY_URL=http://127.0.0.1:$1"); }
 start_api "$work/spec.json"
-api=("BC_API_URL=http://127.0.0.1:$port" "MS_AUTHORITY_URL=http://127.0.0.1:$port")
+api_port=$port
+use_api "$api_port"
 
 # The README's paths, mapped into the temporary directory.
 mapped() {
@@ -200,14 +201,11 @@ done
 # A night on which a table failed and the serial retry made up for it synced: nothing to mail.
 # The stand-in API refuses tax_group's first request once, on a server of its own.
 sed 's/^{/{"scripts": {"tax_group": [{"status": 404}]}, /' "$work/spec.json" >"$work/retry.json"
-"$build/bc_test_server" --spec "$work/retry.json" >"$work/retry.port" &
-retry_pid=$!
-for _ in $(seq 100); do [ -s "$work/retry.port" ] && break; sleep 0.05; done
-api=("BC_API_URL=http://127.0.0.1:$(head -n 1 "$work/retry.port")" "MS_AUTHORITY_URL=http://127.0.0.1:$(head -n 1 "$work/retry.port")")
+start_api "$work/retry.json"
+use_api "$port"
 : >"$log"
 quiet "a night whose retry made up for a failed table" "$full"
-kill "$retry_pid" && wait "$retry_pid" || true
-api=("BC_API_URL=http://127.0.0.1:$port" "MS_AUTHORITY_URL=http://127.0.0.1:$port")
+use_api "$api_port"
 grep -q "ERROR Error in sync tax_group" "$log" || fail "tax_group did not fail before its retry"
 grep -q "INFO Retry success api_name=tax_group" "$log" || fail "tax_group's retry did not succeed"
 expect "the run whose retry made up for a failed table" "Success" "$(last_run | cut -d'|' -f1)"

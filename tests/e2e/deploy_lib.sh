@@ -16,17 +16,18 @@ got
 $3"
 }
 
-server_pid=""
-# $1: the test's exit status. On a failure, the end of the program's log; the stand-in API stops.
+server_pids=()
+# $1: the test's exit status. On a failure, the end of the program's log; the stand-in APIs stop.
 stop_deploy() {
   if [ "$1" -ne 0 ] && [ -s "$log" ]; then
     echo "== the program's log:" >&2
     tail -n 40 "$log" >&2
   fi
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  local pid
+  for pid in "${server_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
 
 # `cmake --install` into $work/prefix; sets prefix and share, and checks that every file the
@@ -58,12 +59,12 @@ row() {
   printf '{"system_id": "00000000-0000-4000-8000-00000000010%s", "code": "%s", "description": "%s", "system_modified_at": "2026-12-01T01:00:0%s.500Z"}' "$1" "$2" "$3" "$4"
 }
 
-# $1: the spec file. Starts the stand-in API on it and sets port.
+# $1: the spec file. Starts a stand-in API on it, which stop_deploy stops, and sets port.
 start_api() {
-  "$build/bc_test_server" --spec "$1" >"$work/server.port" &
-  server_pid=$!
-  for _ in $(seq 100); do [ -s "$work/server.port" ] && break; sleep 0.05; done
-  port=$(head -n 1 "$work/server.port")
+  "$build/bc_test_server" --spec "$1" >"$1.port" &
+  server_pids+=($!)
+  for _ in $(seq 100); do [ -s "$1.port" ] && break; sleep 0.05; done
+  port=$(head -n 1 "$1.port")
   [ -n "$port" ] || fail "the test server did not start"
 }
 
