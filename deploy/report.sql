@@ -85,11 +85,10 @@ SELECT p.load_id AS parent_load, p.execution_start_at::timestamp(0) AS started,
 FROM etl.load p WHERE p.load_id = :'parent';
 
 WITH attempt AS (
-  SELECT l.*, count(*) OVER (PARTITION BY l.sink_table_id) AS attempts,
-         row_number() OVER (PARTITION BY l.sink_table_id
-                            ORDER BY l.execution_result IS NULL, l.load_id DESC) AS newest
+  SELECT DISTINCT ON (l.sink_table_id) l.*, count(*) OVER (PARTITION BY l.sink_table_id) AS attempts
   FROM etl.load l
   WHERE l.parent_load_id = :'parent'
+  ORDER BY l.sink_table_id, l.execution_result IS NULL, l.load_id DESC
 )
 SELECT regexp_replace(a.fetch_uri, '^.*/([^/?]+)([?].*)?$', '\1') AS api_name,
        a.sink_table_id AS bc_table,
@@ -105,5 +104,4 @@ SELECT regexp_replace(a.fetch_uri, '^.*/([^/?]+)([?].*)?$', '\1') AS api_name,
             ELSE a.execution_result END AS result,
        a.error_summary, split_part(a.error_detail, E'\n', 1) AS error_detail_first_line
 FROM attempt a
-WHERE a.newest = 1
 ORDER BY CASE a.execution_result WHEN 'Failed' THEN 0 WHEN 'Success' THEN 2 ELSE 1 END, api_name;
