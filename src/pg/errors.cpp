@@ -1,9 +1,8 @@
 // The PostgreSQL client's errors: the server's report with every field, libpq's own messages on
-// one line, connection strings' parse errors without the password, and what counts as a lost
-// connection.
+// one line, connection strings' parse errors without the password, what a failed connect's codes
+// say, and what counts as a lost connection.
 #include <algorithm>
 #include <charconv>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,13 +18,6 @@ int32_t field_int(const PGresult* r, int code) {
   int32_t n = 0;
   std::from_chars(v, v + std::char_traits<char>::length(v), n);
   return n;
-}
-
-// Whether `e`'s text holds any of `texts`: a failed connect's report reaches the program as text.
-bool says_any(const Error& e, std::span<const std::string_view> texts) {
-  const std::string& m = e.message();
-  return std::any_of(texts.begin(), texts.end(),
-                     [&](std::string_view t) { return m.find(t) != std::string::npos; });
 }
 
 }  // namespace
@@ -116,46 +108,85 @@ std::string redact_quoted(std::string_view message) {
   return one_line(out);
 }
 
-// The server refused a new session because its connection slots, or those of the role or the
-// database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
-bool out_of_slots(const Error& e) {
-  static constexpr std::string_view texts[] = {
-      "too many clients already",
-      "remaining connection slots are reserved",
-      "too many connections for role",
-      "too many connections for database",
+// libpq writes a failed connect's reports as text only; its verbose form is the one that gives
+// the SQLSTATE of a report the server sent, as "<severity>:  <code>: <message>" with the report's
+// lines after it and a last "LOCATION:" line. The log and the ledger show the default form: the
+// same text without the codes and without the lines that only the verbose form adds.
+Failed_connect read_failed_connect(std::string_view verbose) {
+  // The lines that PQERRORS_VERBOSE adds at the end of a report. They are libpq's own words, which
+  // stay English: the program sets no locale.
+  static constexpr std::string_view verbose_only[] = {
+      "LOCATION:  ",    "SCHEMA NAME:  ",   "TABLE NAME:  ",
+      "COLUMN NAME:  ", "DATATYPE NAME:  ", "CONSTRAINT NAME:  ",
   };
-  return says_any(e, texts);
+  auto is_code = [](std::string_view c) {
+    return c.size() == 5 && std::all_of(c.begin(), c.end(), [](char ch) {
+             return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
+           });
+  };
+  Failed_connect out;
+  std::string text;
+  text.reserve(verbose.size());
+  size_t line_start = 0;
+  while (line_start < verbose.size()) {
+    size_t line_end = verbose.find('\n', line_start);
+    line_end = line_end == std::string_view::npos ? verbose.size() : line_end + 1;
+    std::string_view line = verbose.substr(line_start, line_end - line_start);
+    line_start = line_end;
+    if (std::any_of(std::begin(verbose_only), std::end(verbose_only),
+                    [&](std::string_view label) { return line.starts_with(label); }))
+      continue;
+    // A report opens a line, or follows libpq's "connection to server ... failed: " for each host it
+    // tried; its severity, in the server's language, holds no blank, and is followed by two.
+    size_t from = 0;
+    if (size_t f = line.find("failed: "); f != std::string_view::npos) from = f + 8;
+    size_t colon = line.find(":  ", from);
+    if (colon != std::string_view::npos && colon > from &&
+        line.substr(from, colon - from).find(' ') == std::string_view::npos && line.size() >= colon + 10 &&
+        is_code(line.substr(colon + 3, 5)) && line.substr(colon + 8, 2) == ": ") {
+      out.codes.emplace_back(line.substr(colon + 3, 5));
+      text.append(line.substr(0, colon + 3));
+      text.append(line.substr(colon + 10));
+      continue;
+    }
+    text.append(line);
+  }
+  out.text = one_line(text);
+  return out;
 }
 
-// A connect that failed on its way to the server, or on a server that cannot take a session for
-// the moment (starting, stopping, recovering), may succeed a little later, as may one refused for
-// lack of slots. Any other failed connect is a refusal of what the connection string asks for (a
-// value libpq cannot use, the role, the database, the password, the server's access rules), which
-// no wait changes. The program never sets a locale, so libpq's own texts and the C library's are
-// in English; the server's are as the server's lc_messages say, as for out_of_slots.
-bool connect_may_succeed_later(const Error& e) {
+// A server's report that no wait changes: the role, its password or the server's access rules
+// refuse the session (class 28), the database does not exist (3D000), the role may not connect
+// to it (42501) or it takes no connections (55000). Every other code, a report without one and a
+// text the program does not know is taken for a passing fault (the server starting, stopping,
+// recovering, out of memory or of processes, a session ended by an administrator): a write waits
+// it out, so that no record is lost to it. libpq's own refusals come before any server answers,
+// in its own words, which stay English as the program sets no locale: a value it cannot use, a
+// password it was not given, an encryption the string requires and the server does not offer.
+bool refuses_the_connection_string(const Failed_connect& f) {
+  for (const std::string& code : f.codes)
+    if (code.starts_with("28") || code == "3D000" || code == "42501" || code == "55000") return true;
   static constexpr std::string_view texts[] = {
-      "Is the server running",  // libpq's hint when nothing listens, on a port or a socket
-      "timeout expired",
-      "server closed the connection unexpectedly",
-      "could not receive data from server",
-      "could not send data to server",
-      "could not send startup packet",
-      "SSL SYSCALL error",
-      "Connection refused",
-      "Connection reset by peer",
-      "Connection timed out",
-      "No route to host",
-      "Network is unreachable",
-      "Temporary failure in name resolution",
-      "the database system is starting up",
-      "the database system is shutting down",
-      "the database system is in recovery mode",
-      "the database system is not yet accepting connections",
-      "the database system is not accepting connections",
+      "invalid integer value",
+      " value: \"",  // "invalid <option> value: ..." for an option that takes one of a few words
+      "invalid port number",
+      "SSL protocol version",
+      "could not match ",
+      "host name must be specified",
+      "fe_sendauth: no password supplied",
+      "but SSL was required",
+      "but it was required",  // GSSAPI encryption
+      "required but was impossible",
+      "channel binding required",
+      "channel binding is required",
   };
-  return out_of_slots(e) || says_any(e, texts);
+  return std::any_of(std::begin(texts), std::end(texts),
+                     [&](std::string_view t) { return f.text.find(t) != std::string::npos; });
+}
+
+// The server, or the role's or the database's share of it, has no connection slot free.
+bool out_of_slots(const Failed_connect& f) {
+  return std::find(f.codes.begin(), f.codes.end(), "53300") != f.codes.end();
 }
 
 bool is_connection_failure(const Error& e) {

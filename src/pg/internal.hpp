@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <expected>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,12 +51,21 @@ Error result_error(PGconn* conn, const PGresult* r);
 // libpq's parse errors quote the offending part of the string, which may be (part of) the
 // password. Quoted parts are kept only when they are a connection keyword or "=".
 std::string redact_quoted(std::string_view message);
+// A failed connect as libpq reports it.
+struct Failed_connect {
+  std::string text;                // as libpq's default verbosity writes it, on one line
+  std::vector<std::string> codes;  // the SQLSTATE of each report the server sent, in order
+};
+// The failed connect whose message libpq wrote with PQERRORS_VERBOSE, the one form that holds the
+// codes of the server's reports.
+Failed_connect read_failed_connect(std::string_view verbose);
+// The connect was refused for what the connection string asks for (the role, the password, the
+// database, the server's access rules, a value libpq cannot use), which no wait changes; false for
+// any other failure, which a later try may turn into a session.
+bool refuses_the_connection_string(const Failed_connect& f);
 // The server refused a new session because its connection slots, or those of the role or the
-// database, are all taken (SQLSTATE 53300). libpq gives a failed connect's report as text only.
-bool out_of_slots(const Error& e);
-// A failed connect that a later try may turn into a session: the server not reached, not taking
-// sessions for the moment, or out of slots; false for a refusal of the connection string's values.
-bool connect_may_succeed_later(const Error& e);
+// database, are all taken (SQLSTATE 53300).
+bool out_of_slots(const Failed_connect& f);
 
 // The connection's socket (pool.cpp).
 // Waits until the connection's socket is ready for `events`, the context ends (its error is
@@ -96,7 +106,13 @@ struct Pool::Impl {
   std::mutex close_mu;
   std::thread keeper;
 
-  Result<PGconn*> connect(const Context& ctx);
+  // Why a connect failed: `error` is a connection failure unless the connection string was
+  // refused or the caller's context ended; `out_of_slots` when the server had no slot free.
+  struct Connect_error {
+    Error error;
+    bool out_of_slots = false;
+  };
+  std::expected<PGconn*, Connect_error> connect(const Context& ctx);
   Result<Conn> acquire(const Context& ctx);
   void release(Conn conn, bool reusable);
   bool still_usable(const Conn& c, Clock::time_point now) const;

@@ -38,7 +38,7 @@ bool is_ready(PGconn* conn, short events) {
   return p.fd >= 0 && ::poll(&p, 1, 0) > 0;
 }
 
-Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
+std::expected<PGconn*, Pool::Impl::Connect_error> Pool::Impl::connect(const Context& ctx) {
   std::vector<const char*> kw, vals;
   for (size_t i = 0; i < keywords.size(); ++i) {
     kw.push_back(keywords[i].c_str());
@@ -47,35 +47,48 @@ Result<PGconn*> Pool::Impl::connect(const Context& ctx) {
   kw.push_back(nullptr);
   vals.push_back(nullptr);
   PGconn* conn = PQconnectStartParams(kw.data(), vals.data(), 0);
-  if (!conn) return fail("cannot allocate a database connection");
+  if (!conn) return std::unexpected(Connect_error{Error("cannot allocate a database connection")});
+  // Only the verbose form of a failed connect's message holds the codes of the server's reports,
+  // which say whether a wait may help whatever language the server writes in. It is set before
+  // the server can have answered.
+  PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+  // A refusal of what the connection string asks for is no connection failure: a write tried
+  // again on it would only wait out its time, as a slot shortage is waited out, and then fail the
+  // same way. Any other failed connect may succeed later, and a write waits it out.
+  auto give_up = [&](std::string_view fallback) -> std::expected<PGconn*, Connect_error> {
+    Failed_connect f = read_failed_connect(PQerrorMessage(conn));
+    PQfinish(conn);
+    if (f.text.empty()) f.text = fallback;
+    Error e(f.text);
+    if (refuses_the_connection_string(f)) return std::unexpected(Connect_error{e});
+    return std::unexpected(Connect_error{connection_failure(e), out_of_slots(f)});
+  };
   // A connect that fails for the caller's context is no connection failure: the caller gave up.
-  // Nor is a refusal of what the connection string asks for: a write tried again on it would
-  // only wait out its time, as a slot shortage is waited out, and then fail the same way.
-  auto give_up = [&](const Error& e) -> Result<PGconn*> {
+  auto stopped = [&](Error e) -> std::expected<PGconn*, Connect_error> {
     PQfinish(conn);
-    return fail(connect_may_succeed_later(e) ? connection_failure(e) : e);
+    return std::unexpected(Connect_error{std::move(e)});
   };
-  auto stopped = [&](Error e) -> Result<PGconn*> {
-    PQfinish(conn);
-    return fail(std::move(e));
-  };
-  if (PQstatus(conn) == CONNECTION_BAD) return give_up(client_error(conn, "cannot connect to the database"));
+  if (PQstatus(conn) == CONNECTION_BAD) return give_up("cannot connect to the database");
   std::optional<Clock::time_point> limit;
   if (connect_timeout.count() > 0) limit = Clock::now() + connect_timeout;
   PostgresPollingStatusType st = PGRES_POLLING_WRITING;
   while (st != PGRES_POLLING_OK) {
-    if (st == PGRES_POLLING_FAILED) return give_up(client_error(conn, "cannot connect to the database"));
+    if (st == PGRES_POLLING_FAILED) return give_up("cannot connect to the database");
     short events = st == PGRES_POLLING_READING ? POLLIN : POLLOUT;
     while (!is_ready(conn, events)) {
       if (auto e = wait_socket(conn, events, ctx)) return stopped(*e);
-      if (limit && Clock::now() >= *limit)
-        return give_up(Error("timeout expired connecting to the database"));
+      if (limit && Clock::now() >= *limit) {
+        PQfinish(conn);
+        return std::unexpected(
+            Connect_error{connection_failure(Error("timeout expired connecting to the database"))});
+      }
       if (PQsocket(conn) < 0) break;
     }
     st = PQconnectPoll(conn);
   }
-  if (PQsetnonblocking(conn, 1) != 0)
-    return give_up(client_error(conn, "cannot set the connection non-blocking"));
+  // The statements' messages stay in the default form: their codes come with the results.
+  PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
+  if (PQsetnonblocking(conn, 1) != 0) return give_up("cannot set the connection non-blocking");
   PQsetNoticeReceiver(conn, log_notice, nullptr);
   return conn;
 }
@@ -147,9 +160,9 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
       // A server with no slot left frees one when a connection closes; while this pool holds
       // connections in use, one of them will come back, so the wait is for that one. One that
       // came back meanwhile is taken at once.
-      if (!out_of_slots(pg.error())) {
+      if (!pg.error().out_of_slots) {
         lock.unlock();
-        return fail(pg.error());
+        return fail(pg.error().error);
       }
       if (in_use == 0 && idle.empty()) {
         // Holding none, the pool waits for other clients of the server to leave: a run that
@@ -162,7 +175,7 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
             slot_warned = true;
             lock.unlock();
             log::warn("The database has no connection slot free; waiting for one",
-                      {{"error", pg.error()},
+                      {{"error", pg.error().error},
                        {"wait_seconds",
                         std::chrono::duration_cast<std::chrono::seconds>(settings.slot_wait).count()}});
             lock.lock();
@@ -170,7 +183,7 @@ Result<Conn> Pool::Impl::acquire(const Context& ctx) {
         }
         if (t >= *slot_wait_until) {
           lock.unlock();
-          return fail(pg.error());
+          return fail(pg.error().error);
         }
         auto nap = std::min<Clock::duration>(slot_pause, *slot_wait_until - t);
         slot_pause = std::min<Clock::duration>(slot_pause * 2, slot_pause_max);

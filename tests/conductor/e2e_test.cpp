@@ -13,7 +13,9 @@
 #include "conductor/copiers.hpp"
 #include "conductor/harness.hpp"
 #include "support/bc_test_server.hpp"
+#include "support/fault_proxy.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/startup_refusals.hpp"
 
 namespace bc2pg::testing {
 namespace {
@@ -729,6 +731,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal_case{"UnknownRole", " user=no_such_role",
                                    R"(role \"no_such_role\" does not exist)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A database whose first connects fail, through a front door that answers them as the server
+// would and then lets the server itself answer: a fault that a wait mends costs no record, in any
+// language the server writes in, and a refusal of the connection string ends the run at once.
+class E2e_failed_connect : public E2e, public ::testing::WithParamInterface<Startup_refusal> {};
+
+TEST_P(E2e_failed_connect, LosesNoRecordToAFaultThatAWaitMends) {
+  const Startup_refusal& c = GetParam();
+  Fault_proxy front_door(conn_str_port(db.conn_str()));
+  // The pool's first connect in the background, the table's first statement and the first try
+  // of its failure record: the server answers from the fourth on.
+  front_door.refuse_connects(3, c.reply);
+  settings.pg_conn_str = front_door.conn_str(db.conn_str()) + c.conn_tail;
+  server.set_rows("gl_entry", gl_entry_rows(1, 3));
+  Run_result r = run({"-action", "sync_concurrent", "-copiers", "gl_entry"});
+  // As the log quotes it.
+  std::string logged;
+  for (char ch : c.text) logged += ch == '"' ? std::string("\\\"") : std::string(1, ch);
+  switch (c.outcome) {
+    case Startup_refusal::Outcome::waited_out: {
+      EXPECT_EQ(count_in_log(r.log, "Failed to record load error to DB"), 0) << r.log;
+      EXPECT_EQ(loads("execution_result, rows_staged"), "Failed|0\n");
+      std::string detail = db.scalar("SELECT error_detail FROM etl.load WHERE sink_table_id = 17");
+      EXPECT_TRUE(detail.ends_with("failed: " + c.text)) << detail;
+      break;
+    }
+    case Startup_refusal::Outcome::slots_waited_for:
+      EXPECT_EQ(count_in_log(r.log, "All concurrent copiers completed successfully num_copiers=1"), 1)
+          << r.log;
+      EXPECT_EQ(count("q.bc_gl_entry"), "3");
+      break;
+    case Startup_refusal::Outcome::refused:
+      // Had the record been tried again, the server would have taken it.
+      EXPECT_EQ(count("etl.load"), "0");
+      for (const char* line : {"ERROR Error in sync gl_entry", "ERROR Failed to record load error to DB"}) {
+        auto found = log_lines_with(r.log, line);
+        ASSERT_EQ(found.size(), 1u) << line << "\n" << r.log;
+        EXPECT_NE(found[0].find("failed: " + logged + "\""), std::string::npos) << r.log;
+      }
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2e_failed_connect, ::testing::ValuesIn(startup_refusals()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(E2e, ProfileIgnoresTheOtherOptions) {
   server.set_rows("object_profile", object_profile_rows(12));

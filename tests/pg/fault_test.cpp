@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "pg/pg.hpp"
+#include "pg/retry.hpp"
 #include "platform/context.hpp"
 #include "platform/log.hpp"
 #include "support/fault_proxy.hpp"
 #include "support/net.hpp"
 #include "support/pg_fixture.hpp"
+#include "support/startup_refusals.hpp"
 
 namespace bc2pg {
 namespace {
@@ -231,6 +233,52 @@ TEST(Pool_faults, ConnectionFailuresAreToldApartFromTheServersErrors) {
   ASSERT_FALSE(unreachable.has_value());
   EXPECT_TRUE(pg::is_connection_failure(unreachable.error()));
   pool->close();
+}
+
+// A failed connect is judged by the code of the server's report, whatever language the server
+// writes in, or by libpq's own words where no server answered: only a refusal of what the
+// connection string asks for fails a write at once; anything else is waited out. The message keeps
+// the form the log and the ledger always showed: no code, no source location.
+TEST(Pool_faults, AFailedConnectIsJudgedByItsCode) {
+  Database_with_proxy d;
+  for (const auto& c : testing::startup_refusals()) {
+    SCOPED_TRACE(c.name);
+    // One refusal, then the server itself: a write that waits gets through on its next try.
+    d.proxy.refuse_connects(1, c.reply);
+    auto pool = make_pool(d.conn() + c.conn_tail);
+    auto [ctx, release] = Context::with_timeout(Context::background(), 20s);
+    int tries = 0;
+    std::optional<Error> first;
+    auto r = retry_on_connection_failure(ctx, [&] {
+      ++tries;
+      auto one = pool->exec(ctx, "SELECT 1");
+      if (!one && !first) first = one.error();
+      return one;
+    });
+    release();
+    using Outcome = testing::Startup_refusal::Outcome;
+    switch (c.outcome) {
+      case Outcome::waited_out:
+        ASSERT_TRUE(first.has_value());
+        EXPECT_TRUE(pg::is_connection_failure(*first)) << first->message();
+        EXPECT_TRUE(first->message().ends_with("failed: " + c.text)) << first->message();
+        EXPECT_TRUE(r.has_value());
+        EXPECT_EQ(tries, 2);
+        break;
+      case Outcome::slots_waited_for:
+        EXPECT_TRUE(r.has_value()) << r.error().message();
+        EXPECT_EQ(tries, 1);
+        break;
+      case Outcome::refused:
+        ASSERT_FALSE(r.has_value());
+        EXPECT_FALSE(pg::is_connection_failure(r.error())) << r.error().message();
+        EXPECT_TRUE(r.error().message().ends_with("failed: " + c.text)) << r.error().message();
+        EXPECT_EQ(tries, 1);
+        break;
+    }
+    pool->close();
+    d.proxy.refuse_connects(0, "");
+  }
 }
 
 TEST(Pool_faults, ServerNoticesGoToTheLogOneEntryEach) {

@@ -61,6 +61,9 @@ struct Link {
   std::optional<Clock::time_point> frozen_until;
   bool lose_at_idle = false;
   bool broken = false;
+  // A refused connection, which has no server side: its reply, sent once the startup packet is in.
+  std::optional<std::string> refusal;
+  bool close_when_sent = false;
 
   ~Link() {
     if (client >= 0) ::close(client);
@@ -77,6 +80,37 @@ bool read_into(int fd, std::string& out) {
     return true;
   }
   return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+uint32_t read_be32(const std::string& s, size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(s[at])) << 24 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[at + 1])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[at + 2])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[at + 3]));
+}
+
+void append_be32(std::string& s, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
+}
+
+// What a refused connection's client sent so far, answered as a server that refuses it would:
+// an SSLRequest or GSSENCRequest gets "N" (no encryption), the startup packet the refusal.
+void answer_refused(Link& l) {
+  constexpr uint32_t ssl_request = 80877103;
+  constexpr uint32_t gssenc_request = 80877104;
+  while (!l.close_when_sent && l.to_server.size() >= 8) {
+    uint32_t length = read_be32(l.to_server, 0);
+    uint32_t code = read_be32(l.to_server, 4);
+    if (length == 8 && (code == ssl_request || code == gssenc_request)) {
+      l.to_server.erase(0, 8);
+      l.to_client += 'N';
+      continue;
+    }
+    if (l.to_server.size() < length) return;
+    l.to_server.clear();
+    l.to_client += *l.refusal;
+    l.close_when_sent = true;
+  }
 }
 
 bool write_from(int fd, std::string& in) {
@@ -115,6 +149,9 @@ struct Fault_proxy::Impl {
   std::chrono::milliseconds length{0};
   std::optional<Clock::time_point> resume_at;  // of a stall or cut set off by a needle
   std::atomic<bool> needle_seen{false};
+  int refusals_left = 0;
+  std::string refusal;
+  std::atomic<int> accepted{0};
 
   std::list<Link> links;  // the thread's own
 
@@ -206,9 +243,23 @@ struct Fault_proxy::Impl {
 
       if (fds[0].revents & POLLIN) {
         int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c >= 0) ++accepted;
+        std::optional<std::string> refuse_with;
+        if (c >= 0 && m != Mode::cut) {
+          std::lock_guard lock(mu);
+          if (refusals_left > 0) {
+            --refusals_left;
+            refuse_with = refusal;
+          }
+        }
         if (c >= 0) {
           if (m == Mode::cut) {
             ::close(c);
+          } else if (refuse_with) {
+            set_nonblocking(c);
+            Link& l = links.emplace_back();
+            l.client = c;
+            l.refusal = std::move(refuse_with);
           } else {
             int s = connect_to(target_port);
             if (s < 0) {
@@ -236,6 +287,12 @@ struct Fault_proxy::Impl {
           }
         }
         if (m != Mode::forward) break;  // the text that set it off is not passed on
+        if (l.refusal) {
+          answer_refused(l);
+          if ((pc.revents & POLLOUT) && !write_from(l.client, l.to_client)) l.broken = true;
+          if (l.close_when_sent && l.to_client.empty()) l.broken = true;
+          continue;
+        }
         if (l.frozen_until && Clock::now() < *l.frozen_until) continue;
         if (ps.revents & (POLLIN | POLLHUP | POLLERR))
           if (!read_into(l.server, l.to_client)) l.broken = true;
@@ -318,6 +375,38 @@ void Fault_proxy::fault_when_sent(std::string needle, int occurrence, Fault faul
 }
 
 bool Fault_proxy::needle_seen() const { return impl_->needle_seen; }
+
+void Fault_proxy::refuse_connects(int count, std::string reply) {
+  std::lock_guard lock(impl_->mu);
+  impl_->refusals_left = count;
+  impl_->refusal = std::move(reply);
+}
+
+int Fault_proxy::connects() const { return impl_->accepted; }
+
+std::string Fault_proxy::error_response(const std::string& severity, const std::string& code,
+                                        const std::string& message, const std::string& detail) {
+  std::string fields;
+  auto field = [&](char type, const std::string& value) {
+    fields += type;
+    fields += value;
+    fields += '\0';
+  };
+  field('S', severity);
+  field('V', "FATAL");
+  if (!code.empty()) field('C', code);
+  field('M', message);
+  if (!detail.empty()) field('D', detail);
+  field('F', "postinit.c");
+  field('L', "948");
+  field('R', "InitPostgres");
+  fields += '\0';
+  std::string out = "E";
+  append_be32(out, static_cast<uint32_t>(fields.size() + 4));
+  return out + fields;
+}
+
+std::string Fault_proxy::bare_refusal(const std::string& text) { return "E" + text + "\n" + '\0'; }
 
 int conn_str_port(const std::string& conn_str) {
   char* err = nullptr;

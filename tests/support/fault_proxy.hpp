@@ -11,6 +11,9 @@
 //            lost on the way back
 //   freeze   once a client sends a needle, that connection alone passes nothing either way
 //            for a while, the needle included (a half-open connection), then what it held
+//   refuse   the next connections are answered as a server that refuses the session: the proxy
+//            declines encryption when asked, takes the startup packet, replies with a given
+//            message and closes, without ever reaching the server
 // It runs one thread; every wait in it is bounded, and its destructor closes everything, so a
 // test that forgets to resume cannot hang.
 #pragma once
@@ -53,6 +56,18 @@ class Fault_proxy {
   }
   // True once the text of fault_when_sent was sent as often as asked.
   bool needle_seen() const;
+
+  // The next `count` connections get `reply` to their startup packet, and are closed after it;
+  // later ones are passed on again.
+  void refuse_connects(int count, std::string reply);
+  // The connections accepted so far, refused or passed on.
+  int connects() const;
+  // A server's ErrorResponse to a startup packet; `code` empty leaves the SQLSTATE out.
+  static std::string error_response(const std::string& severity, const std::string& code,
+                                    const std::string& message, const std::string& detail = "");
+  // What a server that cannot start a process for the connection sends: the bare text, as
+  // before protocol 3, which libpq reports without a code.
+  static std::string bare_refusal(const std::string& text);
 
   struct Impl;
 
