@@ -50,9 +50,12 @@ Result<int64_t> record_load_with_error(const Context& ctx, const Loader& loader,
 // with no rows and without calling the lake procedure, which has nothing to take.
 void record_success_without_rows(const Context& ctx, const Loader& loader, Pg_copier& pc,
                                  const Table_run& run) {
-  // Opened once only: a second try after a lost reply could leave a load open beside this one.
-  auto id = loader.New_load_began_earlier(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
-                                          run.execution_start_at, run.start_uri, pc.Prior_modified_at);
+  // Both writes are tried again after a lost connection, as a failure's record is; the load is
+  // opened at most once, so that a lost reply leaves no second load open beside it.
+  auto id = retry_on_connection_failure(ctx, [&] {
+    return loader.New_load_began_earlier_once(ctx, pc.Parent_load_id, pc.Sink_table_id, pc.Load_scope,
+                                              run.execution_start_at, run.start_uri, pc.Prior_modified_at);
+  });
   if (!id) {
     log::error("Failed to record load success to DB", {{"error", id.error()}, {"api_name", pc.Api_name}});
     return;

@@ -107,19 +107,43 @@ Result<int64_t> Loader::New_parent_load(const Context& ctx, Load_Scope load_scop
   return r->second;
 }
 
+namespace {
+
+using Exec = Result<pg::Query_result> (*)(const pg::Pool_ptr&, const Context&, std::string_view,
+                                          const std::vector<pg::Param>&);
+
+Result<int64_t> load_began_earlier(Exec run, const pg::Pool_ptr& db, const Context& ctx,
+                                   int64_t parent_load_id, int64_t sink_table_id, Load_Scope load_scope,
+                                   const Timestamp& execution_start_at, const std::string& fetch_uri,
+                                   std::optional<Timestamp> prior_modified_at) {
+  static const std::string proc = "etl.load_began_earlier";
+  auto r = run(db, ctx, "CALL etl.load_began_earlier($1, $2, $3, $4, $5, $6, NULL)",
+               {number(parent_load_id), number(sink_table_id), scope_number(load_scope),
+                execution_start_at.rfc3339(), fetch_uri, time_param(prior_modified_at)});
+  if (!r) return fail(r.error());
+  auto row = one_row(proc, std::move(*r), 2);
+  if (!row) return fail(row.error());
+  return read_id(proc, (*row)[1]);
+}
+
+}  // namespace
+
 Result<int64_t> Loader::New_load_began_earlier(const Context& ctx, int64_t parent_load_id,
                                                int64_t sink_table_id, Load_Scope load_scope,
                                                const Timestamp& execution_start_at,
                                                const std::string& fetch_uri,
                                                std::optional<Timestamp> prior_modified_at) const {
-  static const std::string proc = "etl.load_began_earlier";
-  auto r = exec(Db, ctx, "CALL etl.load_began_earlier($1, $2, $3, $4, $5, $6, NULL)",
-                {number(parent_load_id), number(sink_table_id), scope_number(load_scope),
-                 execution_start_at.rfc3339(), fetch_uri, time_param(prior_modified_at)});
-  if (!r) return fail(r.error());
-  auto row = one_row(proc, std::move(*r), 2);
-  if (!row) return fail(row.error());
-  return read_id(proc, (*row)[1]);
+  return load_began_earlier(exec, Db, ctx, parent_load_id, sink_table_id, load_scope, execution_start_at,
+                            fetch_uri, prior_modified_at);
+}
+
+Result<int64_t> Loader::New_load_began_earlier_once(const Context& ctx, int64_t parent_load_id,
+                                                    int64_t sink_table_id, Load_Scope load_scope,
+                                                    const Timestamp& execution_start_at,
+                                                    const std::string& fetch_uri,
+                                                    std::optional<Timestamp> prior_modified_at) const {
+  return load_began_earlier(exec_once, Db, ctx, parent_load_id, sink_table_id, load_scope, execution_start_at,
+                            fetch_uri, prior_modified_at);
 }
 
 Status Loader::Update_load_progress(const Context& ctx, int64_t load_id, int64_t rows_staged) const {

@@ -45,6 +45,14 @@ struct Loader {
                                          Load_Scope load_scope, const Timestamp& execution_start_at,
                                          const std::string& fetch_uri,
                                          std::optional<Timestamp> prior_modified_at) const;
+  // The same for a record that is written again after a lost connection: the load is opened at
+  // most once, also when its reply is lost; the error is a connection failure only when nothing
+  // was written.
+  Result<int64_t> New_load_began_earlier_once(const Context& ctx, int64_t parent_load_id,
+                                              int64_t sink_table_id, Load_Scope load_scope,
+                                              const Timestamp& execution_start_at,
+                                              const std::string& fetch_uri,
+                                              std::optional<Timestamp> prior_modified_at) const;
   // Sets the load's staged-row count; a load id that matches no load is no error.
   Status Update_load_progress(const Context& ctx, int64_t load_id, int64_t rows_staged) const;
   // Calls <schema_name>.load_<load_table_name>; both names must be plain lower-case identifiers.

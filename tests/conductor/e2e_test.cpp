@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -539,6 +540,10 @@ struct Retry_case {
   // gl_entry's line of the report, as attempts|rows_staged|result; "" when it is not listed.
   const char* reported;
   const char* log_line;  // a line the log must hold
+  // A statement whose reply the database's connection loses once it committed, the first time
+  // it is sent after `lost_reply_after` others; "" for none.
+  const char* lost_reply = "";
+  int lost_reply_after = 0;
 };
 // Test output names a case by its name rather than by its bytes.
 void PrintTo(const Retry_case& c, std::ostream* os) { *os << c.name; }
@@ -602,8 +607,19 @@ TEST_P(E2e_retry, TheTablesLatestAttemptJudgesIt) {
   server.set_rows("gl_account", gl_account_rows(3));
   if (!c.gl_entry_steps.empty()) server.script("gl_entry", c.gl_entry_steps);
   if (!c.gl_account_steps.empty()) server.script("gl_account", c.gl_account_steps);
+  std::optional<Fault_proxy> proxy;
+  if (*c.lost_reply) {
+    proxy.emplace(conn_str_port(db.conn_str()));
+    proxy->fault_when_sent(c.lost_reply, c.lost_reply_after + 1, Fault_proxy::Fault::lose_reply_after_commit,
+                           std::chrono::milliseconds(0));
+    settings.pg_conn_str = proxy->conn_str(db.conn_str());
+  }
   Run_result r = run({"-action", "sync_concurrent_with_retry", "-copiers", "gl_entry,gl_account"});
   EXPECT_EQ(count_in_log(r.log, c.log_line), 1) << r.log;
+  if (proxy) {
+    EXPECT_TRUE(proxy->needle_seen());
+    EXPECT_EQ(count_in_log(r.log, "Failed to record"), 0) << r.log;
+  }
 
   std::string parent = db.scalar("SELECT load_id FROM etl.load WHERE sink_table_id IS NULL");
   ASSERT_FALSE(parent.empty());
@@ -629,6 +645,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "Success",
                    "2|0|Success after retry",
                    "INFO Retry success api_name=gl_entry"},
+        // The success's two writes each meet a lost reply, which leaves the record whole.
+        Retry_case{"FailedThenEmptyWithTheOpeningsReplyLost",
+                   {not_found()},
+                   0,
+                   {},
+                   "",
+                   "Failed|0|Load failed before first data chunk available|t\nSuccess|0||t\n",
+                   "Success",
+                   "2|0|Success after retry",
+                   "INFO Retry success api_name=gl_entry",
+                   "etl.load_began_earlier",
+                   1},  // gl_account's opening, in the concurrent phase
+        Retry_case{"FailedThenEmptyWithTheEndsReplyLost",
+                   {not_found()},
+                   0,
+                   {},
+                   "",
+                   "Failed|0|Load failed before first data chunk available|t\nSuccess|0||t\n",
+                   "Success",
+                   "2|0|Success after retry",
+                   "INFO Retry success api_name=gl_entry",
+                   "etl.load_ended"},
         Retry_case{"FailedThenRows",
                    {not_found()},
                    4,
