@@ -30,7 +30,8 @@ Status clean_page_reusing_buffer(std::string& page);
 // nothing, D800 to DFFF by U+FFFD.
 std::string decode_xml(std::string_view text);
 
-// `text` without NUL characters and without the bytes that are not valid UTF-8.
+// `text` without NUL characters, then without the bytes that are not valid UTF-8 once those
+// are gone.
 std::string sanitize_json_string(std::string_view text);
 
 }  // namespace bc2pg

@@ -218,15 +218,18 @@ bool unescape(std::string_view token, std::string& out) {
   return true;
 }
 
-// A member's text cleaned as the clean-up cleans it (escapes decoded, then NUL characters and
-// invalid bytes dropped), written as a JSON string that clean_text gives back unchanged.
+// A member's text cleaned as the clean-up cleans it (escapes decoded, then NUL characters
+// dropped, then invalid bytes), written as a JSON string that clean_text gives back unchanged.
 void append_cleaned_member_text(std::string& out, std::string_view bytes) {
   std::string decoded;
   decode_xml_into(bytes, decoded);
+  // The NULs go before the bytes are checked: a NUL inside a character ("\xc3\0\xa9") leaves
+  // the character whole.
+  decoded.erase(std::remove(decoded.begin(), decoded.end(), '\0'), decoded.end());
   std::string kept;
   kept.reserve(decoded.size() + 8);
   for (size_t k = 0; k < decoded.size();) {
-    const size_t n = decoded[k] == '\0' ? 0 : utf8::sequence_length(decoded, k);
+    const size_t n = utf8::sequence_length(decoded, k);
     if (n == 0) {
       ++k;
       continue;

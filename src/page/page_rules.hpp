@@ -65,8 +65,8 @@ enum class Repair : uint8_t {
 // the 64-bit range get ".0" (they read as the doubles a generic reader makes of them) and,
 // unless `what` is Repair::numbers, texts with invalid UTF-8 or a lone surrogate escape are
 // mended: a name's invalid byte and any lone surrogate read as U+FFFD, so that a name that is
-// not a field's key fills no field; a member's text is decoded, then loses its NUL characters
-// and invalid bytes, and is written so that clean_text gives it back unchanged (a NUL between
+// not a field's key fills no field; a member's text is decoded, then loses its NUL characters,
+// then its invalid bytes, and is written so that clean_text gives it back unchanged (a NUL between
 // each "_" and an "x" that follows it once those are gone, which clean_text drops only after it
 // decoded); a text in an array loses its invalid bytes. Nothing when there was nothing to rewrite.
 std::optional<std::string> repair_json_text(std::string_view s, Repair what);

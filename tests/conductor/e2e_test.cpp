@@ -134,8 +134,8 @@ TEST_F(E2e, ThreePagesMakeOneTableLoadWithProgressAndOneLakeCall) {
 }
 
 // The clean-up's rules as the binary applies them to a page as fetched: a name is never cleaned,
-// escapes are decoded before NUL characters and invalid bytes are dropped, also in a text that
-// is mended for its invalid byte, and a number's -0 keeps its sign.
+// escapes are decoded before NUL characters are dropped and NUL characters before invalid bytes,
+// also in a text that is mended for its invalid byte, and a number's -0 keeps its sign.
 TEST_F(E2e, APageAsFetchedIsCleanedByItsRulesInTheirOrder) {
   server.set_rows("gl_entry", {"{\"system_id\":\"a\",\"entry_no\":1,\"description\":\"real\","
                                "\"description\xff\":\"fake\",\"amount\":-0.0}",
@@ -143,14 +143,18 @@ TEST_F(E2e, APageAsFetchedIsCleanedByItsRulesInTheirOrder) {
                                "41_\",\"amount\":-0}",
                                "{\"system_id\":\"c\",\"entry_no\":3,\"description\xfe\":\"x\",\"amount\":0}",
                                "{\"system_id\":\"d\",\"entry_no\":4,\"description\":"
-                               "\"_\\u0000x0041_\xff\",\"amount\":1}"});
+                               "\"_\\u0000x0041_\xff\",\"amount\":1}",
+                               "{\"system_id\":\"e\",\"entry_no\":5,\"description\":"
+                               "\"\xc3\\u0000\xa9_x0041_\",\"amount\":1}"});
   Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
   EXPECT_EQ(count_in_log(r.log, "ERROR"), 0) << r.log;
   std::string staged;
   for (auto& row : db.query("SELECT entry_no, coalesce(description, 'NULL'), amount::text FROM q.bc_gl_entry "
                             "ORDER BY entry_no"))
     staged += *row[0] + "|" + *row[1] + "|" + *row[2] + "\n";
-  EXPECT_EQ(staged, "1|real|-0\n2|_x0041_|-0\n3|NULL|0\n4|_x0041_|1\n");
+  EXPECT_EQ(staged,
+            "1|real|-0\n2|_x0041_|-0\n3|NULL|0\n4|_x0041_|1\n5|\xc3\xa9"
+            "A|1\n");
 }
 
 TEST_F(E2e, LakeThatLeavesItsFlagNullDoesNotFailTheTable) {

@@ -35,6 +35,9 @@ TEST(Clean, PagesAreCleanedAsTheRulesSay) {
       {"only NULs removes the member", R"({"a":"\u0000\u0000","b":true})", R"({"b":true})"},
       {"invalid UTF-8 dropped", "{\"a\":\"x\xff\xfey\",\"b\":\"\xc3\"}", R"({"a":"xy"})"},
       {"truncated sequence dropped", "{\"a\":\"ok\xe2\x82\"}", R"({"a":"ok"})"},
+      {"NUL dropped before invalid UTF-8", "{\"a\":\"\xc3\\u0000\xa9\",\"b\":\"\xe2\x82\\u0000\xac_x0041_\"}",
+       "{\"a\":\"\xc3\xa9\",\"b\":\"\xe2\x82\xac"
+       "A\"}"},
       {"lone surrogate escape reads as U+FFFD", R"({"a":"x\ud83dy","b":"\udc00"})",
        "{\"a\":\"x\xef\xbf\xbdy\",\"b\":\"\xef\xbf\xbd\"}"},
       {"surrogate pair kept", R"({"a":"\ud83d\ude00"})", "{\"a\":\"\xf0\x9f\x98\x80\"}"},
@@ -223,6 +226,8 @@ TEST(Clean, SanitizeJsonString) {
       {"\xed\xa0\x80x", "x"},      // encoded surrogate
       {"\xf4\x90\x80\x80y", "y"},  // beyond U+10FFFF
       {"\xe2\x82", ""},            // cut short
+      // A NUL inside a character goes before the bytes are checked.
+      {std::string("\xc3\0\xa9\xe2\x82\0\0\xac", 8), "\xc3\xa9\xe2\x82\xac"},
   };
   for (const auto& c : cases) EXPECT_EQ(sanitize_json_string(c.in), c.out);
 }

@@ -531,6 +531,20 @@ TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
        "b\",\"name\":\"\xc3\xa9_\\u0000x0041_\"}",
        "\xc3\xa9_x0041_",
        {}},
+      // NUL characters go before invalid bytes are looked for: a NUL inside a character leaves
+      // it whole, as an escape of 0000 does.
+      {"a NUL inside a two-byte character", "{\"name\":\"\xc3\\u0000\xa9\"}", "\xc3\xa9", {}},
+      {"a NUL inside a three-byte character", "{\"name\":\"\xe2\x82\\u0000\xac\"}", "\xe2\x82\xac", {}},
+      {"a NUL inside a character, an escape after",
+       "{\"name\":\"\xc3\\u0000\xa9_x0041_\"}",
+       "\xc3\xa9"
+       "A",
+       {}},
+      {"a NUL inside a four-byte character, a lone surrogate after",
+       "{\"name\":\"\xf0\x9f\\u0000\x98\x80\\udc00\"}",
+       "\xf0\x9f\x98\x80\xef\xbf\xbd",
+       {}},
+      {"an escape of 0000 inside a character", "{\"name\":\"\xc3_x0000_\xa9\"}", "\xc3\xa9", {}},
       // A number field's double passes as it is.
       {"minus zero with a fraction", R"({"amount":-0.0})", {}, -0.0},
       {"minus zero", R"({"amount":-0})", {}, -0.0},

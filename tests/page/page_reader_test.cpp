@@ -180,7 +180,7 @@ TEST(Page_reader, TheEnvelopesMembersAreChosenByTheirRules) {
        Read{"", 0, "", ""}},
       // The same for a text mended for its invalid bytes, which only a page as fetched holds:
       // emptied, it is removed before the choice; its escapes are decoded before NUL characters
-      // and invalid bytes are dropped.
+      // are dropped, and those before invalid bytes are.
       {"a next link of invalid bytes only before a variant",
        "{\"@odata.nextLink\":\"\xff\xfe\",\"@odata.NextLink\":\"v\",\"value\":[]}",
        {"", 0, "v", ""},
@@ -188,6 +188,10 @@ TEST(Page_reader, TheEnvelopesMembersAreChosenByTheirRules) {
       {"a next link with a NUL inside an escape and an invalid byte",
        "{\"@odata.nextLink\":\"n_\\u0000x0041_\xff\",\"value\":[]}",
        {"", 0, "n_x0041_", ""},
+       {}},
+      {"a next link with a NUL inside a character",
+       "{\"@odata.nextLink\":\"n\xc3\\u0000\xa9\",\"value\":[]}",
+       {"", 0, "n\xc3\xa9", ""},
        {}},
       // The context is a text, as the envelope's member of that name.
       alike("a context that is no text", R"({"@odata.context":5,"value":[]})",
