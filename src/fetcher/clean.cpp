@@ -214,7 +214,7 @@ void put_plain(Writer& w, const dom::element& e) {
       put_literal(w, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, uint64_t(e)).ptr));
       break;
     case dom::element_type::DOUBLE: {
-      put_literal(w, std::string_view(buf, json::write_double(buf, double(e))));
+      put_literal(w, std::string_view(buf, page_rules::write_cleaned_double(buf, double(e))));
       break;
     }
     case dom::element_type::BOOL:

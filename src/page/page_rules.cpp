@@ -401,6 +401,14 @@ std::vector<uint32_t> replaced_members(std::span<const std::string_view> keys) {
   return replaced;
 }
 
+char* write_cleaned_double(char* buf, double v) {
+  if (v == -0x1p63) {
+    constexpr std::string_view minimum = "-9223372036854775808";
+    return std::copy(minimum.begin(), minimum.end(), buf);
+  }
+  return json::write_double(buf, v);
+}
+
 Reread_number reread_double(double v) {
   // Below 2^53 the writer gives an integral value as plain digits and any other with a point or
   // an exponent, so the text need not be written to tell which.
@@ -409,7 +417,7 @@ Reread_number reread_double(double v) {
     return {Reread_number::Int64, static_cast<int64_t>(v), 0, v};
   }
   char buf[json::double_buffer_size + 2];
-  char* end = json::write_double(buf, v);
+  char* end = write_cleaned_double(buf, v);
   std::string_view text(buf, static_cast<size_t>(end - buf));
   Reread_number r{Reread_number::Double};
   r.d = v;

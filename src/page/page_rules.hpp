@@ -94,5 +94,10 @@ struct Reread_number {
   double d = 0;
 };
 Reread_number reread_double(double v);
+// A double as the clean-up writes it back: as json::write_double writes it, but for -2^63,
+// whose shortest digits and zeros ("-9223372036854776000") lie beyond the 64-bit range. It is
+// written as the 64-bit minimum it is, so that an integer field takes it; every other double
+// within the range, and 2^63, keeps its form. `buf` holds json::double_buffer_size bytes.
+char* write_cleaned_double(char* buf, double v);
 
 }  // namespace bc2pg::page_rules

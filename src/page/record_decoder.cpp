@@ -299,7 +299,9 @@ bool Record_decoder::decode_integer(simdjson::dom::element value, uint32_t i) {
     return true;
   }
   // Integer literals beyond 64 bits arrive here as doubles (widened by the repair); they are
-  // refused for their range, not for a fraction they never had.
+  // refused for their range, not for a fraction they never had. The double -2^63 is the 64-bit
+  // minimum, which a page as fetched reads back as an integer: here it is a page already
+  // cleaned, whose literal below the minimum was widened to it.
   if (n.d <= -0x1p63 || n.d >= 0x1p63) return mismatch(value, f, "number outside the 64-bit integer range");
   return mismatch(value, f, "number with a fraction or an exponent");
 }

@@ -135,7 +135,8 @@ TEST_F(E2e, ThreePagesMakeOneTableLoadWithProgressAndOneLakeCall) {
 
 // The clean-up's rules as the binary applies them to a page as fetched: a name is never cleaned,
 // escapes are decoded before NUL characters are dropped and NUL characters before invalid bytes,
-// also in a text that is mended for its invalid byte, and a number's -0 keeps its sign.
+// also in a text that is mended for its invalid byte, a number's -0 keeps its sign, and an
+// integer field reads the double that a number with an exponent passes through.
 TEST_F(E2e, APageAsFetchedIsCleanedByItsRulesInTheirOrder) {
   server.set_rows("gl_entry", {"{\"system_id\":\"a\",\"entry_no\":1,\"description\":\"real\","
                                "\"description\xff\":\"fake\",\"amount\":-0.0}",
@@ -145,7 +146,9 @@ TEST_F(E2e, APageAsFetchedIsCleanedByItsRulesInTheirOrder) {
                                "{\"system_id\":\"d\",\"entry_no\":4,\"description\":"
                                "\"_\\u0000x0041_\xff\",\"amount\":1}",
                                "{\"system_id\":\"e\",\"entry_no\":5,\"description\":"
-                               "\"\xc3\\u0000\xa9_x0041_\",\"amount\":1}"});
+                               "\"\xc3\\u0000\xa9_x0041_\",\"amount\":1}",
+                               "{\"system_id\":\"f\",\"entry_no\":-9.223372036854775808e18,\"description\":"
+                               "\"min\",\"amount\":1}"});
   Run_result r = run({"-action", "sync_one_at_a_time", "-copiers", "gl_entry"});
   EXPECT_EQ(count_in_log(r.log, "ERROR"), 0) << r.log;
   std::string staged;
@@ -153,7 +156,7 @@ TEST_F(E2e, APageAsFetchedIsCleanedByItsRulesInTheirOrder) {
                             "ORDER BY entry_no"))
     staged += *row[0] + "|" + *row[1] + "|" + *row[2] + "\n";
   EXPECT_EQ(staged,
-            "1|real|-0\n2|_x0041_|-0\n3|NULL|0\n4|_x0041_|1\n5|\xc3\xa9"
+            "-9223372036854775808|min|1\n1|real|-0\n2|_x0041_|-0\n3|NULL|0\n4|_x0041_|1\n5|\xc3\xa9"
             "A|1\n");
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -312,6 +313,9 @@ TEST(One_read, ThePlainReaderReadsWhatItTakesAsTheTreeDoes) {
       R"("entry_no":9223372036854775807)",
       R"("entry_no":-9223372036854775808)",
       R"("entry_no":9223372036854775808)",
+      R"("entry_no":-9223372036854775808.0)",
+      R"("entry_no":-9.223372036854775808e18)",
+      R"("entry_no":9.223372036854775808e18)",
       R"("entry_no":5.0)",
       R"("entry_no":1e3)",
       R"("entry_no":1.5)",
@@ -479,13 +483,15 @@ namespace {
 
 // Records whose reading the clean-up's rules decide, as their own words give it, read alike by
 // every path: the whole page, its body in random chunks, every record by the tree, and the
-// clean-up followed by Load_rows. `name` and `amount` are the one record's values after it.
+// clean-up followed by Load_rows. `name`, `amount` and `entry_no` are the one record's values
+// after it.
 TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
   struct Case {
     const char* what;
     std::string record;
     std::optional<std::string> name;
     std::optional<double> amount;
+    std::optional<int64_t> entry_no = {};
   };
   const Case cases[] = {
       // A name is never cleaned: one that is no field's key, whatever its bytes, fills nothing.
@@ -552,6 +558,16 @@ TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
       {"zero", R"({"amount":0})", {}, 0.0},
       {"an exponent of minus zero", R"({"amount":1e-0})", {}, 1.0},
       {"minus zero in a text", R"({"name":"a-0","amount":-0})", "a-0", -0.0},
+      // An integer field reads the double that a number with a fraction or an exponent, or an
+      // integer beyond 64 bits, passes through: -2^63 is the 64-bit minimum however it is written.
+      {"the minimum", R"({"entry_no":-9223372036854775808})", {}, {}, INT64_MIN},
+      {"the minimum with a fraction", R"({"entry_no":-9223372036854775808.0})", {}, {}, INT64_MIN},
+      {"the minimum with an exponent", R"({"entry_no":-9.223372036854775808e18})", {}, {}, INT64_MIN},
+      {"a literal below the minimum that rounds to it",
+       R"({"entry_no":-9223372036854775809})",
+       {},
+       {},
+       INT64_MIN},
   };
   std::mt19937 rng(33);
   for (const Case& c : cases) {
@@ -567,6 +583,7 @@ TEST(One_read, TheCleanUpsRulesGiveTheseValuesOnEveryPath) {
     ASSERT_EQ(copier.Rows->size(), 1u) << c.what;
     const Copier_kinds& k = (*copier.Rows)[0];
     EXPECT_EQ(k.Name, c.name) << c.what;
+    EXPECT_EQ(k.Entry_no, c.entry_no) << c.what;
     ASSERT_EQ(k.Amount.has_value(), c.amount.has_value()) << c.what;
     if (c.amount) {
       EXPECT_EQ(*k.Amount, *c.amount) << c.what;

@@ -25,19 +25,23 @@ const char* const outside = "number outside the 64-bit integer range";
 
 TEST(Page_path, RawPageToStagedValueOrError) {
   const Case cases[] = {
-      // Integers at and beyond the 64-bit range.
-      {"just below the minimum", R"("entry_no":-9223372036854775809)", "entry_no", {}, outside},
-      {"the last literal that rounds to the minimum",
-       R"("entry_no":-9223372036854776832)",
-       "entry_no",
-       {},
-       outside},
+      // Integers at and beyond the 64-bit range. A literal beyond it passes through a double, as
+      // a number with a fraction or an exponent does, and the minimum -2^63 is a double.
+      {"just below the minimum", R"("entry_no":-9223372036854775809)", "entry_no", "-9223372036854775808"},
+      {"the last literal that rounds to the minimum", R"("entry_no":-9223372036854776832)", "entry_no",
+       "-9223372036854775808"},
+      {"the minimum with a fraction", R"("entry_no":-9223372036854775808.0)", "entry_no",
+       "-9223372036854775808"},
+      {"the minimum with an exponent", R"("entry_no":-9.223372036854775808e18)", "entry_no",
+       "-9223372036854775808"},
       {"the first literal that rounds past the minimum",
        R"("entry_no":-9223372036854776833)",
        "entry_no",
        {},
        outside},
       {"just above the maximum", R"("entry_no":9223372036854775808)", "entry_no", {}, outside},
+      {"2^63 with a fraction", R"("entry_no":9223372036854775808.0)", "entry_no", {}, outside},
+      {"2^63 with an exponent", R"("entry_no":9.223372036854775808e18)", "entry_no", {}, outside},
       {"above the unsigned maximum", R"("entry_no":18446744073709551616)", "entry_no", {}, outside},
       {"the minimum", R"("entry_no":-9223372036854775808)", "entry_no", "-9223372036854775808"},
       {"the maximum", R"("entry_no":9223372036854775807)", "entry_no", "9223372036854775807"},
@@ -101,7 +105,7 @@ TEST(Page_path, RawPageToStagedValueOrError) {
 }
 
 TEST(Page_path, AGlEntryNumberBelow64BitsFailsThePage) {
-  for (const char* entry_no : {"-9223372036854775809", "-9223372036854776832", "18446744073709551616"}) {
+  for (const char* entry_no : {"-9223372036854776833", "9.223372036854775808e18", "18446744073709551616"}) {
     auto cleaned = clean_removing_json_elements(std::string(R"({"value":[{"system_id":"g","entry_no":)") +
                                                 entry_no + "}]}");
     ASSERT_TRUE(cleaned) << entry_no;
