@@ -16,7 +16,6 @@
 #include "page/json_parser.hpp"
 #include "page/page_rules.hpp"
 #include "platform/json_write.hpp"
-#include "platform/utf8.hpp"
 
 namespace bc2pg {
 
@@ -376,20 +375,9 @@ std::string decode_xml(std::string_view text) {
 }
 
 std::string sanitize_json_string(std::string_view text) {
-  // The NULs go before the bytes are checked: a NUL inside a character leaves it whole.
-  std::string without_nul(text);
-  without_nul.erase(std::remove(without_nul.begin(), without_nul.end(), '\0'), without_nul.end());
   std::string out;
-  out.reserve(without_nul.size());
-  for (size_t i = 0; i < without_nul.size();) {
-    size_t n = utf8::sequence_length(without_nul, i);
-    if (n == 0) {
-      ++i;
-      continue;
-    }
-    out.append(without_nul.data() + i, n);
-    i += n;
-  }
+  out.reserve(text.size());
+  page_rules::sanitize_into(text, out);
   return out;
 }
 

@@ -108,6 +108,22 @@ void decode_xml_into(std::string_view s, std::string& out) {
   out.resize(static_cast<size_t>(write_xml_decoded(s, next_xml_escape(s, 0), out.data() + at) - out.data()));
 }
 
+void sanitize_into(std::string_view s, std::string& out) {
+  std::string without_nul;
+  without_nul.reserve(s.size());
+  for (char ch : s)
+    if (ch != '\0') without_nul += ch;
+  for (size_t k = 0; k < without_nul.size();) {
+    const size_t n = utf8::sequence_length(without_nul, k);
+    if (n == 0) {
+      ++k;
+      continue;
+    }
+    out.append(without_nul, k, n);
+    k += n;
+  }
+}
+
 std::string_view clean_text(std::string_view text, std::string& scratch) {
   const size_t first = next_xml_escape(text, 0);
   const bool nul = std::memchr(text.data(), 0, text.size()) != nullptr;
@@ -223,23 +239,17 @@ bool unescape(std::string_view token, std::string& out) {
 void append_cleaned_member_text(std::string& out, std::string_view bytes) {
   std::string decoded;
   decode_xml_into(bytes, decoded);
-  // The NULs go before the bytes are checked: a NUL inside a character ("\xc3\0\xa9") leaves
-  // the character whole.
-  decoded.erase(std::remove(decoded.begin(), decoded.end(), '\0'), decoded.end());
+  std::string cleaned;
+  cleaned.reserve(decoded.size());
+  sanitize_into(decoded, cleaned);
+  // clean_text decodes before it drops NULs, so a NUL between each "_" and an "x" that comes to
+  // follow it keeps what the bytes dropped above brought together from reading as an escape, and
+  // an escape decoded above from being decoded again. Both are ASCII: no character is split.
   std::string kept;
-  kept.reserve(decoded.size() + 8);
-  for (size_t k = 0; k < decoded.size();) {
-    const size_t n = utf8::sequence_length(decoded, k);
-    if (n == 0) {
-      ++k;
-      continue;
-    }
-    // clean_text decodes before it drops NULs, so a NUL between each "_" and an "x" that comes
-    // to follow it keeps what the bytes dropped here brought together from reading as an escape,
-    // and an escape decoded here from being decoded again.
-    if (decoded[k] == 'x' && !kept.empty() && kept.back() == '_') kept += '\0';
-    kept.append(decoded, k, n);
-    k += n;
+  kept.reserve(cleaned.size() + 8);
+  for (size_t k = 0; k < cleaned.size(); ++k) {
+    if (cleaned[k] == 'x' && k > 0 && cleaned[k - 1] == '_') kept += '\0';
+    kept += cleaned[k];
   }
   json::append_string(out, kept, false);
 }

@@ -45,6 +45,9 @@ inline int escaped_byte(char c) {
 // Appends `s` to `out` with each "_xHHHH_" (left to right, no overlap) replaced by its
 // character: 0000 by nothing, D800 to DFFF by U+FFFD.
 void decode_xml_into(std::string_view s, std::string& out);
+// Appends `s` to `out` without its NUL characters and then, of what is left, without the bytes
+// that are not valid UTF-8: a NUL inside a character ("\xc3\0\xa9") leaves the character whole.
+void sanitize_into(std::string_view s, std::string& out);
 
 // A member's text after the clean-up: escapes decoded and NUL characters dropped (texts from
 // the parser are valid UTF-8, and decoding adds only valid UTF-8). The text itself when no rule
