@@ -151,7 +151,6 @@ struct Fault_proxy::Impl {
   std::atomic<bool> needle_seen{false};
   int refusals_left = 0;
   std::string refusal;
-  std::atomic<int> accepted{0};
 
   std::list<Link> links;  // the thread's own
 
@@ -243,7 +242,6 @@ struct Fault_proxy::Impl {
 
       if (fds[0].revents & POLLIN) {
         int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (c >= 0) ++accepted;
         std::optional<std::string> refuse_with;
         if (c >= 0 && m != Mode::cut) {
           std::lock_guard lock(mu);
@@ -382,19 +380,18 @@ void Fault_proxy::refuse_connects(int count, std::string reply) {
   impl_->refusal = std::move(reply);
 }
 
-int Fault_proxy::connects() const { return impl_->accepted; }
-
-std::string Fault_proxy::error_response(const std::string& severity, const std::string& code,
-                                        const std::string& message, const std::string& detail) {
+std::string Fault_proxy::error_response(const std::string& code, const std::string& message,
+                                        const std::string& detail) {
   std::string fields;
   auto field = [&](char type, const std::string& value) {
     fields += type;
     fields += value;
     fields += '\0';
   };
-  field('S', severity);
+  // The severity reads the same in the server's English and German.
+  field('S', "FATAL");
   field('V', "FATAL");
-  if (!code.empty()) field('C', code);
+  field('C', code);
   field('M', message);
   if (!detail.empty()) field('D', detail);
   field('F', "postinit.c");

@@ -60,11 +60,9 @@ class Fault_proxy {
   // The next `count` connections get `reply` to their startup packet, and are closed after it;
   // later ones are passed on again.
   void refuse_connects(int count, std::string reply);
-  // The connections accepted so far, refused or passed on.
-  int connects() const;
-  // A server's ErrorResponse to a startup packet; `code` empty leaves the SQLSTATE out.
-  static std::string error_response(const std::string& severity, const std::string& code,
-                                    const std::string& message, const std::string& detail = "");
+  // A server's FATAL ErrorResponse to a startup packet.
+  static std::string error_response(const std::string& code, const std::string& message,
+                                    const std::string& detail = "");
   // What a server that cannot start a process for the connection sends: the bare text, as
   // before protocol 3, which libpq reports without a code.
   static std::string bare_refusal(const std::string& text);

@@ -12,7 +12,7 @@ Startup_refusal fatal(std::string name, const std::string& code, const std::stri
                       const std::string& detail = "") {
   std::string text = "FATAL:  " + message;
   if (!detail.empty()) text += " DETAIL:  " + detail;
-  return {std::move(name), Fault_proxy::error_response("FATAL", code, message, detail), "", outcome, text};
+  return {std::move(name), Fault_proxy::error_response(code, message, detail), "", outcome, text};
 }
 
 // A server's request for a password in the clear, which libpq answers only when it has one.
